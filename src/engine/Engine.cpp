@@ -1,0 +1,76 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/EngineOptions.h"
+#include "engine/Random.h"
+#include "engine/display/Group.h"
+#include "engine/input/Input.h"
+#include "engine/motion/Clock.h"
+#include "engine/motion/Scheduler.h"
+#include "engine/scenes/SceneManager.h"
+
+namespace plimble {
+namespace {
+
+/// A fault that repeats every frame is remembered once.
+void addOnce(std::vector<std::string>& list, const std::string& entry) {
+    if (std::ranges::find(list, entry) == list.end()) list.push_back(entry);
+}
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) : screen_{options.designSize, options.windowSize} {
+    clock_ = std::make_unique<Clock>(options.launchTime);
+    random_ = std::make_unique<Random>(options.seed.value_or(clock_->unixTime()));
+    scheduler_ = std::make_unique<Scheduler>(*this);
+    stage_ = new Group(*this);
+    input_ = std::make_unique<Input>(*this);
+    scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    // Objects and callbacks go while every facility that they may touch is still there.
+    scenes_->clear();
+    dispatch([this] { stage_->remove(); });
+    scheduler_.reset();
+}
+
+void Engine::step() {
+    clock_->tick();
+    scheduler_->advance(clock_->frameTime());
+}
+
+void Engine::resize(Size pixels) {
+    if (pixels == screen_.pixels || pixels.width < 1 || pixels.height < 1) return;
+    screen_.pixels = pixels;
+    invalidate();
+    dispatch([this] { resized.emit(); });
+}
+
+void Engine::dispatch(const Callback& handler) {
+    ++dispatchDepth_;
+    runCatching(handler);
+    if (dispatchDepth_ == 1) settle();
+    --dispatchDepth_;
+}
+
+void Engine::runCatching(const Callback& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        addOnce(errors_, error.what());
+        unhandledError.emit(error.what());
+    }
+}
+
+void Engine::settle() {
+    while (scenes_->hasRequests()) runCatching([this] { scenes_->applyNextRequest(); });
+    // A destructor may remove more objects.
+    while (!removed_.empty()) std::exchange(removed_, {});
+}
+
+void Engine::reportMissing(const std::string& what) { addOnce(missing_, what); }
+
+}  // namespace plimble

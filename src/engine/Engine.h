@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/Ref.h"
+#include "engine/display/Screen.h"
+#include "engine/motion/Signal.h"
+
+namespace plimble {
+
+class Clock;
+class Input;
+class Random;
+class SceneManager;
+class Scheduler;
+struct EngineOptions;
+
+/// Owns every facility of the engine and runs them, a frame at a time, on one thread.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Clock& clock() const { return *clock_; }
+    Random& random() const { return *random_; }
+    Scheduler& scheduler() const { return *scheduler_; }
+    Input& input() const { return *input_; }
+    SceneManager& scenes() const { return *scenes_; }
+
+    const Screen& screen() const { return screen_; }
+    /// The root of the display. What is added to it directly lies above every scene.
+    const Ref<Group>& stage() const { return stage_; }
+
+    /// Runs one frame of logic. It draws nothing.
+    void step();
+    void resize(Size pixels);
+
+    /// Runs the handler of one event. What it throws becomes an unhandled error; the scene changes that it asks for
+    /// and the destruction of the objects that it removes follow when the outermost handler has returned.
+    void dispatch(const Callback& handler);
+    void keepUntilSettled(Ref<> removed) { removed_.push_back(std::move(removed)); }
+
+    /// Something on the screen has changed since it was last drawn.
+    void invalidate() { needsDrawing_ = true; }
+    bool takeNeedsDrawing() { return std::exchange(needsDrawing_, false); }
+
+    /// Notes an image, sound or string that was asked for and is not there. Not for what is optional by design.
+    void reportMissing(const std::string& what);
+    const std::vector<std::string>& missing() const { return missing_; }
+    const std::vector<std::string>& errors() const { return errors_; }
+
+    Signal<> resized;
+    Signal<const std::string&> unhandledError;
+
+private:
+    void runCatching(const Callback& handler);
+    void settle();
+
+    Screen screen_;
+    int dispatchDepth_ = 0;
+    bool needsDrawing_ = true;
+    std::vector<std::string> missing_;
+    std::vector<std::string> errors_;
+
+    // In the order of their making: each may use those before it.
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::vector<Ref<>> removed_;
+    Ref<Group> stage_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<SceneManager> scenes_;
+};
+
+}  // namespace plimble

@@ -1,0 +1,121 @@
+#include "engine/display/Node.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/display/Group.h"
+#include "engine/input/Input.h"
+
+namespace plimble {
+
+void detail::retain(Node* node) {
+    if (node) ++node->references_;
+}
+
+void detail::release(Node* node) {
+    if (node && --node->references_ == 0) delete node;
+}
+
+bool detail::isAlive(const Node* node) { return node && node->alive(); }
+
+void detail::throwEmptyHandle() { throw std::logic_error("an empty handle was used"); }
+
+Node::Node() = default;
+
+Node::Node(Engine& engine) : Owner(engine) {}
+
+// The extra reference is the maker's: `Group::add` gives it up once the object is whole.
+Node::Node(Group& parent, Size size) : Owner(parent.engine()), references_(1), size_(size) { parent.insert(this); }
+
+Node::~Node() {
+    // Only an object whose constructor threw still has a parent here.
+    if (parent_) parent_->takeOut(*this);
+}
+
+void Node::remove() {
+    if (!alive()) return;
+    invalidate();
+    engine().keepUntilSettled(this);
+    if (parent_) parent_->takeOut(*this);
+    die();
+}
+
+void Node::die() {
+    touchListener_.reset();
+    tapListener_.reset();
+    close();
+    onRemove();
+}
+
+void Node::toFront() {
+    if (parent_) parent_->insert(this);
+}
+
+void Node::toBack() {
+    if (parent_) parent_->insert(this, 0);
+}
+
+void Node::setPose(const Pose& pose) {
+    if (pose.anchor) setAnchor(*pose.anchor);
+    if (pose.size) setSize(*pose.size);
+    if (pose.scale) setScale(*pose.scale);
+    if (pose.xScale) setXScale(*pose.xScale);
+    if (pose.yScale) setYScale(*pose.yScale);
+    if (pose.rotation) setRotation(*pose.rotation);
+    if (pose.alpha) setAlpha(*pose.alpha);
+    if (pose.color) setColor(*pose.color);
+    if (pose.visible) setVisible(*pose.visible);
+    if (pose.id) setId(pose.id);
+}
+
+void Node::setAlpha(double alpha) { change(alpha_, std::clamp(alpha, 0.0, 1.0)); }
+
+void Node::onTouch(TouchListener listener) {
+    if (!listener) releaseTouches();
+    touchListener_ = listener && alive() ? std::make_shared<TouchListener>(std::move(listener)) : nullptr;
+}
+
+void Node::onTap(TapListener listener) {
+    tapListener_ = listener && alive() ? std::make_shared<TapListener>(std::move(listener)) : nullptr;
+}
+
+void Node::whenTapped(Callback action) {
+    onTap([action = std::move(action)](const Tap&) {
+        action();
+        return true;
+    });
+}
+
+void Node::swallowInput() {
+    onTouch([](const Touch&) { return true; });
+    onTap([](const Tap&) { return true; });
+}
+
+void Node::capture(const Touch& touch) {
+    if (alive()) engine().input().capture(touch.id, this);
+}
+
+bool Node::holds(const Touch& touch) const { return alive() && engine().input().captor(touch.id) == this; }
+
+void Node::releaseTouches() {
+    if (alive()) engine().input().release(*this);
+}
+
+Transform Node::transform() const {
+    Transform placed = Transform::placing(position_, rotation_, scale_);
+    if (!anchor_) return placed;
+    const Bounds box = localBounds();
+    const Vec2 origin = placed(-Vec2{box.left + anchor_->x * box.width(), box.top + anchor_->y * box.height()});
+    placed.tx = origin.x;
+    placed.ty = origin.y;
+    return placed;
+}
+
+Transform Node::screenTransform() const { return parent_ ? parent_->screenTransform() * transform() : transform(); }
+
+void Node::invalidate() {
+    if (alive()) engine().invalidate();
+}
+
+}  // namespace plimble

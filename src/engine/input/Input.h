@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "engine/display/Ref.h"
+#include "engine/input/Touch.h"
+#include "engine/motion/Signal.h"
+
+namespace plimble {
+
+class Engine;
+
+/// Turns what the window or the driver reports into touches and taps on display objects.
+class Input {
+public:
+    explicit Input(Engine& engine) : engine_(engine) {}
+
+    // Events of a finger that is not down are ignored.
+    void fingerDown(int id, Vec2 position);
+    void fingerMoved(int id, Vec2 position);
+    void fingerUp(int id, Vec2 position);
+    void fingerCancelled(int id);
+    void cancelAllFingers();
+    bool isDown(int id) const { return fingers_.contains(id); }
+
+    /// A key was pressed and released.
+    void pressKey(Key key);
+    void type(std::string_view text);
+    Signal<Key> keyPressed;
+    Signal<std::string_view> textTyped;
+
+    void capture(int finger, Ref<> captor);
+    const Node* captor(int finger) const;
+    void release(const Node& captor);
+    void releaseAll();
+
+    /// Every object that listens and is hit at a point, in the order in which they would be asked.
+    std::vector<Ref<>> listenersAt(Vec2 point) const;
+
+private:
+    struct Finger {
+        Vec2 start;
+        Vec2 position;
+        Ref<> captor;
+        bool strayed = false;  ///< Too far to be a tap.
+    };
+
+    static void collectListeners(const Ref<>& node, Vec2 point, std::vector<Ref<>>& parents, std::vector<Ref<>>& found);
+    void track(int id, Vec2 position);
+    void deliverTouch(int id, Touch::Phase phase);
+    void deliverTap(Vec2 position, const std::vector<Ref<>>& targets);
+
+    Engine& engine_;
+    std::map<int, Finger> fingers_;
+    Tap lastTap_{.count = 0};
+    Millis lastTapTime_{};
+};
+
+}  // namespace plimble

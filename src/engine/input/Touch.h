@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/display/Geometry.h"
+
+namespace plimble {
+
+/// One event of one finger, in screen coordinates.
+struct Touch {
+    enum class Phase { Began, Moved, Ended, Cancelled };
+
+    Phase phase = Phase::Began;
+    int id = 0;  ///< The same for all events of a finger, until it lifts.
+    Vec2 position;
+    Vec2 start;
+
+    bool began() const { return phase == Phase::Began; }
+    bool moved() const { return phase == Phase::Moved; }
+    bool ended() const { return phase == Phase::Ended; }
+    /// Ended or cancelled.
+    bool over() const { return phase == Phase::Ended || phase == Phase::Cancelled; }
+    Vec2 travel() const { return position - start; }
+};
+
+/// A finger lifted near where it came down. It follows the touch's end, and is consumed apart from it.
+struct Tap {
+    Vec2 position;
+    int count = 1;  ///< 2 for the second tap of a double tap.
+};
+
+enum class Key { Back, Enter, Backspace };
+
+}  // namespace plimble

@@ -1,0 +1,32 @@
+#include "engine/motion/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace plimble {
+
+void Scheduler::advance(Millis step) {
+    const std::size_t count = jobs_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Job& job = *jobs_[i];
+        if (job.running()) engine_.dispatch([&job, step] { job.advance(step); });
+    }
+    dropEnded();
+}
+
+void Scheduler::dropEnded() {
+    // What a callback captured may start jobs as it is destroyed, so the list is put in order first.
+    std::vector<std::shared_ptr<Job>> ended;
+    for (auto& job : jobs_) {
+        if (job->ended()) ended.push_back(std::move(job));
+    }
+    std::erase(jobs_, nullptr);
+}
+
+int Scheduler::count(Job::Kind kind) const {
+    return static_cast<int>(
+        std::ranges::count_if(jobs_, [kind](const auto& job) { return !job->ended() && job->kind() == kind; }));
+}
+
+}  // namespace plimble

@@ -1,0 +1,83 @@
+#include "engine/motion/TweenJob.h"
+
+#include <cmath>
+
+#include "engine/display/Node.h"
+#include "engine/motion/Scheduler.h"
+
+namespace plimble {
+
+EasedJob::EasedJob(Millis time, Millis delay, Ease curve, int iterations, std::string_view tag)
+    : Job(Kind::Tween, tag), time_(time), elapsed_(-delay), curve_(curve), iterationsLeft_(iterations) {}
+
+void EasedJob::advance(Millis step) {
+    elapsed_ += step;
+    if (!hasReached(elapsed_, 0ms)) return;
+    if (!std::exchange(begun_, true)) begin();
+    if (ended()) return;
+
+    if (!hasReached(elapsed_, time_)) return apply(ease(curve_, elapsed_ / time_));
+
+    apply(ease(curve_, 1));
+    elapsed_ -= time_;
+    if (ended() || iterationsLeft_ == kForever || --iterationsLeft_ > 0) return;
+    completed_ = true;
+    end();
+    complete();
+}
+
+TweenJob::TweenJob(Ref<> target, Tween tween)
+    : EasedJob(tween.time, tween.delay, tween.ease, tween.iterations, tween.tag),
+      target_(std::move(target)),
+      tween_(std::move(tween)) {
+    if (!tween_.from) return;
+    readTracks();
+    for (Track& track : tracks_) std::swap(track.from, track.to);
+    apply(0);
+}
+
+void TweenJob::readTracks() {
+    const auto track = [this](void (Node::*set)(double), double now, std::optional<double> to,
+                              std::optional<double> by = {}) {
+        if (to || by) tracks_.push_back({set, now, to.value_or(now) + by.value_or(0)});
+    };
+    const Node& node = *target_;
+    const Tween& goal = tween_;
+    track(&Node::setX, node.x(), goal.position ? goal.position->x : goal.x, goal.dx);
+    track(&Node::setY, node.y(), goal.position ? goal.position->y : goal.y, goal.dy);
+    track(&Node::setXScale, node.xScale(), goal.xScale ? goal.xScale : goal.scale);
+    track(&Node::setYScale, node.yScale(), goal.yScale ? goal.yScale : goal.scale);
+    track(&Node::setRotation, node.rotation(), goal.rotation, goal.dRotation);
+    track(&Node::setAlpha, node.alpha(), goal.alpha);
+    // A group has to be measured, so its size is read only when it is wanted.
+    if (goal.width) track(&Node::setWidth, node.width(), goal.width);
+    if (goal.height) track(&Node::setHeight, node.height(), goal.height);
+}
+
+void TweenJob::begin() {
+    if (tween_.onStart) tween_.onStart();
+    if (!tween_.from) readTracks();
+}
+
+void TweenJob::apply(double progress) {
+    for (const Track& track : tracks_) (target_.get()->*track.set)(std::lerp(track.from, track.to, progress));
+}
+
+void TweenJob::complete() {
+    if (tween_.thenRemove) target_->remove();
+    if (tween_.onComplete) tween_.onComplete();
+}
+
+AnimationJob::AnimationJob(Animation animation)
+    : EasedJob(animation.time, animation.delay, animation.ease, animation.iterations),
+      animation_(std::move(animation)) {}
+
+void AnimationJob::apply(double progress) {
+    if (animation_.onValue) animation_.onValue(std::lerp(animation_.from, animation_.to, progress));
+}
+
+void AnimationJob::complete() {
+    if (animation_.onComplete) animation_.onComplete();
+}
+
+}  // namespace plimble
