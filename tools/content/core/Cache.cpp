@@ -1,33 +1,12 @@
 #include "content/core/Cache.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "content/core/ScratchFolder.h"
 
 namespace plimble::content {
 
 namespace {
-
-/// A new folder that goes away with all that is left in it.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const fs::path& parent) {
-        fs::create_directories(parent);
-        std::string name = parent / "scratch-XXXXXX";
-        if (!mkdtemp(name.data())) throw Error(parent.string(), "cannot be written");
-        path_ = name;
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 /// Times alone would not tell two files that were made in one tick of the clock apart, so a copy is read.
 bool isInstalled(const fs::path& kept, const fs::path& target) {

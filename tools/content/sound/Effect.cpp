@@ -1,0 +1,148 @@
+#include "content/sound/Effect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "content/sound/Band.h"
+#include "content/sound/Speech.h"
+
+namespace plimble::content {
+namespace {
+
+constexpr double kTurn = 2 * std::numbers::pi;
+constexpr double kHighestHarmonic = 6000;
+constexpr double kHighestPitch = 9000;
+constexpr int kMostHarmonics = 24;
+/// The share of their length over which sampled notes fade away.
+constexpr double kNotesFade = 0.4;
+
+/// In hertz. Glides are even to the ear, not in frequency.
+double pitchAt(const Layer& layer, Seconds time) {
+    const double position = time / layer.length * static_cast<double>(layer.pitches.size() - 1);
+    const auto index = static_cast<std::size_t>(position);
+    const double from = layer.pitches[index];
+    const double to = layer.pitches[std::min(index + 1, layer.pitches.size() - 1)];
+    const double vibrato = 1 + layer.wobble * std::sin(kTurn * layer.wobbles * time);
+    return std::min(from * std::pow(to / from, position - std::floor(position)) * vibrato, kHighestPitch);
+}
+
+double envelopeAt(const Layer& layer, Seconds time) {
+    if (time < layer.attack) return time / layer.attack;
+    return std::pow((layer.length - time) / (layer.length - layer.attack), layer.decay);
+}
+
+/// Fills the layer's length with `next(pitch)` under its envelope.
+template <typename Next>
+Sound shaped(const Layer& layer, Next next) {
+    Sound sound;
+    for (std::size_t frame = 0; frame < frameAt(layer.length); ++frame) {
+        const Seconds time = static_cast<double>(frame) / kSampleRate;
+        sound.samples.push_back(static_cast<float>(next(pitchAt(layer, time)) * envelopeAt(layer, time)));
+    }
+    return sound;
+}
+
+/// A sine and its harmonics, each `bright` times the one before.
+Sound tone(const Layer& layer) {
+    return shaped(layer, [&layer, phase = 0.0](double pitch) mutable {
+        phase += kTurn * pitch / kSampleRate;
+        double sample = std::sin(phase);
+        for (int harmonic = 2; harmonic <= kMostHarmonics && harmonic * pitch < kHighestHarmonic; ++harmonic) {
+            sample += std::pow(layer.bright, harmonic - 1) * std::sin(harmonic * phase);
+        }
+        return sample;
+    });
+}
+
+/// White noise through a state-variable band-pass filter that follows the pitch.
+Sound noise(const Layer& layer, std::minstd_rand& random) {
+    return shaped(layer, [&, bandState = 0.0, lowState = 0.0](double pitch) mutable {
+        const double white = 2.0 * static_cast<double>(random()) / std::minstd_rand::max() - 1;
+        const double step = std::tan(std::numbers::pi * pitch / kSampleRate);
+        const double band = (bandState + step * (white - lowState)) / (1 + step * (step + 1 / layer.focus));
+        bandState = 2 * band - bandState;
+        lowState += 2 * step * band;
+        return band;
+    });
+}
+
+/// The notes start `every` apart and all ring to the end.
+Sound notes(const Layer& layer) {
+    Player player{layer.instrument};
+    for (Seconds start = 0; const int key : layer.keys) {
+        player.notes.push_back({start, layer.length - start, key});
+        start += layer.every;
+    }
+    Sound sound = mono(perform({player}, layer.length));
+    fade(sound, 0, layer.length * kNotesFade);
+    return sound;
+}
+
+/// Mixes one effect. Takes what its layers say from `voices`, in order.
+class Mixer {
+public:
+    explicit Mixer(std::vector<Sound>::const_iterator& voices) : voices_(voices) {}
+
+    void add(Layer layer) {
+        for (int turn = 0; turn < layer.repeat; ++turn) {
+            Sound sound = render(layer);
+            amplify(sound, gainOf(layer.gain) / peak(sound));
+            mixInto(mix_, sound, layer.at + turn * layer.every);
+            for (double& pitch : layer.pitches) pitch *= layer.rise;
+        }
+        if (layer.kind == Layer::Kind::Say) ++voices_;
+    }
+
+    Sound finish(Decibels loudness) const {
+        Sound sound = trimmed(mix_);
+        level(sound, loudness);
+        return sound;
+    }
+
+private:
+    Sound render(const Layer& layer) {
+        switch (layer.kind) {
+            case Layer::Kind::Tone: return tone(layer);
+            case Layer::Kind::Noise: return noise(layer, random_);
+            case Layer::Kind::Notes: return notes(layer);
+            case Layer::Kind::Say: break;
+        }
+        return spedUp(*voices_, layer.speed);
+    }
+
+    std::vector<Sound>::const_iterator& voices_;
+    std::minstd_rand random_;
+    Sound mix_;
+};
+
+}  // namespace
+
+std::vector<Sound> makeEffects(const std::vector<Recipe>& recipes) {
+    std::vector<Phrase> phrases;
+    for (const Recipe& recipe : recipes) {
+        for (const Layer& layer : recipe.layers) {
+            if (layer.kind == Layer::Kind::Say) phrases.push_back(layer.phrase);
+        }
+    }
+    const std::vector<Sound> voices = speak(phrases);
+
+    std::vector<Sound> effects;
+    auto voice = voices.begin();
+    for (const Recipe& recipe : recipes) {
+        try {
+            Mixer mixer(voice);
+            for (const Layer& layer : recipe.layers) mixer.add(layer);
+            effects.push_back(mixer.finish(recipe.loudness));
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("effect \"{}\": {}", recipe.name, error.what()));
+        }
+    }
+    return effects;
+}
+
+}  // namespace plimble::content

@@ -1,0 +1,102 @@
+#include "content/sound/Recipe.h"
+
+#include <map>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "content/sound/Pitch.h"
+
+namespace plimble::content {
+namespace {
+
+const std::map<std::string, Layer::Kind> kKinds = {{"tone", Layer::Kind::Tone},
+                                                   {"noise", Layer::Kind::Noise},
+                                                   {"notes", Layer::Kind::Notes},
+                                                   {"say", Layer::Kind::Say}};
+
+struct Setting {
+    double Layer::*field;
+    double least;
+    double most;
+};
+
+const std::map<std::string, Setting> kSettings = {
+    {"at", {&Layer::at, 0, 10}},
+    {"length", {&Layer::length, 0.005, 10}},
+    {"gain", {&Layer::gain, -60, 0}},
+    {"repeat", {&Layer::repeat, 1, 100}},
+    {"every", {&Layer::every, 0, 10}},
+    {"rise", {&Layer::rise, 0.5, 2}},
+    {"attack", {&Layer::attack, 0.001, 10}},
+    {"decay", {&Layer::decay, 0.1, 10}},
+    {"bright", {&Layer::bright, 0, 0.9}},
+    {"wobble", {&Layer::wobble, 0, 0.5}},
+    {"wobbles", {&Layer::wobbles, 0, 100}},
+    {"focus", {&Layer::focus, 0.5, 20}},
+    {"rate", {&Layer::rate, kSlowestRate, kFastestRate}},
+    {"speed", {&Layer::speed, 0.5, 2}},
+};
+
+std::vector<double> parsePitches(const std::string& glide) {
+    std::vector<double> pitches;
+    std::istringstream words(glide + '>');
+    for (std::string word; std::getline(words, word, '>');) pitches.push_back(parseNumber(word, 20, 8000));
+    return pitches;
+}
+
+void set(Layer& layer, const std::string& name, const std::string& value) {
+    if (name == "pitch") {
+        layer.pitches = parsePitches(value);
+        return;
+    }
+    const auto setting = kSettings.find(name);
+    if (setting == kSettings.end()) throw std::runtime_error(fmt::format("unknown setting \"{}\"", name));
+    layer.*setting->second.field = parseNumber(value, setting->second.least, setting->second.most);
+}
+
+Layer parseLayer(const Statement& statement) {
+    Layer layer{.kind = kKinds.at(statement.keyword)};
+    Statement rest{statement.keyword};
+    for (const std::string& word : statement.words) {
+        if (const auto equals = word.find('='); equals != std::string::npos) {
+            set(layer, word.substr(0, equals), word.substr(equals + 1));
+        } else {
+            rest.words.push_back(word);
+        }
+    }
+
+    if (layer.kind == Layer::Kind::Say) {
+        layer.phrase = parsePhrase(fmt::format("{}", fmt::join(rest.words, " ")), layer.rate);
+    } else if (layer.kind == Layer::Kind::Notes) {
+        layer.instrument = rest.word(0, "an instrument");
+        rest.word(1, "a note");
+        for (const std::string& note : rest.wordsFrom(1)) layer.keys.push_back(parseKey(note));
+    } else if (!rest.words.empty()) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a setting", rest.words.front()));
+    }
+    return layer;
+}
+
+}  // namespace
+
+std::vector<Recipe> parseRecipes(const Source& source) {
+    std::vector<Recipe> recipes;
+    std::string folder;
+    readStatements(source, [&](const Statement& statement) {
+        if (statement.keyword == "folder") {
+            folder = statement.word(0, "a name") + '/';
+        } else if (statement.keyword == "effect") {
+            recipes.push_back(
+                {folder + statement.word(0, "a name"), parseNumber(statement.word(1, "a loudness"), -40, -10)});
+        } else if (kKinds.contains(statement.keyword)) {
+            if (recipes.empty()) throw std::runtime_error("a layer outside an effect");
+            recipes.back().layers.push_back(parseLayer(statement));
+        } else {
+            throw statement.unknown();
+        }
+    });
+    return recipes;
+}
+
+}  // namespace plimble::content
