@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/motion/Clock.h"
 #include "engine/motion/Scheduler.h"
+#include "engine/physics/Physics.h"
 #include "engine/scenes/SceneManager.h"
 
 namespace plimble {
@@ -27,6 +28,7 @@ Engine::Engine(const EngineOptions& options) : screen_{options.designSize, optio
     scheduler_ = std::make_unique<Scheduler>(*this);
     stage_ = new Group(*this);
     input_ = std::make_unique<Input>(*this);
+    physics_ = std::make_unique<Physics>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
 }
 
@@ -40,6 +42,7 @@ Engine::~Engine() {
 void Engine::step() {
     clock_->tick();
     scheduler_->advance(clock_->frameTime());
+    physics_->step();
 }
 
 void Engine::resize(Size pixels) {

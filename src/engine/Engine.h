@@ -12,6 +12,7 @@ namespace plimble {
 
 class Clock;
 class Input;
+class Physics;
 class Random;
 class SceneManager;
 class Scheduler;
@@ -29,6 +30,7 @@ public:
     Random& random() const { return *random_; }
     Scheduler& scheduler() const { return *scheduler_; }
     Input& input() const { return *input_; }
+    Physics& physics() const { return *physics_; }
     SceneManager& scenes() const { return *scenes_; }
 
     const Screen& screen() const { return screen_; }
@@ -73,6 +75,7 @@ private:
     std::vector<Ref<>> removed_;
     Ref<Group> stage_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<Physics> physics_;
     std::unique_ptr<SceneManager> scenes_;
 };
 

@@ -82,13 +82,16 @@ void SceneManager::change(const std::string& name, const SceneFactory& factory) 
 void SceneManager::openOverlay(const std::string& name, const SceneFactory& factory, OverlayOptions options) {
     closeOverlay({});
     if (options.modal) modalShield_ = layer_->add<Shield>();
+    overlayZooms_ = options.zoom;
     overlay_ = make(name, factory);
     call(*overlay_, &Scene::create);
     overlay_->view()->setVisible(true);
     if (current_) call(*current_, &Scene::overlayBegan);
 
     if (options.fade <= 0ms) return call(*overlay_, &Scene::enter);
-    overlay_->tween(overlay_->view(), {.alpha = 0, .time = options.fade, .from = true});
+    Tween appear = overlayHidden(options.fade);
+    appear.from = true;
+    overlay_->tween(overlay_->view(), appear);
     overlay_->after(options.fade, [this] { overlay_->enter(); });
 }
 
@@ -103,7 +106,12 @@ void SceneManager::closeOverlay(Millis fade) {
     const Ref<Group> view = fadingOverlay_->view();
     if (fade <= 0ms || !view) return destroy(fadingOverlay_);
     view->add<Shield>();
-    view->tween({.alpha = 0, .time = fade, .onComplete = [this] { request([this] { destroy(fadingOverlay_); }); }});
+    view->sequence().tween(view, overlayHidden(fade)).call([this] { request([this] { destroy(fadingOverlay_); }); });
+}
+
+Tween SceneManager::overlayHidden(Millis fade) const {
+    if (!overlayZooms_) return {.alpha = 0, .time = fade};
+    return {.position = engine_.screen().center(), .scale = 0, .alpha = 0, .time = fade, .ease = Ease::InOutQuad};
 }
 
 void SceneManager::clear() {

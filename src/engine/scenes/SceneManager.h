@@ -17,6 +17,7 @@ using SceneFactory = std::function<std::unique_ptr<Scene>()>;
 struct OverlayOptions {
     bool modal = false;  ///< Nothing under it takes input.
     Millis fade{};
+    bool zoom = false;  ///< It grows from the centre as it fades in, and shrinks as it fades out.
 };
 
 /// Keeps the one current scene and the one overlay above it.
@@ -61,6 +62,7 @@ private:
     void change(const std::string& name, const SceneFactory& factory);
     void openOverlay(const std::string& name, const SceneFactory& factory, OverlayOptions options);
     void closeOverlay(Millis fade);
+    Tween overlayHidden(Millis fade) const;
     std::unique_ptr<Scene> make(const std::string& name, const SceneFactory& factory);
     void call(Scene& scene, void (Scene::*event)());
     void leave(Scene& scene);
@@ -75,6 +77,7 @@ private:
     std::map<std::string, std::unique_ptr<Scene>> loadedAhead_;
     std::unique_ptr<Scene> overlay_;
     std::unique_ptr<Scene> fadingOverlay_;
+    bool overlayZooms_ = false;
     Ref<> modalShield_;
 };
 

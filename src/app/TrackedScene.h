@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/scenes/Scene.h"
+
+namespace plimble {
+
+/// What a scene can be told by whoever opens it. Each reads the few fields that concern it.
+struct SceneParams {
+    std::string fromScene;  ///< Where its back button leads; empty for the scene's own default.
+    std::string section;    ///< The pack browser's section.
+    std::string pack;       ///< A pack that the browser opens for the child.
+    int starCount = 0;      ///< With the next two, a finished test's totals.
+    int qCount = 0;
+    int correctCount = 0;
+};
+
+/// The base of every screen and overlay of the app. Its timers and tweens are those that it owns; beyond them it
+/// keeps the few things that the toolkit and the navigation need of any scene.
+class TrackedScene : public Scene {
+public:
+    TrackedScene(App& app, SceneParams params) : Scene(app.engine()), app_(app), params_(std::move(params)) {}
+
+    App& app() const { return app_; }
+    const SceneParams& params() const { return params_; }
+
+    /// A hold-gated button is being held (`show`) or has been let go.
+    virtual void showOverlay(bool /*show*/, const Ref<>& /*button*/) {}
+    /// The screen metrics have changed.
+    virtual void onDeviceSizeChange() {}
+
+    // Kept here by the toolkit and the effects.
+    std::vector<Ref<>> animatedTexts;
+    std::vector<Ref<>> emitters;
+    Ref<> leftCurtain, rightCurtain;
+    Ref<Group> preLoader;
+    bool isNotifying = false;
+
+private:
+    App& app_;
+    SceneParams params_;
+};
+
+/// An activity that is a scene of its own: each of its levels is a new one. It ends its level with `EndLevel`.
+class StandaloneActivity : public TrackedScene {
+public:
+    using TrackedScene::TrackedScene;
+
+    /// The finished picture, if any, which the level end enlarges to fill the screen.
+    Ref<> levelEndImage;
+};
+
+}  // namespace plimble

@@ -1,0 +1,229 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+
+#include <box2d/box2d.h>
+
+#include "engine/Engine.h"
+#include "engine/display/Node.h"
+#include "engine/motion/Clock.h"
+#include "engine/physics/BodyRecord.h"
+#include "engine/physics/Outline.h"
+
+namespace plimble {
+namespace {
+
+BodyRecord* recordOf(b2Fixture* fixture) {
+    return reinterpret_cast<BodyRecord*>(fixture->GetBody()->GetUserData().pointer);
+}
+
+/// Box2D asserts on a polygon whose corners it would weld together.
+bool isSliver(const Triangle& triangle, double unitsPerMetre) {
+    const auto& [a, b, c] = triangle;
+    const double longestSide = std::max({a.distanceTo(b), b.distanceTo(c), c.distanceTo(a)});
+    return 2 * std::abs(signedArea({a, b, c})) <= longestSide * b2_linearSlop * unitsPerMetre;
+}
+
+/// Gives a body its shapes, from points in the object's local coordinates.
+class Shaper {
+public:
+    Shaper(BodyRecord& record, const BodyOptions& options) : record_(record) {
+        fixture_.density = static_cast<float>(options.density);
+        fixture_.friction = static_cast<float>(options.friction);
+        fixture_.restitution = static_cast<float>(options.bounce);
+        fixture_.isSensor = options.sensor;
+        fixture_.filter.categoryBits = options.filter.category;
+        fixture_.filter.maskBits = options.filter.mask;
+        const Node& node = *record.node;
+        origin_ = (node.transform()(Vec2{}) - node.position()).rotated(-node.rotation());
+    }
+
+    void addCircle(double radius) {
+        b2CircleShape shape;
+        shape.m_p = place({});
+        shape.m_radius = static_cast<float>(radius / record_.unitsPerMetre);
+        add(shape);
+    }
+
+    void addBox(const Bounds& box) {
+        const b2Vec2 half = toNative(Vec2{std::max(box.width(), 1.0), std::max(box.height(), 1.0)} / (2 * record_.unitsPerMetre));
+        b2PolygonShape shape;
+        shape.SetAsBox(half.x, half.y, place(box.center()), 0);
+        add(shape);
+    }
+
+    void addOutline(const std::vector<Vec2>& outline) {
+        for (const Triangle& triangle : triangulate(outline)) {
+            if (isSliver(triangle, record_.unitsPerMetre)) continue;
+            const b2Vec2 corners[] = {place(triangle[0]), place(triangle[1]), place(triangle[2])};
+            b2PolygonShape shape;
+            shape.Set(corners, 3);
+            add(shape);
+        }
+    }
+
+private:
+    b2Vec2 place(Vec2 local) const { return toNative((origin_ + local) / record_.unitsPerMetre); }
+
+    void add(const b2Shape& shape) {
+        fixture_.shape = &shape;
+        record_.body->CreateFixture(&fixture_);
+    }
+
+    BodyRecord& record_;
+    b2FixtureDef fixture_;
+    Vec2 origin_;  ///< The object's centre, seen from its anchor.
+};
+
+}  // namespace
+
+class Physics::Listener final : public b2ContactListener, public b2DestructionListener {
+public:
+    struct Event {
+        BodyRecord* a;
+        BodyRecord* b;
+        bool began;
+    };
+
+    explicit Listener(Physics& physics) : physics_(physics) {}
+
+    void BeginContact(b2Contact* contact) override { note(contact, true); }
+    void EndContact(b2Contact* contact) override { note(contact, false); }
+    void SayGoodbye(b2Joint* joint) override { physics_.forget(joint); }
+    void SayGoodbye(b2Fixture*) override {}
+
+    std::vector<Event> events;
+
+private:
+    void note(b2Contact* contact, bool began) {
+        events.push_back({recordOf(contact->GetFixtureA()), recordOf(contact->GetFixtureB()), began});
+    }
+
+    Physics& physics_;
+};
+
+Physics::Physics(Engine& engine)
+    : engine_(engine), listener_(std::make_unique<Listener>(*this)), world_(std::make_unique<b2World>(b2Vec2{0, 9.8f})) {
+    world_->SetContactListener(listener_.get());
+    world_->SetDestructionListener(listener_.get());
+}
+
+Physics::~Physics() = default;
+
+void Physics::stop() {
+    pause();
+    for (const auto& record : bodies_) record->removed = true;
+}
+
+void Physics::setGravity(Vec2 gravity) {
+    world_->SetGravity(toNative(gravity));
+    for (const auto& record : bodies_) record->body->SetAwake(true);
+}
+
+Vec2 Physics::gravity() const { return fromNative(world_->GetGravity()); }
+
+void Physics::setIterations(int velocity, int position) {
+    velocityIterations_ = velocity;
+    positionIterations_ = position;
+}
+
+Body Physics::addBody(const Ref<>& node, const BodyOptions& options) {
+    if (!node) return {};
+    bodyOf(node).remove();
+    const auto& record = bodies_.emplace_back(new BodyRecord{.node = node, .unitsPerMetre = unitsPerMetre_});
+
+    b2BodyDef definition;
+    definition.bullet = options.bullet;
+    definition.fixedRotation = options.fixedRotation;
+    definition.linearDamping = static_cast<float>(options.linearDamping);
+    definition.angularDamping = static_cast<float>(options.angularDamping);
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(record.get());
+    record->body = world_->CreateBody(&definition);
+    const Body body{record};
+    body.setType(options.type);
+
+    Shaper shaper{*record, options};
+    if (options.radius) {
+        shaper.addCircle(*options.radius);
+    } else if (!options.outline.empty()) {
+        shaper.addOutline(options.outline);
+    } else {
+        shaper.addBox(options.box.value_or(node->localBounds()));
+    }
+    return body;
+}
+
+Body Physics::bodyOf(const Ref<>& node) const {
+    const auto found = std::ranges::find_if(bodies_, [&](const auto& each) { return each->node == node && each->alive(); });
+    return found == bodies_.end() ? Body{} : Body{*found};
+}
+
+int Physics::bodyCount() const {
+    return static_cast<int>(std::ranges::count_if(bodies_, [](const auto& record) { return record->alive(); }));
+}
+
+Joint Physics::addPivot(const Body& a, const Body& b, Vec2 at) {
+    if (!a || !b || a.native() == b.native()) return {};
+    b2RevoluteJointDef definition;
+    definition.Initialize(a.native(), b.native(), toNative(at / a.unitsPerMetre()));
+    return addJoint(definition);
+}
+
+Joint Physics::addRope(const Body& a, const Body& b, std::optional<double> length) {
+    if (!a || !b || a.native() == b.native()) return {};
+    b2DistanceJointDef definition;
+    definition.Initialize(a.native(), b.native(), a.native()->GetPosition(), b.native()->GetPosition());
+    definition.minLength = 0;
+    if (length) definition.maxLength = static_cast<float>(*length / a.unitsPerMetre());
+    definition.collideConnected = true;
+    return addJoint(definition);
+}
+
+Joint Physics::addJoint(const b2JointDef& definition) {
+    Joint joint;
+    joint.joint_ = joints_.emplace_back(std::make_shared<b2Joint*>(world_->CreateJoint(&definition)));
+    return joint;
+}
+
+void Physics::removeJoint(const Joint& joint) {
+    const auto native = joint.joint_.lock();
+    if (!native) return;
+    forget(*native);
+    world_->DestroyJoint(*native);
+}
+
+void Physics::forget(const b2Joint* joint) {
+    std::erase_if(joints_, [joint](const auto& each) { return *each == joint; });
+}
+
+void Physics::step() {
+    destroyRemovedBodies();
+    for (const auto& record : bodies_) record->followObject();
+    if (!running_) return;
+
+    const std::chrono::duration<float> seconds = timeStep_.value_or(engine_.clock().frameTime());
+    world_->Step(seconds.count(), velocityIterations_, positionIterations_);
+    for (const auto& record : bodies_) record->moveObject();
+    deliverContacts();
+}
+
+void Physics::destroyRemovedBodies() {
+    for (const auto& record : bodies_) {
+        if (!record->alive()) world_->DestroyBody(record->body);
+    }
+    std::erase_if(listener_->events, [](const auto& event) { return !event.a->alive() || !event.b->alive(); });
+    std::erase_if(bodies_, [](const auto& record) { return !record->alive(); });
+}
+
+void Physics::deliverContacts() {
+    const auto tell = [this](const BodyRecord& self, const BodyRecord& other, bool began) {
+        const auto listener = self.listener;
+        if (listener && self.alive() && other.alive()) engine_.dispatch([&] { (*listener)({other.node, began}); });
+    };
+    for (const auto& [a, b, began] : std::exchange(listener_->events, {})) {
+        tell(*a, *b, began);
+        tell(*b, *a, began);
+    }
+}
+
+}  // namespace plimble

@@ -1,0 +1,122 @@
+#include <cmath>
+
+#include "engine/motion/Clock.h"
+#include "engine/motion/Scheduler.h"
+#include "support/EngineTest.h"
+
+namespace plimble {
+namespace {
+
+using testing::ElementsAre;
+
+class Motion : public EngineTest {
+protected:
+    Callback note(const char* what) {
+        return [=, this] { log.push_back(what + std::to_string(std::lround(engine.clock().now().count()))); };
+    }
+
+    Ref<Block> block = stage->add<Block>();
+    std::vector<std::string> log;
+};
+
+TEST(Easing, EveryCurveRunsFromZeroToOneWithoutAJump) {
+    for (int curve = 0; curve <= static_cast<int>(Ease::Linear); ++curve) {
+        for (int i = 0; i < 1000; ++i) {
+            ASSERT_NEAR(ease(Ease{curve}, i / 1000.0), ease(Ease{curve}, (i + 1) / 1000.0), 0.05) << curve;
+        }
+    }
+    EXPECT_DOUBLE_EQ(ease(Ease::OutQuad, 0.5), 0.75);
+    EXPECT_GT(ease(Ease::OutBack, 0.7), 1);
+    EXPECT_EQ(ease(Ease::ThereAndBack, 0.5), 1);
+    EXPECT_EQ(ease(Ease::ThereAndBack, 1), 0);
+}
+
+TEST_F(Motion, ATweenReadsItsStartAfterTheDelayAndEndsExactly) {
+    owner.tween(block, {.dx = 0.1, .alpha = 0.3, .delay = 100ms, .onStart = note("start "), .onComplete = note("end ")});
+    wait(50ms);
+    block->setX(7);
+    wait(300ms);
+    EXPECT_NEAR(block->x(), 7.05, 1e-9);
+    wait(1s);
+    EXPECT_EQ(block->x(), 7 + 0.1);
+    EXPECT_EQ(block->alpha(), 0.3);
+    EXPECT_THAT(log, ElementsAre("start 100", "end 600"));
+}
+
+TEST_F(Motion, AFromTweenJumpsAtOnceAndIterationsRepeat) {
+    owner.tween(block, {.scale = 3, .time = 100ms, .iterations = 3, .from = true, .onComplete = note("")});
+    EXPECT_EQ(block->yScale(), 3);
+    wait(1s);
+    EXPECT_EQ(block->yScale(), 1);
+    EXPECT_THAT(log, ElementsAre("300"));
+}
+
+TEST_F(Motion, AnOwnerPausesResumesAndCancelsItsPartsToo) {
+    Owner part{owner};
+    part.every(100ms, note("tick "));
+    const Callback guarded = part.guard(note("guarded "));
+    owner.tween(block, {.x = 9, .tag = "doomed", .onComplete = note("tween ")});
+    owner.cancelTagged("doomed");
+    wait(150ms);
+    owner.pauseAll();
+    wait(1s);
+    guarded();
+    owner.resumeAll();
+    wait(100ms);
+    owner.cancelAll();
+    guarded();
+    wait(1s);
+    EXPECT_THAT(log, ElementsAre("tick 100", "guarded 1150", "tick 1200"));
+    EXPECT_EQ(engine.scheduler().count(Job::Kind::Timer), 0);
+}
+
+TEST_F(Motion, CallbacksMayCancelRemoveAndDestroyWhatIsRunning) {
+    auto doomed = std::make_unique<Owner>(engine);
+    Task later;
+    doomed->tween(block, {.x = 1, .onComplete = [&] {
+                              later.cancel();
+                              block->remove();
+                              doomed.reset();
+                              note("first ")();
+                          }});
+    later = owner.after(500ms, note("timer "));
+    owner.tween(block, {.y = 1, .onComplete = note("second ")});
+    doomed->after(500ms, note("doomed "));
+    wait(1s);
+    later.resume();
+    EXPECT_THAT(log, ElementsAre("first 500"));
+}
+
+TEST_F(Motion, ASequenceRunsItsStepsInTurn) {
+    owner.sequence()
+        .tween(block, {.dx = 10, .time = 100ms})
+        .alongside(block, {.dy = 5, .time = 200ms})
+        .call(note("moved "))
+        .until([this](Callback done) { owner.after(300ms, done); })
+        .call(note("heard "))
+        .wait(100ms)
+        .repeat(2);
+    wait(2s);
+    EXPECT_EQ(block->position(), (Vec2{20, 10}));
+    EXPECT_THAT(log, ElementsAre("moved 200", "heard 517", "moved 800", "heard 1117"));
+}
+
+TEST_F(Motion, ASequenceEndsWithTheObjectOfItsTween) {
+    const Task task = owner.sequence().tween(block, {.x = 10}).call(note("done "));
+    wait(100ms);
+    block->remove();
+    wait(1s);
+    EXPECT_FALSE(task.active());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Motion, AnErrorInOneCallbackIsReportedAndTheRestGoOn) {
+    expectedErrors = 1;
+    owner.after(50ms, [] { throw std::runtime_error("oops"); });
+    owner.after(50ms, note(""));
+    wait(100ms);
+    EXPECT_THAT(log, ElementsAre("50"));
+}
+
+}  // namespace
+}  // namespace plimble

@@ -1,0 +1,71 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/Outline.h"
+#include "support/EngineTest.h"
+
+namespace plimble {
+namespace {
+
+class World : public EngineTest {
+protected:
+    World() { physics.start(); }
+
+    Physics& physics = engine.physics();
+};
+
+TEST_F(World, ATweenedBodyRaisesAContactWhoseListenerMayRemoveIt) {
+    physics.setGravity({});
+    const auto fruit = stage->add<Block>().at(500, 0);
+    physics.addBody(fruit, {.radius = 20, .sensor = true});
+    const auto eater = stage->add<Block>();
+    physics.addBody(eater, {.radius = 20}).onContact([](const Contact& contact) { contact.other->remove(); });
+    wait(2s);  // long enough for both to fall asleep
+
+    eater->tween({.x = 1000, .time = 2s});
+    wait(3s);
+    EXPECT_FALSE(fruit);
+    EXPECT_EQ(eater->x(), 1000);
+    EXPECT_EQ(physics.bodyCount(), 1);
+}
+
+TEST_F(World, ABallRestsOnAnAnchoredFloorUnlessFilteredOrPaused) {
+    const auto floor = stage->add<Block>(Size{1000, 20}).at(0, 500).with({.anchor = anchor::kTopLeft});
+    physics.addBody(floor, {.type = BodyType::Static, .filter = {.category = 4}});
+    const auto ball = stage->add<Block>().at(900, 0);
+    const auto ghost = stage->add<Block>().at(700, 0);
+    physics.addBody(ball, {.radius = 30});
+    physics.addBody(ghost, {.radius = 30, .filter = {.mask = 1}});
+    physics.pause();
+    wait(1s);
+    EXPECT_EQ(ball->y(), 0);
+    physics.start();
+    wait(5s);
+    EXPECT_NEAR(ball->y(), 470, 1);
+    EXPECT_GT(ghost->y(), 600);
+}
+
+TEST_F(World, ARopeHoldsAtItsLengthAndGoesWithABody) {
+    const auto hook = stage->add<Block>(Size{10, 10});
+    const auto weight = stage->add<Block>(Size{10, 10}).at(0, 50);
+    const Joint rope = physics.addRope(physics.addBody(hook, {.type = BodyType::Static}), physics.addBody(weight, {.density = 1}), 200);
+    wait(3s);
+    EXPECT_NEAR(weight->y(), 200, 1);
+    hook->remove();
+    wait(1s);
+    EXPECT_FALSE(rope);
+    EXPECT_GT(weight->y(), 250);
+}
+
+TEST_F(World, ABallFallsIntoTheHollowOfATracedCup) {
+    const auto isCup = [](Vec2 p) { return std::abs(p.x) < 90 && p.y < 90 && p.y > -90 && (std::abs(p.x) > 60 || p.y > 60); };
+    const auto outline = traceOutline({200, 200}, isCup, 10);
+    EXPECT_EQ(outline.size(), 8u);
+    physics.addBody(stage->add<Block>().at(0, 300), {.type = BodyType::Static, .outline = outline});
+    const auto ball = stage->add<Block>();
+    physics.addBody(ball, {.radius = 20});
+    wait(5s);
+    EXPECT_NEAR(ball->y(), 340, 1);
+}
+
+}  // namespace
+}  // namespace plimble
