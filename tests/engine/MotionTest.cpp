@@ -32,7 +32,8 @@ TEST(Easing, EveryCurveRunsFromZeroToOneWithoutAJump) {
 }
 
 TEST_F(Motion, ATweenReadsItsStartAfterTheDelayAndEndsExactly) {
-    owner.tween(block, {.dx = 0.1, .alpha = 0.3, .delay = 100ms, .onStart = note("start "), .onComplete = note("end ")});
+    owner.tween(block,
+                {.dx = 0.1, .alpha = 0.3, .delay = 100ms, .onStart = note("start "), .onComplete = note("end ")});
     wait(50ms);
     block->setX(7);
     wait(300ms);

@@ -1,6 +1,5 @@
-#include "engine/physics/Physics.h"
-
 #include "engine/physics/Outline.h"
+#include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
 
 namespace plimble {
@@ -47,7 +46,8 @@ TEST_F(World, ABallRestsOnAnAnchoredFloorUnlessFilteredOrPaused) {
 TEST_F(World, ARopeHoldsAtItsLengthAndGoesWithABody) {
     const auto hook = stage->add<Block>(Size{10, 10});
     const auto weight = stage->add<Block>(Size{10, 10}).at(0, 50);
-    const Joint rope = physics.addRope(physics.addBody(hook, {.type = BodyType::Static}), physics.addBody(weight, {.density = 1}), 200);
+    const Joint rope = physics.addRope(physics.addBody(hook, {.type = BodyType::Static}),
+                                       physics.addBody(weight, {.density = 1}), 200);
     wait(3s);
     EXPECT_NEAR(weight->y(), 200, 1);
     hook->remove();
@@ -57,7 +57,9 @@ TEST_F(World, ARopeHoldsAtItsLengthAndGoesWithABody) {
 }
 
 TEST_F(World, ABallFallsIntoTheHollowOfATracedCup) {
-    const auto isCup = [](Vec2 p) { return std::abs(p.x) < 90 && p.y < 90 && p.y > -90 && (std::abs(p.x) > 60 || p.y > 60); };
+    const auto isCup = [](Vec2 p) {
+        return std::abs(p.x) < 90 && p.y < 90 && p.y > -90 && (std::abs(p.x) > 60 || p.y > 60);
+    };
     const auto outline = traceOutline({200, 200}, isCup, 10);
     EXPECT_EQ(outline.size(), 8u);
     physics.addBody(stage->add<Block>().at(0, 300), {.type = BodyType::Static, .outline = outline});

@@ -48,7 +48,8 @@ TEST_F(Scenes, AChangeWaitsForItsCallbackAndSilencesTheOldScene) {
     });
     scenes.current()->after(10ms, [] { FAIL(); });
     wait(100ms);
-    EXPECT_THAT(log, ElementsAre("asked", "exit over", "uncovered a", "destroy over", "exit a", "create b", "enter b", "destroy a"));
+    EXPECT_THAT(log, ElementsAre("asked", "exit over", "uncovered a", "destroy over", "exit a", "create b", "enter b",
+                                 "destroy a"));
 }
 
 TEST_F(Scenes, ASceneLoadedAheadIsHiddenUntilShownAndDroppedOtherwise) {
@@ -67,7 +68,8 @@ TEST_F(Scenes, AModalOverlayFadesAndKeepsInputFromTheScene) {
     scenes.hideOverlay(300ms);
     wait(400ms);
     tap({300, 0});
-    EXPECT_THAT(log, ElementsAre("create over", "covered a", "enter over", "exit over", "uncovered a", "destroy over", "tap a"));
+    EXPECT_THAT(log, ElementsAre("create over", "covered a", "enter over", "exit over", "uncovered a", "destroy over",
+                                 "tap a"));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ void BodyRecord::followObject() {
 
 void BodyRecord::moveObject() {
     // Going through floats would blur a place that the step did not change.
-    if (body->GetPosition() != toNative(position / unitsPerMetre)) position = fromNative(body->GetPosition()) * unitsPerMetre;
+    if (body->GetPosition() != toNative(position / unitsPerMetre))
+        position = fromNative(body->GetPosition()) * unitsPerMetre;
     if (body->GetAngle() != static_cast<float>(toRadians(rotation))) rotation = toDegrees(body->GetAngle());
     node->setPosition(position);
     node->setRotation(rotation);
@@ -103,7 +104,9 @@ void Body::applyForce(Vec2 force, std::optional<Vec2> at) const {
 
 void Body::applyImpulse(Vec2 impulse, std::optional<Vec2> at) const {
     b2Body* body = native();
-    if (body) body->ApplyLinearImpulse(toNative(impulse), at ? toNative(*at / unitsPerMetre()) : body->GetWorldCenter(), true);
+    if (body)
+        body->ApplyLinearImpulse(toNative(impulse), at ? toNative(*at / unitsPerMetre()) : body->GetWorldCenter(),
+                                 true);
 }
 
 void Body::applyTorque(double torque) const {

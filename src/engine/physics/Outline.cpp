@@ -17,7 +17,8 @@ bool contains(const Triangle& t, Vec2 p) {
 
 bool isEar(const Triangle& corner, const std::vector<Vec2>& polygon) {
     if (cross(corner[1] - corner[0], corner[2] - corner[1]) < 0) return false;
-    return std::ranges::none_of(polygon, [&](Vec2 p) { return std::ranges::count(corner, p) == 0 && contains(corner, p); });
+    return std::ranges::none_of(polygon,
+                                [&](Vec2 p) { return std::ranges::count(corner, p) == 0 && contains(corner, p); });
 }
 
 class Grid {

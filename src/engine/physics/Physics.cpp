@@ -46,7 +46,8 @@ public:
     }
 
     void addBox(const Bounds& box) {
-        const b2Vec2 half = toNative(Vec2{std::max(box.width(), 1.0), std::max(box.height(), 1.0)} / (2 * record_.unitsPerMetre));
+        const b2Vec2 half =
+            toNative(Vec2{std::max(box.width(), 1.0), std::max(box.height(), 1.0)} / (2 * record_.unitsPerMetre));
         b2PolygonShape shape;
         shape.SetAsBox(half.x, half.y, place(box.center()), 0);
         add(shape);
@@ -103,7 +104,9 @@ private:
 };
 
 Physics::Physics(Engine& engine)
-    : engine_(engine), listener_(std::make_unique<Listener>(*this)), world_(std::make_unique<b2World>(b2Vec2{0, 9.8f})) {
+    : engine_(engine),
+      listener_(std::make_unique<Listener>(*this)),
+      world_(std::make_unique<b2World>(b2Vec2{0, 9.8f})) {
     world_->SetContactListener(listener_.get());
     world_->SetDestructionListener(listener_.get());
 }
@@ -154,7 +157,8 @@ Body Physics::addBody(const Ref<>& node, const BodyOptions& options) {
 }
 
 Body Physics::bodyOf(const Ref<>& node) const {
-    const auto found = std::ranges::find_if(bodies_, [&](const auto& each) { return each->node == node && each->alive(); });
+    const auto found =
+        std::ranges::find_if(bodies_, [&](const auto& each) { return each->node == node && each->alive(); });
     return found == bodies_.end() ? Body{} : Body{*found};
 }
 
