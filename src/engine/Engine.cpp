@@ -5,12 +5,16 @@
 
 #include "engine/EngineOptions.h"
 #include "engine/Random.h"
+#include "engine/audio/Audio.h"
+#include "engine/device/Device.h"
 #include "engine/display/Group.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Clock.h"
 #include "engine/motion/Scheduler.h"
+#include "engine/net/Network.h"
 #include "engine/physics/Physics.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/storage/Storage.h"
 
 namespace plimble {
 namespace {
@@ -26,6 +30,10 @@ Engine::Engine(const EngineOptions& options) : screen_{options.designSize, optio
     clock_ = std::make_unique<Clock>(options.launchTime);
     random_ = std::make_unique<Random>(options.seed.value_or(clock_->unixTime()));
     scheduler_ = std::make_unique<Scheduler>(*this);
+    storage_ = std::make_unique<Storage>(options);
+    network_ = std::make_unique<Network>(*this, options.headless);
+    audio_ = std::make_unique<Audio>(*this, options);
+    device_ = std::make_unique<Device>(*this, options);
     stage_ = new Group(*this);
     input_ = std::make_unique<Input>(*this);
     physics_ = std::make_unique<Physics>(*this);
@@ -41,6 +49,8 @@ Engine::~Engine() {
 
 void Engine::step() {
     clock_->tick();
+    network_->update();
+    audio_->advance(clock_->frameTime());
     scheduler_->advance(clock_->frameTime());
     physics_->step();
 }

@@ -10,12 +10,16 @@
 
 namespace plimble {
 
+class Audio;
 class Clock;
+class Device;
 class Input;
 class Physics;
+class Network;
 class Random;
 class SceneManager;
 class Scheduler;
+class Storage;
 struct EngineOptions;
 
 /// Owns every facility of the engine and runs them, a frame at a time, on one thread.
@@ -29,6 +33,10 @@ public:
     Clock& clock() const { return *clock_; }
     Random& random() const { return *random_; }
     Scheduler& scheduler() const { return *scheduler_; }
+    Storage& storage() const { return *storage_; }
+    Network& network() const { return *network_; }
+    Audio& audio() const { return *audio_; }
+    Device& device() const { return *device_; }
     Input& input() const { return *input_; }
     Physics& physics() const { return *physics_; }
     SceneManager& scenes() const { return *scenes_; }
@@ -72,6 +80,10 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<Storage> storage_;
+    std::unique_ptr<Network> network_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Device> device_;
     std::vector<Ref<>> removed_;
     Ref<Group> stage_;
     std::unique_ptr<Input> input_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/device/DeviceFacts.h"
 #include "engine/display/Geometry.h"
 
 namespace plimble {
@@ -17,8 +18,15 @@ struct EngineOptions {
     bool headless = false;
 
     std::string resources;  ///< The folder that holds "res".
+    // Each is the user's own when empty; but headless, the photo library is then inside the temporary folder.
     std::string documents;
     std::string temporary;
+    std::string pictures;
+
+    DeviceKind device = DeviceKind::Desktop;
+    std::string locale;  ///< Like "de-DE"; the user's when empty.
+    std::string launchUrl;
+    bool mixSound = false;  ///< Headless, mixes what would be heard for `Audio::mixed`.
 
     std::optional<std::uint64_t> seed;      ///< From the clock when absent.
     std::optional<std::time_t> launchTime;  ///< Makes the calendar virtual.
