@@ -1,6 +1,8 @@
 #include "content/Stages.h"
 
 #include "content/art/ArtStage.h"
+#include "content/art/Emitters.h"
+#include "content/fonts/FontStage.h"
 #include "content/sound/SoundStage.h"
 
 namespace plimble::content {
@@ -9,6 +11,8 @@ void planAllStages(Plan& plan) {
     // A stage that takes another's outputs as inputs comes after it.
     planSound(plan);
     planArt(plan);
+    planEmitters(plan);
+    planFonts(plan);
 }
 
 }  // namespace plimble::content

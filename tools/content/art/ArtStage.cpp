@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/jigsaw/JigsawStage.h"
 #include "content/raster/ImageFile.h"
 #include "content/raster/PackedSheet.h"
 #include "content/svg/ArtFile.h"
@@ -115,6 +116,7 @@ void planArt(Plan& plan) {
     for (const fs::path& file : filesUnder(folder, ".xml")) {
         if (*file.lexically_relative(folder).begin() != "kit") planner.add(ArtFile(kit, file));
     }
+    for (const ArtFile& layout : planJigsaws(plan, kit)) planner.add(layout);
     plan.addText(plan.nameOf(folder), "res/assets.json", planner.registry());
 }
 

@@ -21,12 +21,12 @@ Drawing drawingOf(const BitmapFont& font, char character) {
         return fmt::format(R"(<text x="{}" y="{}" font-size="{}" {}>&#{};</text>)", font.size / 2,
                            std::round(font.size + reach), font.size, paint, static_cast<int>(character));
     };
-    const std::string gradient = fmt::format(
-        R"(<linearGradient id="ink" gradientUnits="userSpaceOnUse" x2="0" y1="{}" y2="{}">)"
-        R"(<stop stop-color="{}"/><stop offset="1" stop-color="{}"/></linearGradient>)",
-        font.size - reach, font.size + reach, font.topColor, font.bottomColor);
-    const std::string outline =
-        fmt::format(R"(stroke="{}" stroke-width="{}" stroke-linejoin="round")", font.outlineColor, 2 * font.outlineWidth);
+    const std::string gradient =
+        fmt::format(R"(<linearGradient id="ink" gradientUnits="userSpaceOnUse" x2="0" y1="{}" y2="{}">)"
+                    R"(<stop stop-color="{}"/><stop offset="1" stop-color="{}"/></linearGradient>)",
+                    font.size - reach, font.size + reach, font.topColor, font.bottomColor);
+    const std::string outline = fmt::format(R"(stroke="{}" stroke-width="{}" stroke-linejoin="round")",
+                                            font.outlineColor, 2 * font.outlineWidth);
     return {2 * font.size, 2 * font.size, gradient + letter(outline) + letter("fill=\"url(#ink)\"")};
 }
 
@@ -67,7 +67,8 @@ void makeFont(const Rasteriser& rasteriser, const BitmapFont& font, const JobFil
     pack(places, font.sheetWidth, font.sheetHeight);
 
     Bitmap sheet(font.sheetWidth * kLargestScale, font.sheetHeight * kLargestScale);
-    for (std::size_t i = 0; i < cells.size(); ++i) sheet.paste(cells[i], places[i].x * kLargestScale, places[i].y * kLargestScale);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        sheet.paste(cells[i], places[i].x * kLargestScale, places[i].y * kLargestScale);
     sheet.halved().halved().save(files.outputs[0]);
     sheet.halved().save(files.outputs[1]);
     sheet.save(files.outputs[2]);
@@ -80,9 +81,11 @@ void makeFont(const Rasteriser& rasteriser, const BitmapFont& font, const JobFil
 Job bitmapFontJob(const Plan& plan, BitmapFont font) {
     const std::shared_ptr<const Rasteriser> rasteriser = Rasteriser::of(plan);
     Job job{.source = font.source, .key = plan.code("fonts")};
-    for (const char* ending : {".png", "@2x.png", "@2x@2x.png", ".json", "@2x.json"}) job.outputs.push_back(font.path + ending);
+    for (const char* ending : {".png", "@2x.png", "@2x@2x.png", ".json", "@2x.json"})
+        job.outputs.push_back(font.path + ending);
     job.key.add(rasteriser->key()).add(font.sheetWidth).add(font.sheetHeight);
-    for (const char character : font.characters) job.key.add(drawingOf(font, character).key()).add(font.drops[character]);
+    for (const char character : font.characters)
+        job.key.add(drawingOf(font, character).key()).add(font.drops[character]);
     job.make = [rasteriser, font = std::move(font)](const JobFiles& files) { makeFont(*rasteriser, font, files); };
     return job;
 }

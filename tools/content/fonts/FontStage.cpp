@@ -40,7 +40,8 @@ BitmapFont readBitmapFont(pugi::xml_node element, std::string source) {
                     .outlineWidth = element.attribute("outlineWidth").as_double(),
                     .characters = element.child_value("characters")};
     for (const pugi::xml_node drop : element.children("drop")) {
-        for (const char character : std::string_view(drop.child_value())) font.drops[character] = drop.attribute("by").as_int();
+        for (const char character : std::string_view(drop.child_value()))
+            font.drops[character] = drop.attribute("by").as_int();
     }
     return font;
 }

@@ -21,7 +21,8 @@ auto own(Object* object, void (*destroy)(Object*)) {
 
 void addCharacters(const Subset& subset, hb_set_t* characters) {
     iconv_t decoder = iconv_open("WCHAR_T", subset.encoding.c_str());
-    if (reinterpret_cast<std::intptr_t>(decoder) == -1) throw std::runtime_error("no encoding is named " + subset.encoding);
+    if (reinterpret_cast<std::intptr_t>(decoder) == -1)
+        throw std::runtime_error("no encoding is named " + subset.encoding);
     for (int row = kFirstRow; row <= subset.lastRow; ++row) {
         for (int column = kFirstColumn; column <= kLastColumn; ++column) {
             char bytes[] = {static_cast<char>(row), static_cast<char>(column)};
@@ -50,7 +51,8 @@ std::string cutFont(const fs::path& collection, const Subset& subset) {
     const auto file = own(hb_blob_create_from_file(collection.c_str()), hb_blob_destroy);
     const auto whole = own(hb_face_create(file.get(), subset.face), hb_face_destroy);
     const auto cut = own(hb_subset_or_fail(whole.get(), input.get()), hb_face_destroy);
-    if (!cut || hb_face_get_glyph_count(whole.get()) == 0) throw std::runtime_error(collection.string() + " has no such face");
+    if (!cut || hb_face_get_glyph_count(whole.get()) == 0)
+        throw std::runtime_error(collection.string() + " has no such face");
 
     const auto result = own(hb_face_reference_blob(cut.get()), hb_blob_destroy);
     unsigned size = 0;

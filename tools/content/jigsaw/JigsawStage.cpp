@@ -37,8 +37,9 @@ std::map<std::string, Layout> readLayouts(const Plan& plan, const fs::path& file
 
 Drawing maskOf(const Layout::Piece& piece, const std::string& outline) {
     return {piece.width, piece.height,
-            fmt::format(R"svg(<rect width="100%" height="100%"/><path transform="translate({} {})" d="{}" fill="#fff"/>)svg",
-                        -piece.x, -piece.y, outline)};
+            fmt::format(
+                R"svg(<rect width="100%" height="100%"/><path transform="translate({} {})" d="{}" fill="#fff"/>)svg",
+                -piece.x, -piece.y, outline)};
 }
 
 }  // namespace
@@ -46,6 +47,7 @@ Drawing maskOf(const Layout::Piece& piece, const std::string& outline) {
 std::vector<ArtFile> planJigsaws(Plan& plan, Kit& kit) {
     const fs::path folder = plan.folders().sources / "jigsaw";
     const fs::path layoutsFile = folder / "layouts.json";
+    if (!fs::exists(folder)) return {};
     const std::shared_ptr<const Rasteriser> rasteriser = Rasteriser::of(plan);
     plan.addCopy(layoutsFile, "res/parts/layouts.json");
 

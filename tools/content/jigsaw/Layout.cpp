@@ -28,10 +28,18 @@ Curve tabbedSide(double length, double depth, double dip) {
     const double shoulder = middle - 0.55 * depth;
     const auto onTab = [&](double across, double out) { return Point{middle - across * depth, out * depth}; };
     Curve side{{0, 0},
-               {0.35 * shoulder, -0.2 * dip}, {0.7 * shoulder, -dip}, {shoulder, -dip},
-               {middle - 0.3 * depth, -dip}, onTab(0.2, 0), onTab(0.27, 0.14),
-               onTab(0.335, 0.27), onTab(0.48, 0.38), onTab(0.48, 0.6),
-               onTab(0.48, 0.85), onTab(0.26, 1), onTab(0, 1)};
+               {0.35 * shoulder, -0.2 * dip},
+               {0.7 * shoulder, -dip},
+               {shoulder, -dip},
+               {middle - 0.3 * depth, -dip},
+               onTab(0.2, 0),
+               onTab(0.27, 0.14),
+               onTab(0.335, 0.27),
+               onTab(0.48, 0.38),
+               onTab(0.48, 0.6),
+               onTab(0.48, 0.85),
+               onTab(0.26, 1),
+               onTab(0, 1)};
     for (std::size_t i = side.size() - 1; i-- > 0;) side.push_back({length - side[i].x, side[i].y});
     return side;
 }
@@ -48,9 +56,7 @@ Curve sharedSide(double length, double forward, double backward) {
     return side;
 }
 
-Curve straightSide(double length) {
-    return {{0, 0}, {0, 0}, {length, 0}, {length, 0}};
-}
+Curve straightSide(double length) { return {{0, 0}, {0, 0}, {length, 0}, {length, 0}}; }
 
 /// The cells that the pieces would be without their tabs. A side is found by the cell below it or right of it.
 class Grid {
@@ -110,7 +116,8 @@ std::string Layout::outlineOf(int piece) const {
 
     std::string path = fmt::format("M{:.2f},{:.2f}", clockwise[0][0].x, clockwise[0][0].y);
     for (const Curve& side : clockwise) {
-        for (std::size_t i = 1; i < side.size(); ++i) path += fmt::format("{}{:.2f},{:.2f}", i == 1 ? 'C' : ',', side[i].x, side[i].y);
+        for (std::size_t i = 1; i < side.size(); ++i)
+            path += fmt::format("{}{:.2f},{:.2f}", i == 1 ? 'C' : ',', side[i].x, side[i].y);
     }
     return path + "Z";
 }
