@@ -82,6 +82,7 @@ private:
                           .path = folderOf(packed) + id,
                           .width = packed.attribute("width").as_int(),
                           .height = packed.attribute("height").as_int()};
+        if (sheet.width <= 0 || sheet.height <= 0) throw Error(sheet.source, "the sheet needs a width and a height");
         std::vector<std::string> names;
         for (const pugi::xml_node frame : framesOf(file, packed)) {
             names.emplace_back(frame.attribute("id").value());
