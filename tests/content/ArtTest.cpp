@@ -17,12 +17,20 @@ using testing::StartsWith;
 constexpr std::uint32_t kRed = 0xffff0000;
 constexpr std::uint32_t kBlue = 0xff0000ff;
 
-/// A checkout with the real kit and clip art, and one art file.
+/// Two pieces that use one id for different paints.
+constexpr const char* kClipArt = R"json({"width": 128, "height": 128, "icons": {
+    "post": {"body": "<linearGradient id=\"a\"><stop stop-color=\"#f00\"/></linearGradient><path d=\"M10 20h30v60H10z\" fill=\"url(#a)\"/>"},
+    "ball": {"body": "<linearGradient id=\"a\"><stop stop-color=\"#0f0\"/></linearGradient><circle cx=\"64\" cy=\"64\" r=\"60\" fill=\"url(#a)\"/>"}
+}})json";
+
+/// A checkout with the real kit and typeface, a little clip art and one art file.
 class ArtTest : public testing::Test {
 protected:
     ArtTest() {
         fs::create_directories(sources_ / "art");
-        fs::create_directory_symlink(kProject / "content/node_modules", sources_ / "node_modules");
+        writeFile(clipArt_, kClipArt);
+        const fs::path typeface = "node_modules/@expo-google-fonts";
+        fs::create_directory_symlink(kProject / "content" / typeface, sources_ / typeface);
         fs::copy(kProject / "content/art/kit", sources_ / "art/kit");
     }
 
@@ -44,6 +52,7 @@ protected:
 
     ScratchFolder root_;
     const fs::path sources_ = root_.path() / "content";
+    const fs::path clipArt_ = sources_ / "node_modules/@iconify-json/noto/icons.json";
     const fs::path output_ = root_.path() / "built";
 };
 
@@ -54,7 +63,8 @@ TEST(ExpressionTest, Evaluates) {
         {"{1 + 2 * 3} {(1 + 2) * 3} {10 - 4 - 3} {-n % 4} {1 / 3}", "7 9 3 -3 0.3333"},
         {"{n > 5 and word == 'pear' ? 'yes' : 'no'} {n <= 6 or !1}", "yes 0"},
         {"{cos(90)} {pick(n, 'a', 'b', 'c')} {pick(-1, 'a', 'b', 'c')}", "0 b c"},
-        {"{lighter(#f00, .5)} {mix(#000, #0000ff, .2)} {alpha(#fff, 0)} {hsl(120, 1, .5)}", "#ff8080 #000033 #ffffff00 #00ff00"},
+        {"{lighter(#f00, .5)} {mix(#000, #0000ff, .2)} {alpha(#fff, 0)} {hsl(120, 1, .5)}",
+         "#ff8080 #000033 #ffffff00 #00ff00"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(interpolate(text, scope, definitions).text(), expected);
 }
@@ -86,17 +96,20 @@ TEST_F(ArtTest, PacksFramesInOrderAndTellsWhatWasTrimmed) {
     EXPECT_GT(drawContactSheet(Rasteriser(newPlan()), output_, "res", 100).height(), 40);
 }
 
-TEST_F(ArtTest, FitsClipArtByItsInkAndStandsItOnTheGround) {
-    draw(R"(<image id="a" width="200" height="200"><clip name="giraffe" x="100" y="180" size="150" fit="1" stand="1"/></image>)");
-    const Box ink = picture("a.png").inkBounds(24);
-    EXPECT_NEAR(ink.height, 150, 2);
-    EXPECT_NEAR(ink.y + ink.height, 180, 2);
-    EXPECT_NEAR(ink.x + ink.width / 2.0, 100, 2);
+TEST_F(ArtTest, PlacesClipArtByItsInkAndKeepsEachPiecesPaints) {
+    draw(R"(<image id="a" width="200" height="200">
+              <clip name="post" x="100" y="180" size="120" fit="1" stand="1"/>
+              <clip name="ball" x="100" y="90" size="20" recolor="#0f0=#00f"/>
+            </image>)");
+    const Bitmap drawn = picture("a.png");
+    EXPECT_EQ(drawn.inkBounds(), (Box{70, 60, 60, 120}));
+    EXPECT_EQ(drawn.at(100, 170), kRed);
+    EXPECT_EQ(drawn.at(100, 90), kBlue);
 }
 
 TEST_F(ArtTest, GivesTheSameBytesAgainAndRedrawsOnlyWhatChanged) {
     const std::string rich = R"(<image id="rich" width="90" height="90">
-        <sticker><clip name="sun-with-face" x="45" y="40" size="60"/></sticker><lettering text="Sun" x="45" y="70" size="20"/></image>)";
+        <sticker><clip name="ball" x="45" y="40" size="60"/></sticker><lettering text="Sun" x="45" y="70" size="20"/></image>)";
     EXPECT_EQ(draw(rich).made, 2);
     const std::string bytes = readFile(output_ / "res/rich@2x.png");
 
@@ -109,7 +122,9 @@ TEST_F(ArtTest, GivesTheSameBytesAgainAndRedrawsOnlyWhatChanged) {
 }
 
 TEST_F(ArtTest, AFaultNamesItsFileItsLineAndTheReason) {
-    const auto image = [](const std::string& svg) { return R"(<image id="a" width="9" height="9">)" + svg + "</image>"; };
+    const auto image = [](const std::string& svg) {
+        return R"(<image id="a" width="9" height="9">)" + svg + "</image>";
+    };
     const std::pair<std::string, std::string> cases[] = {
         {image("<g>"), "mismatch"},
         {image(R"(<clip name="no-such-fruit"/>)"), "no clip art is named \"no-such-fruit\""},
@@ -127,12 +142,13 @@ TEST_F(ArtTest, AFaultNamesItsFileItsLineAndTheReason) {
         {R"(<packed id="a"><frame id="b" width="9" height="9"/></packed>)", "needs a width and a height"},
     };
     for (const auto& [pictures, reason] : cases) {
-        EXPECT_THAT(draw(pictures).errors, testing::ElementsAre(AllOf(StartsWith("content/art/test.xml:2: "), HasSubstr(reason))));
+        EXPECT_THAT(draw(pictures).errors,
+                    testing::ElementsAre(AllOf(StartsWith("content/art/test.xml:2: "), HasSubstr(reason))));
     }
 }
 
 TEST_F(ArtTest, SaysWhatToDoWhenTheClipArtIsNotInstalled) {
-    fs::remove(sources_ / "node_modules");
+    fs::remove(clipArt_);
     EXPECT_THAT(draw("").errors, testing::ElementsAre(HasSubstr("run scripts/setup")));
 }
 

@@ -1,7 +1,6 @@
-#include "content/core/Build.h"
-
 #include <gmock/gmock.h>
 
+#include "content/core/Build.h"
 #include "content/core/ScratchFolder.h"
 
 namespace plimble::content {
@@ -20,7 +19,10 @@ protected:
     /// A word, the same word twice made from it, and a file that has nothing to do with either.
     Plan planFor(const std::string& word, const std::string& checkout = "one") const {
         Plan plan = newPlan(checkout);
-        plan.add({.source = "word.src", .key = Key().add(word), .outputs = {"res/word"}, .make = [word](const JobFiles& files) {
+        plan.add({.source = "word.src",
+                  .key = Key().add(word),
+                  .outputs = {"res/word"},
+                  .make = [word](const JobFiles& files) {
                       writeFile(files.outputs[0], word);
                       if (word == "bad") throw std::runtime_error("is rude");
                   }});
@@ -31,7 +33,9 @@ protected:
         return plan;
     }
 
-    static BuildResult run(const Plan& plan, const std::string& only = "") { return build(plan, {.threads = 3, .only = only}); }
+    static BuildResult run(const Plan& plan, const std::string& only = "") {
+        return build(plan, {.threads = 3, .only = only});
+    }
     fs::path output(const std::string& path) const { return root_.path() / "one" / path; }
 
     ScratchFolder root_;
@@ -103,7 +107,8 @@ TEST_F(BuildTest, RemovesNothingFromAFolderThatIsNotItsOwn) {
 
 TEST_F(BuildTest, RefusesAPlanThatCannotBeBuilt) {
     Plan plan = planFor("a");
-    EXPECT_THAT([&] { plan.addText("new.src", "res/word", ""); }, ThrowsMessage<Error>(HasSubstr("also made by word.src")));
+    EXPECT_THAT([&] { plan.addText("new.src", "res/word", ""); },
+                ThrowsMessage<Error>(HasSubstr("also made by word.src")));
     EXPECT_THROW(plan.addText("new.src", "../outside", ""), Error);
     EXPECT_THROW(plan.add({.outputs = {"res/new"}, .inputs = {"res/nothing"}}), Error);
 }

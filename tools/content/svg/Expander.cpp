@@ -15,15 +15,13 @@ namespace {
 constexpr int kDeepestMacro = 64;
 
 /// The elements that are drawn on their own: each has its W and H, and numbers its macro calls afresh.
-constexpr std::string_view kPictures[] = {"image", "sheet", "frame"};
+constexpr std::string_view kPictures[] = {"image", "sheet", "packed", "frame"};
 
 /// What any macro call may carry besides the macro's parameters.
 constexpr std::string_view kPlacement[] = {"x", "y", "rotate", "scale", "flip"};
 constexpr std::string_view kPresentation[] = {"transform", "opacity", "filter", "clip-path", "mask"};
 
-bool isOneOf(std::string_view name, const auto& names) {
-    return std::ranges::find(names, name) != std::end(names);
-}
+bool isOneOf(std::string_view name, const auto& names) { return std::ranges::find(names, name) != std::end(names); }
 
 bool isParameter(pugi::xml_node macro, const char* name) {
     return name != std::string_view("name") && macro.attribute(name);
