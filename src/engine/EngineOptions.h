@@ -25,7 +25,6 @@ struct EngineOptions {
 
     DeviceKind device = DeviceKind::Desktop;
     std::string locale;  ///< Like "de-DE"; the user's when empty.
-    std::string launchUrl;
     bool mixSound = false;  ///< Headless, mixes what would be heard for `Audio::mixed`.
 
     std::optional<std::uint64_t> seed;      ///< From the clock when absent.

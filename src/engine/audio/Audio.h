@@ -63,6 +63,8 @@ public:
     bool setMicrophoneInput(const std::string& absolutePath);
 
     void advance(Millis step);
+    /// Holds the sound device while the app is suspended and no frames run.
+    void setSuspended(bool suspended);
 
     /// A sound has started: its file, its channel and that channel's volume.
     Signal<const File&, int, double> played;
@@ -70,6 +72,7 @@ public:
     Signal<std::span<const float>> mixed;
 
 private:
+    int start(const Sound& sound, const PlayOptions& options, OnSoundEnd onEnd);
     Channel* find(int channel) const;
     void finish(int channel, bool completed);
 

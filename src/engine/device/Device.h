@@ -22,8 +22,6 @@ public:
     Device(Engine& engine, const EngineOptions& options);
 
     const DeviceFacts& facts() const { return facts_; }
-    /// The URL that the app was launched with, or empty.
-    const std::string& launchUrl() const { return launchUrl_; }
 
     // The lifecycle, raised by the window loop and by the driver. A repeat of the present state does nothing.
     void suspend();
@@ -82,8 +80,8 @@ private:
     Owner owner_;
     bool headless_;
     DeviceFacts facts_;
-    std::string launchUrl_;
     bool suspended_ = false;
+    int photoCount_ = 0;
     bool exited_ = false;
     bool exitRequested_ = false;
     bool otherAudioPlaying_ = false;

@@ -45,6 +45,7 @@ public:
     Signal<const Request&> requested;
 
 private:
+    HttpWorker& worker();
     Task track(Owner& owner, std::shared_ptr<BackgroundJob> job);
 
     Engine& engine_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -53,8 +54,10 @@ bool PendingFile::append(std::string_view bytes) {
     return bool(outcome_);
 }
 
+bool PendingFile::flush() { return outcome_ && check(fsync(descriptor_) == 0); }
+
 Outcome PendingFile::commit() {
-    if (outcome_ && check(fsync(descriptor_) == 0) && check(close(std::exchange(descriptor_, -1)) == 0) &&
+    if (flush() && check(close(std::exchange(descriptor_, -1)) == 0) &&
         check(rename(draft_.c_str(), target_.c_str()) == 0)) {
         draft_.clear();
         syncFolder(std::filesystem::path(target_).parent_path());

@@ -17,6 +17,8 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
 
     bool append(std::string_view bytes);
+    /// Waits for the disk, so that a later `commit` is quick.
+    bool flush();
     Outcome commit();
 
     /// Whether a file of this name is one that a killed run left unfinished.
