@@ -24,7 +24,7 @@ struct EngineOptions {
     std::string pictures;
 
     DeviceKind device = DeviceKind::Desktop;
-    std::string locale;  ///< Like "de-DE"; the user's when empty.
+    std::string locale;     ///< Like "de-DE"; the user's when empty.
     bool mixSound = false;  ///< Headless, mixes what would be heard for `Audio::mixed`.
 
     std::optional<std::uint64_t> seed;      ///< From the clock when absent.

@@ -83,7 +83,9 @@ HttpServer::~HttpServer() {
     close(listener_);
 }
 
-std::string HttpServer::url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+std::string HttpServer::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
 
 void HttpServer::route(const std::string& path, Reply reply) {
     const std::scoped_lock lock(mutex_);

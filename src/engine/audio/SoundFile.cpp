@@ -70,7 +70,9 @@ std::vector<std::int16_t> SoundFile::readAll() {
 
 void SoundFile::rewind() { sf_seek(file_.get(), 0, SEEK_SET); }
 
-void SoundFile::write(std::span<const float> samples) { sf_write_float(file_.get(), samples.data(), std::ssize(samples)); }
+void SoundFile::write(std::span<const float> samples) {
+    sf_write_float(file_.get(), samples.data(), std::ssize(samples));
+}
 
 std::optional<std::string> encodeSound(std::span<const std::int16_t> samples, int sampleRate, int channelCount,
                                        SoundFormat format) {

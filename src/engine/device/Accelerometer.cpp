@@ -16,7 +16,8 @@ std::optional<Accelerometer> Accelerometer::find(const std::string& devices) {
 Vec2 Accelerometer::gravity() const {
     constexpr double kMetresPerSecondSquaredInG = 9.80665;
     // The sensor feels what holds the device up, which is the opposite of gravity.
-    return Vec2{read("in_accel_x_raw"), read("in_accel_y_raw")} * (-read("in_accel_scale") / kMetresPerSecondSquaredInG);
+    return Vec2{read("in_accel_x_raw"), read("in_accel_y_raw")} *
+           (-read("in_accel_scale") / kMetresPerSecondSquaredInG);
 }
 
 double Accelerometer::read(const char* name) const {

@@ -35,7 +35,8 @@ DeviceFacts thisComputer() {
 DeviceFacts hardwareOf(DeviceKind kind) {
     switch (kind) {
         case DeviceKind::Android: return {"Android", "13", "Tablet", "ARM64", "google", "Tablet", "posed-android"};
-        case DeviceKind::IPhone: return {"iPhone OS", "16.4", "iPhone", "iPhone14,2", "apple", "iPhone", "posed-iphone"};
+        case DeviceKind::IPhone:
+            return {"iPhone OS", "16.4", "iPhone", "iPhone14,2", "apple", "iPhone", "posed-iphone"};
         case DeviceKind::IPad: return {"iPhone OS", "16.4", "iPad", "iPad13,1", "apple", "iPad", "posed-ipad"};
         case DeviceKind::Desktop: break;
     }

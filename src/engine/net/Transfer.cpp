@@ -62,9 +62,10 @@ void Transfer::configure() {
     if (!isDownload()) set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.request.count()));
 
     set(CURLOPT_WRITEDATA, this);
-    set(CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t count, void* self) {
-        return static_cast<Transfer*>(self)->receive({bytes, count}) ? count : 0;
-    });
+    set(
+        CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t count, void* self) {
+            return static_cast<Transfer*>(self)->receive({bytes, count}) ? count : 0;
+        });
 }
 
 void Transfer::begin() {
