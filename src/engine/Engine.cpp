@@ -7,12 +7,15 @@
 #include "engine/Random.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
+#include "engine/device/Window.h"
 #include "engine/display/Group.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Clock.h"
 #include "engine/motion/Scheduler.h"
 #include "engine/net/Network.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Textures.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/storage/Storage.h"
 
@@ -27,6 +30,10 @@ void addOnce(std::vector<std::string>& list, const std::string& entry) {
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) : screen_{options.designSize, options.windowSize} {
+    window_ = std::make_unique<Window>(options);
+    if (!options.headless) screen_.pixels = window_->pixelSize();
+    textures_ = std::make_unique<Textures>(screen_, options.resources);
+    renderer_ = std::make_unique<Renderer>(*this);
     clock_ = std::make_unique<Clock>(options.launchTime);
     random_ = std::make_unique<Random>(options.seed.value_or(clock_->unixTime()));
     scheduler_ = std::make_unique<Scheduler>(*this);

@@ -17,9 +17,12 @@ class Input;
 class Physics;
 class Network;
 class Random;
+class Renderer;
 class SceneManager;
 class Scheduler;
 class Storage;
+class Textures;
+class Window;
 struct EngineOptions;
 
 /// Owns every facility of the engine and runs them, a frame at a time, on one thread.
@@ -37,6 +40,9 @@ public:
     Network& network() const { return *network_; }
     Audio& audio() const { return *audio_; }
     Device& device() const { return *device_; }
+    Window& window() const { return *window_; }
+    Textures& textures() const { return *textures_; }
+    Renderer& renderer() const { return *renderer_; }
     Input& input() const { return *input_; }
     Physics& physics() const { return *physics_; }
     SceneManager& scenes() const { return *scenes_; }
@@ -77,6 +83,9 @@ private:
     std::vector<std::string> errors_;
 
     // In the order of their making: each may use those before it.
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Textures> textures_;
+    std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<Scheduler> scheduler_;

@@ -14,6 +14,8 @@ namespace plimble {
 struct EngineOptions {
     Size designSize{1024, 742};
     Size windowSize{1024, 742};  ///< In pixels.
+    std::string title;
+    bool fullscreen = false;
     /// No window, no sound device and no hand-overs to the desktop; time passes only through `Engine::step`.
     bool headless = false;
 

@@ -19,6 +19,17 @@ Bounds Bounds::united(const Bounds& other) const {
             std::max(bottom, other.bottom)};
 }
 
+Bounds Bounds::intersected(const Bounds& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+}
+
+Transform Transform::mapping(const Bounds& from, const Bounds& to) {
+    if (from.width() == 0 || from.height() == 0) return {};
+    const Vec2 scale{to.width() / from.width(), to.height() / from.height()};
+    return placing({to.left - from.left * scale.x, to.top - from.top * scale.y}, 0, scale);
+}
+
 Transform Transform::placing(Vec2 position, double degrees, Vec2 scale) {
     if (degrees == 0) return {scale.x, 0, 0, scale.y, position.x, position.y};
     const double cos = std::cos(toRadians(degrees));

@@ -72,8 +72,13 @@ struct Bounds {
     }
     constexpr Bounds grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
     Bounds united(const Bounds& other) const;
+    /// Empty where the two do not overlap.
+    Bounds intersected(const Bounds& other) const;
+    constexpr bool empty() const { return right <= left || bottom <= top; }
     constexpr bool operator==(const Bounds&) const = default;
 };
+
+inline constexpr Bounds kUnitSquare{0, 0, 1, 1};
 
 /// An affine map: x' = a x + c y + tx, y' = b x + d y + ty.
 struct Transform {
@@ -82,6 +87,8 @@ struct Transform {
 
     /// Scales, then turns clockwise, then moves.
     static Transform placing(Vec2 position, double degrees, Vec2 scale);
+    /// Stretches one rectangle over another. The identity if the first has no area.
+    static Transform mapping(const Bounds& from, const Bounds& to);
 
     constexpr Vec2 operator()(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright rectangle around the mapped one.

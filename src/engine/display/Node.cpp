@@ -44,6 +44,7 @@ void Node::remove() {
 void Node::die() {
     touchListener_.reset();
     tapListener_.reset();
+    mask_.reset();
     close();
     onRemove();
 }
@@ -70,6 +71,18 @@ void Node::setPose(const Pose& pose) {
 }
 
 void Node::setAlpha(double alpha) { change(alpha_, std::clamp(alpha, 0.0, 1.0)); }
+
+void Node::setFilter(const Filter& filter) {
+    if (!alive()) return;
+    filter_ = filter.kind == Filter::Kind::None ? nullptr : std::make_unique<Filter>(filter);
+    invalidate();
+}
+
+void Node::setMask(Mask mask) {
+    if (!alive()) return;
+    mask_ = mask.texture ? std::make_unique<Mask>(std::move(mask)) : nullptr;
+    invalidate();
+}
 
 void Node::onTouch(TouchListener listener) {
     if (!listener) releaseTouches();

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/display/Color.h"
+#include "engine/display/Filter.h"
 #include "engine/display/Geometry.h"
+#include "engine/display/Mask.h"
 #include "engine/display/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/motion/Owner.h"
@@ -112,6 +114,11 @@ public:
     void setColor(Color color) { change(color_, color); }
     Blend blend() const { return blend_; }
     void setBlend(Blend blend) { change(blend_, blend); }
+    /// A group's blend and filter pass to those of its children that have none. `{}` takes a filter or a mask away.
+    void setFilter(const Filter& filter);
+    const Filter* filter() const { return filter_.get(); }
+    void setMask(Mask mask);
+    const Mask* mask() const { return mask_.get(); }
 
     /// A name by which collision listeners, tests and the driver know it.
     const std::string& id() const { return id_; }
@@ -184,6 +191,8 @@ private:
     double alpha_ = 1;
     Color color_;
     Blend blend_ = Blend::Normal;
+    std::unique_ptr<Filter> filter_;
+    std::unique_ptr<Mask> mask_;
     bool visible_ = true;
     bool hitWhenHidden_ = false;
     std::string id_;

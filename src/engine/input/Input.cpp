@@ -115,6 +115,7 @@ void Input::collectListeners(const Ref<>& node, Vec2 point, std::vector<Ref<>>& 
     const Transform transform = node->transform();
     if (!transform.invertible()) return;
     const Vec2 local = transform.inverse()(point);
+    if (node->mask() && !node->mask()->shows(local)) return;
 
     if (node->listens()) parents.push_back(node);
     if (group && (!group->clip() || group->clip()->contains(local))) {

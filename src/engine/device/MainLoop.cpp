@@ -1,0 +1,138 @@
+#include "engine/device/MainLoop.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/device/Device.h"
+#include "engine/device/Window.h"
+#include "engine/input/Input.h"
+#include "engine/motion/Clock.h"
+#include "engine/render/Renderer.h"
+
+namespace plimble {
+namespace {
+
+/// The fingers count from 1.
+constexpr int kMouse = 0;
+/// After a longer stall, time is lost rather than made up for.
+constexpr int kMostStepsAtOnce = 4;
+constexpr auto kMinimisedPause = 250ms;
+
+}  // namespace
+
+void MainLoop::run(const Callback& poll) {
+    nextStep_ = Time::now();
+    while (!engine_.device().exitRequested()) {
+        handleEventsUntil(minimised_ ? Time::now() + kMinimisedPause : nextStep_);
+        if (poll) poll();
+        if (minimised_) continue;
+        runDueSteps();
+        if (engine_.takeNeedsDrawing()) engine_.renderer().drawFrame();
+    }
+    engine_.device().exit();
+}
+
+void MainLoop::handleEventsUntil(Time::time_point deadline) {
+    const auto millisLeft = [deadline] {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Time::now());
+        return std::max(0, static_cast<int>(left.count()));
+    };
+    SDL_Event event;
+    do {
+        if (SDL_WaitEventTimeout(&event, millisLeft())) handle(event);
+        while (SDL_PollEvent(&event)) handle(event);
+    } while (millisLeft() > 0);
+}
+
+void MainLoop::runDueSteps() {
+    const auto step = std::chrono::duration_cast<Time::duration>(engine_.clock().frameTime());
+    const Time::time_point now = Time::now();
+    nextStep_ = std::max(nextStep_, now - kMostStepsAtOnce * step);
+    // A further step must be well overdue, or a display of the same rate would see none and two by turns.
+    do {
+        engine_.step();
+        nextStep_ += step;
+    } while (nextStep_ + step / 2 < now);
+}
+
+void MainLoop::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return engine_.device().requestExit();
+        case SDL_WINDOWEVENT: return handleWindow(event);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONUP: return handleMouse(event);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return handleFinger(event);
+        case SDL_KEYDOWN: return handleKey(event);
+        case SDL_TEXTINPUT: return engine_.input().type(event.text.text);
+        default: return;
+    }
+}
+
+void MainLoop::handleWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return engine_.resize(engine_.window().pixelSize());
+        case SDL_WINDOWEVENT_EXPOSED: return engine_.invalidate();
+        case SDL_WINDOWEVENT_MINIMIZED: return setMinimised(true);
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return setMinimised(false);
+        default: return;
+    }
+}
+
+void MainLoop::handleMouse(const SDL_Event& event) {
+    const Size window = engine_.window().pointSize();
+    const auto at = [&](int x, int y) { return toContent({x / window.width, y / window.height}); };
+    Input& input = engine_.input();
+    if (event.type == SDL_MOUSEMOTION) return input.fingerMoved(kMouse, at(event.motion.x, event.motion.y));
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    if (event.type == SDL_MOUSEBUTTONDOWN) return input.fingerDown(kMouse, at(event.button.x, event.button.y));
+    input.fingerUp(kMouse, at(event.button.x, event.button.y));
+}
+
+void MainLoop::handleFinger(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    // A touch pad is not the screen: it moves the mouse.
+    if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    const auto [known, isNew] = fingerIds_.try_emplace(finger.fingerId, lastFingerId_ + 1);
+    if (isNew) ++lastFingerId_;
+    const int id = known->second;
+    const Vec2 position = toContent({finger.x, finger.y});
+
+    Input& input = engine_.input();
+    if (event.type == SDL_FINGERDOWN) return input.fingerDown(id, position);
+    if (event.type == SDL_FINGERMOTION) return input.fingerMoved(id, position);
+    fingerIds_.erase(known);
+    input.fingerUp(id, position);
+}
+
+void MainLoop::handleKey(const SDL_Event& event) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_BACKSPACE) return engine_.input().pressKey(Key::Backspace);
+    if (event.key.repeat) return;
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) engine_.input().pressKey(Key::Back);
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) engine_.input().pressKey(Key::Enter);
+}
+
+void MainLoop::setMinimised(bool minimised) {
+    if (std::exchange(minimised_, minimised) == minimised) return;
+    if (minimised) {
+        engine_.input().cancelAllFingers();
+        engine_.device().suspend();
+    } else {
+        nextStep_ = Time::now();
+        engine_.invalidate();
+        engine_.device().resume();
+    }
+}
+
+Vec2 MainLoop::toContent(Vec2 fraction) const {
+    return Transform::mapping(kUnitSquare, engine_.screen().visible())(fraction);
+}
+
+}  // namespace plimble

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+
+#include "engine/display/Geometry.h"
+#include "engine/motion/Time.h"
+
+union SDL_Event;
+
+namespace plimble {
+
+class Engine;
+
+/// Runs an engine in its window in real time: logic in fixed steps whatever the display's rate, a picture only when
+/// something has changed, and neither while the window is minimised.
+class MainLoop {
+public:
+    explicit MainLoop(Engine& engine) : engine_(engine) {}
+
+    /// Returns after the device's exit event: when the window is closed, on SIGINT or SIGTERM, or at the app's request.
+    /// `poll` is called before each frame, and a few times a second while the window is minimised.
+    void run(const Callback& poll = {});
+
+private:
+    using Time = std::chrono::steady_clock;
+
+    void handleEventsUntil(Time::time_point deadline);
+    void runDueSteps();
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_Event& event);
+    void handleMouse(const SDL_Event& event);
+    void handleFinger(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
+    void setMinimised(bool minimised);
+    /// From fractions of the window.
+    Vec2 toContent(Vec2 fraction) const;
+
+    Engine& engine_;
+    Time::time_point nextStep_;
+    bool minimised_ = false;
+    std::map<std::int64_t, int> fingerIds_;  ///< By SDL's.
+    int lastFingerId_ = 0;
+};
+
+}  // namespace plimble

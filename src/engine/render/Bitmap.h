@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/display/Color.h"
+#include "engine/display/Geometry.h"
+
+namespace plimble {
+
+/// Premultiplied. In memory it is the same as a pixel of Cairo's ARGB32, so such a surface can draw on a bitmap.
+struct Pixel {
+    std::uint8_t b = 0;
+    std::uint8_t g = 0;
+    std::uint8_t r = 0;
+    std::uint8_t a = 0;
+
+    static Pixel of(Color color);
+    Color color() const;
+    bool operator==(const Pixel&) const = default;
+};
+
+enum class ImageFormat { Png, Jpeg };
+
+/// JPEG for ".jpg" and ".jpeg", in either case; otherwise PNG.
+ImageFormat imageFormatOf(std::string_view path);
+
+/// Pixels in memory, row by row from the top left, with nothing between the rows.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = kTransparent);
+
+    /// Nothing for what is not a whole PNG or JPEG picture, or is absurdly large.
+    static std::optional<Bitmap> load(const std::string& path);
+    static std::optional<Bitmap> decode(std::string_view bytes);
+    /// The bytes of a file, or none for an empty bitmap. A JPEG has white where the bitmap is transparent.
+    std::string encode(ImageFormat format) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {width_, height_}; }
+    bool empty() const { return pixels_.empty(); }
+    bool opaque() const;
+
+    std::span<Pixel> pixels() { return pixels_; }
+    std::span<const Pixel> pixels() const { return pixels_; }
+    /// Transparent outside the bitmap.
+    Pixel at(int x, int y) const;
+    void set(int x, int y, Pixel pixel);
+
+    /// Each new pixel is the mean of those that it covers, so this is for shrinking.
+    Bitmap resized(int width, int height) const;
+
+    bool operator==(const Bitmap&) const = default;
+
+private:
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+};
+
+}  // namespace plimble

@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include <SDL_image.h>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/ImageHeader.h"
+#include "engine/render/Surface.h"
+
+namespace plimble {
+namespace {
+
+constexpr int kJpegQuality = 95;
+constexpr int kFull = 255;
+
+void premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels()) {
+        if (pixel.a == kFull) continue;
+        pixel.b = static_cast<std::uint8_t>((pixel.b * pixel.a + kFull / 2) / kFull);
+        pixel.g = static_cast<std::uint8_t>((pixel.g * pixel.a + kFull / 2) / kFull);
+        pixel.r = static_cast<std::uint8_t>((pixel.r * pixel.a + kFull / 2) / kFull);
+    }
+}
+
+Bitmap overWhite(Bitmap bitmap) {
+    for (Pixel& pixel : bitmap.pixels()) {
+        const auto lit = [gap = kFull - pixel.a](int level) {
+            return static_cast<std::uint8_t>(std::min(level + gap, kFull));
+        };
+        pixel = {lit(pixel.b), lit(pixel.g), lit(pixel.r), kFull};
+    }
+    return bitmap;
+}
+
+/// A stream that can only be written, at the end of `bytes`.
+SDL_RWops appendingTo(std::string& bytes) {
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream.seek = [](SDL_RWops*, Sint64, int) { return Sint64{-1}; };
+    return stream;
+}
+
+}  // namespace
+
+ImageFormat imageFormatOf(std::string_view path) {
+    std::string name(path);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return name.ends_with(".jpg") || name.ends_with(".jpeg") ? ImageFormat::Jpeg : ImageFormat::Png;
+}
+
+std::optional<Bitmap> Bitmap::load(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return decode(bytes.view());
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+    if (!declaredSize(bytes)) return {};
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (!decoded) return {};
+
+    Bitmap bitmap(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) return {};
+    premultiply(bitmap);
+    return bitmap;
+}
+
+std::string Bitmap::encode(ImageFormat format) const {
+    if (empty()) return {};
+    std::string bytes;
+    SDL_RWops stream = appendingTo(bytes);
+    const int status = format == ImageFormat::Jpeg
+                           ? IMG_SaveJPG_RW(toSurface(overWhite(*this)).get(), &stream, SDL_FALSE, kJpegQuality)
+                           : IMG_SavePNG_RW(toSurface(*this).get(), &stream, SDL_FALSE);
+    return status == 0 ? bytes : std::string();
+}
+
+}  // namespace plimble

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/display/Filter.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Fill.h"
+
+namespace plimble {
+
+/// What only a few objects ask of the shader.
+struct Effects {
+    Filter filter;
+    Bounds region;    ///< Of the texture, in fractions: what the filter works within.
+    Size regionSize;  ///< In content units.
+    std::shared_ptr<Texture> mask;
+    Transform toMask;  ///< From the target's pixels to fractions of the mask.
+    std::shared_ptr<Texture> softLight;
+    Transform toSoftLight;  ///< From fractions of the texture to fractions of the second paint.
+};
+
+/// All that triangles must share to be drawn in one call.
+struct Material {
+    std::shared_ptr<Texture> texture;  ///< Null for plain colour.
+    std::shared_ptr<const Effects> effects;
+    Blend blend = Blend::Normal;
+    Wrap wrap = Wrap::Clamp;
+    Bounds clip;  ///< In whole pixels.
+
+    /// Whether, at full alpha, nothing shows through it.
+    bool opaque() const;
+    bool operator==(const Material&) const = default;
+};
+
+/// The triangles of one draw call.
+struct Batch {
+    struct Vertex {
+        float x, y;  ///< In the target's pixels, from its top left.
+        float u, v;
+        Pixel color;
+    };
+
+    Material material;
+    Bounds extent;
+    std::vector<Vertex> vertices;
+    bool translucent = false;  ///< Some vertex is.
+    bool minified = false;     ///< Somewhere the texture is shown so small that it needs its mipmaps.
+};
+
+/// What is to be drawn on one target, the window or a texture: a `Painter` writes it, and the `Gpu` carries it out.
+class DrawList {
+public:
+    /// Without a `background` it draws over what the target holds.
+    DrawList(Size target, std::optional<Color> background) : target_(target), background_(background) {}
+
+    /// The batch to which triangles within `extent` are to be added: an earlier one, if it is of the same material and
+    /// nothing since lies in the way.
+    Batch& batchFor(Material material, const Bounds& extent);
+    /// Forgets all so far, as what comes next hides it.
+    void forget();
+
+    Size target() const { return target_; }
+    Bounds bounds() const { return Bounds::at({}, target_); }
+    const std::optional<Color>& background() const { return background_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+    bool empty() const { return batches_.empty() && !background_; }
+
+private:
+    Size target_;
+    std::optional<Color> background_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace plimble

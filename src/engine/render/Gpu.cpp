@@ -1,0 +1,204 @@
+#include "engine/render/Gpu.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include "engine/render/DrawList.h"
+
+namespace plimble {
+namespace {
+
+constexpr GLuint kWindow = 0;
+
+int whole(double number) { return static_cast<int>(number); }
+
+bool hasExtension(std::string_view name) {
+    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return all && std::string_view(all).find(name) != std::string_view::npos;
+}
+
+Bitmap withRedAndBlueSwapped(Bitmap bitmap) {
+    for (Pixel& pixel : bitmap.pixels()) std::swap(pixel.r, pixel.b);
+    return bitmap;
+}
+
+/// All colours are premultiplied.
+void setBlend(Blend blend) {
+    switch (blend) {
+        case Blend::Normal: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Add: return glBlendFunc(GL_ONE, GL_ONE);
+        case Blend::Multiply: return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Screen: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        case Blend::Erase: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::DestinationIn: return glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
+    }
+}
+
+GLint toGl(Wrap wrap) {
+    if (wrap == Wrap::Clamp) return GL_CLAMP_TO_EDGE;
+    return wrap == Wrap::Repeat ? GL_REPEAT : GL_MIRRORED_REPEAT;
+}
+
+void clear(Color color) {
+    const auto premultiplied = [&](double level) { return static_cast<float>(level * color.a); };
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(premultiplied(color.r), premultiplied(color.g), premultiplied(color.b), premultiplied(1));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Gpu::Gpu(std::shared_ptr<TextureLedger> ledger)
+    : ledger_(std::move(ledger)),
+      takesBgra_(hasExtension("GL_EXT_texture_format_BGRA8888")),
+      mipmapsAnySize_(hasExtension("GL_OES_texture_npot")) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture_);
+    glDisable(GL_DITHER);
+    for (const auto attribute : {Shaders::kPosition, Shaders::kFraction, Shaders::kColor}) {
+        glEnableVertexAttribArray(attribute);
+    }
+}
+
+int Gpu::drawInWindow(const DrawList& list) { return draw(list, kWindow); }
+
+int Gpu::drawPending(Texture& target) {
+    if (!target.handle_) giveFramebuffer(target);
+    if (target.drawing().empty()) return 0;
+    const DrawList list = std::exchange(target.drawing(), DrawList(target.pixelSize(), std::nullopt));
+    target.hasMipmaps_ = false;
+    return draw(list, framebuffers_.at(target.handle_).handle);
+}
+
+Bitmap Gpu::read(const Texture& target) {
+    Bitmap bitmap(whole(target.pixelSize().width), whole(target.pixelSize().height));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_.at(target.handle_).handle);
+    glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    return withRedAndBlueSwapped(std::move(bitmap));
+}
+
+void Gpu::collect() {
+    for (const Framebuffer& unwanted : std::exchange(spare_, {})) {
+        glDeleteFramebuffers(1, &unwanted.handle);
+        glDeleteTextures(1, &unwanted.texture);
+    }
+    for (const GLuint texture : std::exchange(ledger_->discarded, {})) {
+        if (const auto entry = framebuffers_.extract(texture)) {
+            spare_.push_back(entry.mapped());
+        } else {
+            glDeleteTextures(1, &texture);
+        }
+    }
+}
+
+int Gpu::draw(const DrawList& list, unsigned framebuffer) {
+    // Layers and canvases are drawn first, so that this target is drawn in one go.
+    int calls = static_cast<int>(list.batches().size());
+    for (const Batch& batch : list.batches()) {
+        calls += prepare(batch.material.texture);
+        if (const auto& effects = batch.material.effects) calls += prepare(effects->mask) + prepare(effects->softLight);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, whole(list.target().width), whole(list.target().height));
+    if (list.background()) clear(*list.background());
+    glEnable(GL_SCISSOR_TEST);
+
+    // A window's rows count from the bottom, and a texture's from the top.
+    const double up = framebuffer == kWindow ? 1 : -1;
+    const Transform toClipSpace = Transform::mapping(list.bounds(), {-1, up, 1, -up});
+    for (const Batch& batch : list.batches()) {
+        const Bounds& clip = batch.material.clip;
+        const double firstRow = framebuffer == kWindow ? list.target().height - clip.bottom : clip.top;
+        glScissor(whole(clip.left), whole(firstRow), whole(clip.width()), whole(clip.height()));
+        draw(batch, toClipSpace);
+    }
+    return calls;
+}
+
+void Gpu::draw(const Batch& batch, const Transform& toClipSpace) {
+    const Material& material = batch.material;
+    shaders_.use(batch, toClipSpace);
+    if (material.effects) {
+        bind(Shaders::kMask, material.effects->mask, Wrap::Clamp, false);
+        bind(Shaders::kSoftLight, material.effects->softLight, Wrap::Clamp, batch.minified);
+    }
+    bind(Shaders::kPicture, material.texture, material.wrap, batch.minified);
+
+    if (!batch.translucent && material.opaque()) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        setBlend(material.blend);
+    }
+
+    const Batch::Vertex& first = batch.vertices.front();
+    glVertexAttribPointer(Shaders::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
+    glVertexAttribPointer(Shaders::kFraction, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.u);
+    glVertexAttribPointer(Shaders::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+}
+
+int Gpu::prepare(const TextureRef& texture) {
+    if (!texture) return 0;
+    if (texture->drawing_) return drawPending(*texture);
+    if (!texture->handle_) upload(*texture);
+    return 0;
+}
+
+void Gpu::upload(Texture& texture) {
+    texture.opaque();  // Settled while the pixels are at hand.
+    const Bitmap* source = &texture.decoded();
+    Bitmap converted;
+    if (source->empty() || std::max(source->width(), source->height()) > largestTexture_) {
+        converted = source->resized(std::clamp(source->width(), 1, largestTexture_),
+                                    std::clamp(source->height(), 1, largestTexture_));
+        source = &converted;
+    }
+    if (!takesBgra_) {
+        converted = withRedAndBlueSwapped(*source);
+        source = &converted;
+    }
+    texture.handle_ = createTexture(source->size(), source->pixels().data());
+    if (!texture.keepsPixels_) texture.pixels_.reset();
+}
+
+unsigned Gpu::createTexture(Size size, const Pixel* pixels) const {
+    const GLint format = takesBgra_ ? GL_BGRA_EXT : GL_RGBA;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, whole(size.width), whole(size.height), 0, format, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+void Gpu::giveFramebuffer(Texture& target) {
+    Framebuffer framebuffer{.size = target.pixelSize()};
+    if (const auto spare = std::ranges::find(spare_, framebuffer.size, &Framebuffer::size); spare != spare_.end()) {
+        framebuffer = *spare;
+        spare_.erase(spare);
+    } else {
+        framebuffer.texture = createTexture(framebuffer.size, nullptr);
+        glGenFramebuffers(1, &framebuffer.handle);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.handle);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, framebuffer.texture, 0);
+    }
+    target.handle_ = framebuffer.texture;
+    framebuffers_[framebuffer.texture] = framebuffer;
+}
+
+void Gpu::bind(Shaders::Unit unit, const TextureRef& texture, Wrap wrap, bool minified) const {
+    if (!texture) return;
+    const bool mipmapped = minified && mipmapsAnySize_;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture->handle_);
+    if (mipmapped && !std::exchange(texture->hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, toGl(wrap));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, toGl(wrap));
+}
+
+}  // namespace plimble

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Fill.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/Texture.h"
+
+namespace plimble {
+
+/// Carries out draw lists with OpenGL ES 2. Its context must be current whenever it is used, and takes all that it has
+/// made along when it goes.
+class Gpu {
+public:
+    explicit Gpu(std::shared_ptr<TextureLedger> ledger);
+
+    /// Each of these gives the number of draw calls that it took.
+    int drawInWindow(const DrawList& list);
+    int drawPending(Texture& target);
+    /// Of a texture that has been drawn on.
+    Bitmap read(const Texture& target);
+
+    /// Frees what discarded textures held. Their framebuffers wait one round, for textures of the same size.
+    void collect();
+
+private:
+    struct Framebuffer {
+        unsigned handle = 0;
+        unsigned texture = 0;
+        Size size;
+    };
+
+    int draw(const DrawList& list, unsigned framebuffer);
+    void draw(const Batch& batch, const Transform& toClipSpace);
+    int prepare(const TextureRef& texture);
+    void upload(Texture& texture);
+    unsigned createTexture(Size size, const Pixel* pixels) const;
+    void giveFramebuffer(Texture& target);
+    void bind(Shaders::Unit unit, const TextureRef& texture, Wrap wrap, bool minified) const;
+
+    std::shared_ptr<TextureLedger> ledger_;
+    Shaders shaders_;
+    std::map<unsigned, Framebuffer> framebuffers_;  ///< By their textures.
+    std::vector<Framebuffer> spare_;
+    int largestTexture_ = 0;
+    bool takesBgra_ = false;
+    bool mipmapsAnySize_ = false;
+};
+
+}  // namespace plimble

@@ -1,0 +1,149 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/Mask.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace plimble {
+namespace {
+
+/// With more texels than this to a pixel, plain filtering would miss some.
+constexpr double kMinifiedFrom = 1.9;
+
+Batch::Vertex vertexAt(Vec2 pixel, Vec2 fraction, Pixel color) {
+    return {static_cast<float>(pixel.x), static_cast<float>(pixel.y), static_cast<float>(fraction.x),
+            static_cast<float>(fraction.y), color};
+}
+
+/// The texels to a pixel along the sides of a texture's `region` that is stretched over `where`.
+Vec2 texelsPerPixel(const Texture& texture, const Bounds& region, const Bounds& where, const Transform& toPixels) {
+    const auto [a, b, c, d, tx, ty] = toPixels;
+    return {std::abs(region.width() * texture.pixelSize().width / where.width()) / std::sqrt(a * a + b * b),
+            std::abs(region.height() * texture.pixelSize().height / where.height()) / std::sqrt(c * c + d * d)};
+}
+
+/// The part of a texture that a fill stretches over an object's bounds.
+Bounds regionOf(const Fill& fill) {
+    const Bounds& whole = fill.frame.region;
+    const Vec2 shift{fill.offset.x * whole.width(), fill.offset.y * whole.height()};
+    return Bounds::around(whole.center() + shift, {whole.width() / fill.scale.x, whole.height() / fill.scale.y});
+}
+
+/// Half a texel in from each edge, so that a magnified frame takes no colour from its neighbours on the sheet.
+Bounds withoutBorder(const Bounds& region, Size texture) {
+    return Bounds::around(region.center(), {region.width() - 1 / texture.width, region.height() - 1 / texture.height});
+}
+
+}  // namespace
+
+Painter::Painter(Textures& textures, DrawList& list, const Transform& toPixels)
+    : textures_(&textures), list_(&list), toPixels_(toPixels), clip_(list.bounds()) {}
+
+Painter Painter::placed(const Transform& inner) const {
+    Painter painter = *this;
+    painter.toPixels_ = toPixels_ * inner;
+    return painter;
+}
+
+void Painter::alignToPixels(Vec2 local) {
+    if (!upright()) return;
+    const Vec2 pixel = toPixels_(local);
+    toPixels_.tx += std::round(pixel.x) - pixel.x;
+    toPixels_.ty += std::round(pixel.y) - pixel.y;
+}
+
+double Painter::pixelsPerUnit() const {
+    return std::max(std::hypot(toPixels_.a, toPixels_.b), std::hypot(toPixels_.c, toPixels_.d));
+}
+
+bool Painter::upright() const {
+    constexpr double kNothing = 1e-9;
+    const auto [a, b, c, d, tx, ty] = toPixels_;
+    return std::abs(b) + std::abs(c) < kNothing || std::abs(a) + std::abs(d) < kNothing;
+}
+
+void Painter::image(const ImageFrame& frame, const Bounds& where, Color tint) const {
+    if (frame) rectangle(where, tint, {.frame = frame});
+}
+
+void Painter::rectangle(const Bounds& where, Color color, const Fill& fill) const {
+    if (color.a == 0 || where.width() == 0 || where.height() == 0 || !shows(where)) return;
+    // Upright edges stay hard, so that tiles meet without a seam; a cut-out picture brings its own smooth edges.
+    if (upright() || (fill.frame && !fill.frame.texture->opaque())) {
+        return quad(where, regionOf(fill), color, materialFor(fill));
+    }
+    const double pixel = 1 / pixelsPerUnit();
+    Mesh smooth(pixel);
+    smooth.addFill(outlineOf(where, {}, pixel));
+    mesh(smooth, color, fill, where);
+}
+
+void Painter::quad(const Bounds& where, Bounds region, Color color, Material material) const {
+    const Bounds extent = toPixels_(where);
+    color.a *= alpha_;
+    if (color.a >= 1 && fillsTarget(extent) && material.opaque()) list_->forget();
+
+    Batch& batch = list_->batchFor(std::move(material), extent);
+    batch.translucent |= color.a < 1;
+    if (const auto& texture = batch.material.texture) {
+        const Vec2 texels = texelsPerPixel(*texture, region, where, toPixels_);
+        batch.minified |= std::max(texels.x, texels.y) > kMinifiedFrom;
+        constexpr double kOneToOne = 0.01;
+        const bool resampled = std::abs(texels.x - 1) > kOneToOne || std::abs(texels.y - 1) > kOneToOne;
+        if (resampled && batch.material.wrap == Wrap::Clamp) region = withoutBorder(region, texture->pixelSize());
+    }
+
+    const Pixel tint = Pixel::of(color);
+    const auto topLeft = vertexAt(toPixels_(where.topLeft()), region.topLeft(), tint);
+    const auto topRight = vertexAt(toPixels_(Vec2{where.right, where.top}), {region.right, region.top}, tint);
+    const auto bottomLeft = vertexAt(toPixels_(Vec2{where.left, where.bottom}), {region.left, region.bottom}, tint);
+    const auto bottomRight = vertexAt(toPixels_(Vec2{where.right, where.bottom}), {region.right, region.bottom}, tint);
+    batch.vertices.insert(batch.vertices.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
+}
+
+void Painter::mesh(const Mesh& mesh, Color color, const Fill& fill, const Bounds& box) const {
+    if (color.a == 0 || mesh.vertices().empty()) return;
+    const Bounds region = regionOf(fill);
+    const Transform toTexture = Transform::mapping(box, region);
+
+    Batch& batch = list_->batchFor(materialFor(fill), toPixels_(mesh.bounds()));
+    batch.translucent = true;
+    if (fill.frame) {
+        const Vec2 texels = texelsPerPixel(*fill.frame.texture, region, box, toPixels_);
+        batch.minified |= std::max(texels.x, texels.y) > kMinifiedFrom;
+    }
+    for (const auto& [position, coverage] : mesh.vertices()) {
+        const Pixel tint = Pixel::of(color.withAlpha(color.a * alpha_ * coverage));
+        batch.vertices.push_back(vertexAt(toPixels_(position), toTexture(position), tint));
+    }
+}
+
+bool Painter::fillsTarget(const Bounds& pixels) const {
+    // A pixel is drawn if its centre is covered.
+    constexpr double kToCentre = 0.25;
+    return pixels.grown(kToCentre).contains(clip_) && clip_ == list_->bounds() && upright();
+}
+
+Material Painter::materialFor(const Fill& fill) const {
+    Material material{.texture = fill.frame.texture, .blend = blend_, .wrap = fill.wrap, .clip = clip_};
+    if (!filter_ && !mask_ && !fill.softLight) return material;
+
+    Effects effects{.region = fill.frame.region, .regionSize = fill.frame.size};
+    if (filter_) effects.filter = *filter_;
+    if (mask_) {
+        effects.mask = mask_->texture;
+        effects.toMask = maskToPixels_->inverse();
+    }
+    if (fill.frame && fill.softLight) {
+        effects.softLight = fill.softLight.texture;
+        effects.toSoftLight = Transform::mapping(fill.frame.region, fill.softLight.region);
+    }
+    material.effects = std::make_shared<const Effects>(std::move(effects));
+    return material;
+}
+
+}  // namespace plimble

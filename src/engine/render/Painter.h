@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/display/Color.h"
+#include "engine/render/Fill.h"
+
+namespace plimble {
+
+class DrawList;
+class Group;
+class Mesh;
+class Node;
+class Textures;
+struct Filter;
+struct Mask;
+struct Material;
+
+/// What `Node::draw` draws with, in the object's local coordinates. It has the object's place, alpha, blend, filter and
+/// mask already; the object's colour is for the object to pass. It only records, and so needs no graphics driver.
+class Painter {
+public:
+    using Drawing = std::function<void(const Painter&)>;
+
+    /// `toPixels` leads from the coordinates drawn in to the pixels of the list's target.
+    Painter(Textures& textures, DrawList& list, const Transform& toPixels);
+
+    /// Stretches a frame over a rectangle. Quads of one texture cost one draw call between them.
+    void image(const ImageFrame& frame, const Bounds& where, Color tint = kWhite) const;
+    void rectangle(const Bounds& where, Color color, const Fill& fill = {}) const;
+    /// The fill's picture, if it has one, is stretched over `box`.
+    void mesh(const Mesh& mesh, Color color, const Fill& fill = {}, const Bounds& box = {}) const;
+    /// Draws an object and its children, as a child of what is being drawn.
+    void node(const Node& node) const;
+    /// The same for one that may be hidden.
+    void nodeEvenIfHidden(const Node& node) const;
+    /// Makes one picture of all that `draw` draws within `where` and fades that, so that overlaps are no darker.
+    void flattened(const Bounds& where, double alpha, const Drawing& draw) const;
+
+    /// A painter for a letter or a particle that has a place of its own within the object.
+    Painter placed(const Transform& inner) const;
+    void setBlend(Blend blend) { blend_ = blend; }
+    /// Shifts what follows by less than a pixel, so that a corner of a text lies on a pixel's corner and it stays
+    /// sharp.
+    void alignToPixels(Vec2 local);
+
+    /// The pixels to a local unit, along the axis that has more.
+    double pixelsPerUnit() const;
+    double alpha() const { return alpha_; }
+    /// False when nothing within these bounds would be seen.
+    bool shows(const Bounds& local) const { return toPixels_(local).overlaps(clip_); }
+
+private:
+    void group(const Group& group);
+    void children(const Group& group) const;
+    void keepOnly(const Drawing& stencil) const;
+    void layer(const Bounds& pixels, const Drawing& draw) const;
+    void quad(const Bounds& where, Bounds region, Color color, Material material) const;
+    Material materialFor(const Fill& fill) const;
+    bool fillsTarget(const Bounds& pixels) const;
+    bool upright() const;
+
+    Textures* textures_;
+    DrawList* list_;
+    Transform toPixels_;
+    Bounds clip_;  ///< In whole pixels.
+    double alpha_ = 1;
+    Blend blend_ = Blend::Normal;
+    const Filter* filter_ = nullptr;
+    const Mask* mask_ = nullptr;
+    const Transform* maskToPixels_ = nullptr;
+};
+
+}  // namespace plimble

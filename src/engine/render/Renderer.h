@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/display/Ref.h"
+#include "engine/motion/Time.h"
+#include "engine/render/Bitmap.h"
+
+namespace plimble {
+
+class DrawList;
+class Engine;
+class Gpu;
+class Texture;
+
+struct CaptureOptions {
+    std::optional<Bounds> area;  ///< On the screen; by default the object's bounds.
+    std::optional<int> width;    ///< In pixels; by default as many as the display would use.
+    Color background = kTransparent;
+};
+
+/// The cost of the frame that was drawn last.
+struct RenderStats {
+    int drawCalls = 0;
+    std::size_t textureBytes = 0;
+    Millis drawTime{};  ///< Real time, less the graphics driver's.
+};
+
+/// Draws the stage in the window, and any object into a bitmap. The graphics driver is started by the first of these.
+class Renderer {
+public:
+    explicit Renderer(Engine& engine);
+    ~Renderer();
+
+    /// What shows where no object is; black at first.
+    void setBackground(Color color);
+
+    /// Draws the stage and shows it in the window, if there is one.
+    void drawFrame();
+    const RenderStats& stats() const { return stats_; }
+
+    /// The whole window.
+    Bitmap screenshot();
+    /// An object alone, as large and as turned as it is on the screen, even if it is hidden or lies outside the window.
+    /// Empty for one that is removed or has no size. For a file: `capture(picture).encode(ImageFormat::Jpeg)`.
+    Bitmap capture(const Ref<>& object, const CaptureOptions& options = {});
+
+private:
+    Gpu& gpu();
+    DrawList recordStage();
+    std::shared_ptr<Texture> drawStageOffscreen();
+
+    Engine& engine_;
+    Color background_ = kBlack;
+    RenderStats stats_;
+    std::unique_ptr<Gpu> gpu_;
+};
+
+}  // namespace plimble
