@@ -20,6 +20,7 @@ void Plan::add(Job job) {
     for (const std::string& output : job.outputs) {
         if (!staysInsideOutputFolder(output)) throw Error(job.source, output + " is not a plain relative path");
         if (makes(output)) throw Error(job.source, output + " is also made by " + jobs_[makerOf(output)].source);
+        if (std::ranges::count(job.outputs, output) > 1) throw Error(job.source, output + " is named twice");
         job.key.add(output);
     }
     for (const std::string& output : job.outputs) makers_[output] = jobs_.size();

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "content/sound/Band.h"
+#include "content/sound/BandPass.h"
 #include "content/sound/Speech.h"
 
 namespace plimble::content {
@@ -59,15 +60,11 @@ Sound tone(const Layer& layer) {
     });
 }
 
-/// White noise through a state-variable band-pass filter that follows the pitch.
+/// White noise through a filter that follows the pitch.
 Sound noise(const Layer& layer, std::minstd_rand& random) {
-    return shaped(layer, [&, bandState = 0.0, lowState = 0.0](double pitch) mutable {
+    return shaped(layer, [&, filter = BandPass()](double pitch) mutable {
         const double white = 2.0 * static_cast<double>(random()) / std::minstd_rand::max() - 1;
-        const double step = std::tan(std::numbers::pi * pitch / kSampleRate);
-        const double band = (bandState + step * (white - lowState)) / (1 + step * (step + 1 / layer.focus));
-        bandState = 2 * band - bandState;
-        lowState += 2 * step * band;
-        return band;
+        return filter.next(white, pitch, layer.focus);
     });
 }
 

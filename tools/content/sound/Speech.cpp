@@ -9,6 +9,7 @@
 #include <glib.h>
 
 #include "content/core/ScratchFolder.h"
+#include "content/sound/BandPass.h"
 #include "content/sound/Mp3.h"
 
 namespace plimble::content {
@@ -16,13 +17,18 @@ namespace {
 
 constexpr double kNameRate = 0.88;
 constexpr Decibels kVoiceLoudness = -17;
+constexpr double kPresence = 1.2;
+constexpr double kPresencePitch = 3000;
+/// How far the sound of a word runs into a pause.
+constexpr Seconds kSpill = 0.04;
 constexpr Seconds kFadeIn = 0.004;
-constexpr Seconds kFadeOut = 0.012;
+constexpr Seconds kFadeOut = 0.018;
 
 /// `say` writes the sound, and beside it the start and end of each phoneme with the number of its word (0 in a pause).
 constexpr std::string_view kPreamble = R"scheme(
 (voice_cmu_us_slt_arctic_hts)
-(set! voice_params hts_engine_params)
+; The post-filter sharpens the vowels, which are otherwise muffled.
+(set! voice_params (cons '("-b" 0.3) hts_engine_params))
 (define (say name rate text)
   (set! hts_engine_params (cons (list "-r" rate) voice_params))
   (let ((utterance (utt.synth (eval (list 'Utterance 'Text text))))
@@ -57,25 +63,32 @@ std::string program(const std::vector<Phrase>& phrases) {
     return scheme;
 }
 
-/// Cuts off the words around the kept ones. A pause beside them stays, as a word's last breath may run into it.
+/// Cuts off the words around the kept ones. Of a pause beside them, whose rest can hold stray breaths, a little stays.
 Sound keptWords(const Sound& sentence, const std::string& times, const Phrase& phrase) {
-    Seconds from = 0;
-    Seconds to = sentence.duration();
+    Seconds lastBefore = 0;
+    Seconds firstKept = sentence.duration();
+    Seconds lastKept = 0;
+    Seconds firstAfter = sentence.duration();
     std::istringstream phonemes(times);
     int word = 0;
     for (Seconds start = 0, end = 0; phonemes >> word >> start >> end;) {
-        if (word > 0 && word < phrase.firstWord) from = end;
-        if (word > phrase.lastWord) to = std::min(to, start);
+        if (word > phrase.lastWord) {
+            firstAfter = std::min(firstAfter, start);
+        } else if (word >= phrase.firstWord) {
+            firstKept = std::min(firstKept, start);
+            lastKept = end;
+        } else if (word > 0) {
+            lastBefore = end;
+        }
     }
-    return slice(sentence, from, to);
+    return slice(sentence, std::max(lastBefore, firstKept - kSpill), std::min(firstAfter, lastKept + kSpill));
 }
 
 /// Runs a Scheme program, which leaves its results in the folder.
 void runFestival(const std::string& scheme, const fs::path& folder) {
     writeFile(folder / "speak.scm", scheme);
     // Only the system's settings count, not those in the user's home folder.
-    const std::string command = "exec env HOME=. festival --batch speak.scm >log 2>&1";
-    std::array<const char*, 4> arguments = {"/bin/sh", "-c", command.c_str(), nullptr};
+    std::array<const char*, 4> arguments = {"/bin/sh", "-c", "HOME=. festival --batch speak.scm >log 2>&1", nullptr};
     int status = -1;
     g_spawn_sync(folder.c_str(), const_cast<char**>(arguments.data()), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr,
                  nullptr, nullptr, &status, nullptr);
@@ -83,6 +96,13 @@ void runFestival(const std::string& scheme, const fs::path& folder) {
         throw std::runtime_error("festival failed (scripts/setup installs it and its voice): " +
                                  readFile(folder / "log"));
     }
+}
+
+/// Lifts the range from 1.5 to 5 kHz, which tells consonants apart and is what a small speaker plays best.
+void addPresence(Sound& voice) {
+    BandPass filter;
+    for (float& sample : voice.samples)
+        sample += static_cast<float>(kPresence * filter.next(sample, kPresencePitch, 1));
 }
 
 }  // namespace
@@ -96,6 +116,7 @@ std::vector<Sound> speak(const std::vector<Phrase>& phrases) {
     for (std::size_t i = 0; i < phrases.size(); ++i) {
         const auto result = [&](const char* kind) { return readFile(scratch.path() / fmt::format("{}.{}", i, kind)); };
         Sound sound = trimmed(keptWords(decodeSound(result("wav")), result("times"), phrases[i]));
+        addPresence(sound);
         fade(sound, kFadeIn, kFadeOut);
         level(sound, kVoiceLoudness);
         sounds.push_back(std::move(sound));
