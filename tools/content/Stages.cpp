@@ -3,6 +3,8 @@
 #include "content/art/ArtStage.h"
 #include "content/art/Emitters.h"
 #include "content/fonts/FontStage.h"
+#include "content/languages/LanguagesStage.h"
+#include "content/packs/PacksStage.h"
 #include "content/sound/SoundStage.h"
 
 namespace plimble::content {
@@ -13,6 +15,8 @@ void planAllStages(Plan& plan) {
     planArt(plan);
     planEmitters(plan);
     planFonts(plan);
+    planLanguages(plan);
+    planPacks(plan);
 }
 
 }  // namespace plimble::content

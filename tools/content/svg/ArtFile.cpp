@@ -47,9 +47,10 @@ void collectDefinitions(const std::string& svg, const Definitions& all, std::set
 }  // namespace
 
 ArtFile::ArtFile(Kit& kit, const fs::path& file, const std::map<std::string, Value, std::less<>>& variables)
-    : definitions_(kit.definitions()) {
-    const pugi::xml_node source = kit.read(file);
-    name_ = kit.locate(source);
+    : ArtFile(kit, kit.read(file), variables) {}
+
+ArtFile::ArtFile(const Kit& kit, pugi::xml_node source, const std::map<std::string, Value, std::less<>>& variables)
+    : name_(kit.locate(source)), definitions_(kit.definitions()) {
     Scope scope{&kit.constants(), variables};
     Expander(kit, definitions_).expand(source, xml_, scope);
 }

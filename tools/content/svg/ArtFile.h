@@ -12,6 +12,9 @@ public:
     /// Throws an Error that names the file and the line. The file's expressions also see `variables`.
     ArtFile(Kit& kit, const fs::path& file, const std::map<std::string, Value, std::less<>>& variables = {});
 
+    /// The same for one element of a file that the kit has read; that element is the root.
+    ArtFile(const Kit& kit, pugi::xml_node source, const std::map<std::string, Value, std::less<>>& variables);
+
     pugi::xml_node root() const { return xml_.document_element(); }
 
     /// Where an element, or the nearest picture around it, was written.

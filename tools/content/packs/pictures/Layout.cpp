@@ -1,0 +1,104 @@
+#include "content/packs/pictures/Layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+namespace plimble::content {
+
+namespace {
+
+constexpr double kEdge = 18;
+constexpr double kMiddle = kPictureWidth / 2.0;
+constexpr double kFarSize = 165;
+constexpr double kSmallestUnit = 40;
+constexpr double kShrink = 0.96;
+constexpr int kArrangementsTried = 300;
+constexpr int kSpotsTried = 10;
+
+/// Figures are roundish, so their boxes may cut corners. The horizon may lie partly behind anyone.
+constexpr double kMargin = 0.04;
+constexpr double kFarMargin = 0.2;
+
+/// What stands at the back of its band is this much smaller than at the front.
+constexpr Range kPerspective{0.88, 1};
+
+bool hovers(Place place) { return place == Place::Air || place == Place::Deep; }
+
+std::optional<Spot> rollSpot(const Actor& actor, Range band, double unit, Dice& dice) {
+    const double nearness = dice.share();
+    const double size = actor.size * (actor.place == Place::Far ? kFarSize : unit * kPerspective.at(nearness));
+    Spot spot = Spot::ofSize(size, actor.aspect);
+    if (hovers(actor.place)) band.from += spot.height;
+    const Range across{kEdge + spot.width / 2, kPictureWidth - kEdge - spot.width / 2};
+
+    spot.x = dice.within(across);
+    spot.foot = band.at(nearness);
+    spot.flipped = spot.x < kMiddle;
+    if (across.isEmpty() || band.isEmpty() || spot.top() < kEdge) return std::nullopt;
+    return spot;
+}
+
+bool isFree(const Spot& spot, const std::vector<Actor>& cast, const std::vector<Spot>& taken) {
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        const bool oneIsFar = (cast[i].place == Place::Far) != (cast[taken.size()].place == Place::Far);
+        if (spot.overlaps(taken[i], oneIsFar ? kFarMargin : kMargin)) return false;
+    }
+    return true;
+}
+
+/// Empty if one of the cast found no room.
+std::vector<Spot> rollArrangement(const std::vector<Actor>& cast, const Bands& bands, double unit, Dice& dice) {
+    std::vector<Spot> spots;
+    for (const Actor& actor : cast) {
+        std::optional<Spot> spot;
+        for (int tries = 0; !spot || !isFree(*spot, cast, spots); ++tries) {
+            if (tries == kSpotsTried) return {};
+            spot = rollSpot(actor, bands.at(actor.place), unit, dice);
+        }
+        spots.push_back(*spot);
+    }
+    return spots;
+}
+
+/// How far the weight of the cast, and its main figure, lie from the middle.
+double imbalance(const std::vector<Spot>& spots) {
+    double weight = 0;
+    double moment = 0;
+    for (const Spot& spot : spots) {
+        weight += spot.width * spot.height;
+        moment += spot.width * spot.height * (spot.x - kMiddle);
+    }
+    return std::abs(moment / weight) + std::abs(spots.front().x - kMiddle) / 2;
+}
+
+}  // namespace
+
+Spot Spot::ofSize(double size, double aspect) {
+    return {.width = size * std::sqrt(aspect), .height = size / std::sqrt(aspect)};
+}
+
+bool Spot::overlaps(const Spot& other, double margin) const {
+    const double reach = 0.5 - margin;
+    return std::abs(x - other.x) < (width + other.width) * reach &&
+           std::abs((foot - height / 2) - (other.foot - other.height / 2)) < (height + other.height) * reach;
+}
+
+std::vector<Spot> arrange(const std::vector<Actor>& cast, const Bands& bands, double prominence, Dice& dice) {
+    const auto nearSize = [](const Actor& actor) { return actor.place == Place::Far ? 0 : actor.size; };
+    const double largest = nearSize(std::ranges::max(cast, {}, nearSize));
+    if (largest <= 0) throw std::runtime_error("the whole cast is on the horizon");
+
+    for (double unit = prominence / largest; unit > kSmallestUnit; unit *= kShrink) {
+        std::vector<Spot> best;
+        for (int i = 0; i < kArrangementsTried; ++i) {
+            std::vector<Spot> spots = rollArrangement(cast, bands, unit, dice);
+            if (!spots.empty() && (best.empty() || imbalance(spots) < imbalance(best))) best = std::move(spots);
+        }
+        if (!best.empty()) return best;
+    }
+    throw std::runtime_error("the cast does not fit into the picture");
+}
+
+}  // namespace plimble::content
