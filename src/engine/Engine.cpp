@@ -18,6 +18,10 @@
 #include "engine/render/Textures.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/storage/Storage.h"
+#include "engine/text/Fonts.h"
+#include "engine/widgets/ActivityIndicator.h"
+#include "engine/widgets/Alerts.h"
+#include "engine/widgets/Photos.h"
 
 namespace plimble {
 namespace {
@@ -41,10 +45,14 @@ Engine::Engine(const EngineOptions& options) : screen_{options.designSize, optio
     network_ = std::make_unique<Network>(*this, options.headless);
     audio_ = std::make_unique<Audio>(*this, options);
     device_ = std::make_unique<Device>(*this, options);
+    fonts_ = std::make_unique<Fonts>(storage_->absolutePath(File::resource("res/font")));
     stage_ = new Group(*this);
     input_ = std::make_unique<Input>(*this);
     physics_ = std::make_unique<Physics>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
+    alerts_ = std::make_unique<Alerts>(*this);
+    activityIndicator_ = std::make_unique<ActivityIndicator>(*this);
+    photos_ = std::make_unique<Photos>(*this, options.headless);
 }
 
 Engine::~Engine() {

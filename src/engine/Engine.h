@@ -10,10 +10,14 @@
 
 namespace plimble {
 
+class ActivityIndicator;
+class Alerts;
 class Audio;
 class Clock;
 class Device;
+class Fonts;
 class Input;
+class Photos;
 class Physics;
 class Network;
 class Random;
@@ -46,6 +50,10 @@ public:
     Input& input() const { return *input_; }
     Physics& physics() const { return *physics_; }
     SceneManager& scenes() const { return *scenes_; }
+    Fonts& fonts() const { return *fonts_; }
+    Alerts& alerts() const { return *alerts_; }
+    ActivityIndicator& activityIndicator() const { return *activityIndicator_; }
+    Photos& photos() const { return *photos_; }
 
     const Screen& screen() const { return screen_; }
     /// The root of the display. What is added to it directly lies above every scene.
@@ -93,11 +101,15 @@ private:
     std::unique_ptr<Network> network_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Device> device_;
+    std::unique_ptr<Fonts> fonts_;
     std::vector<Ref<>> removed_;
     Ref<Group> stage_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Alerts> alerts_;
+    std::unique_ptr<ActivityIndicator> activityIndicator_;
+    std::unique_ptr<Photos> photos_;
 };
 
 }  // namespace plimble

@@ -61,6 +61,7 @@ public:
     Outcome saveToPhotoLibrary(const File& image);
     /// Sets what the camera or the picker delivers next, without asking the user.
     Outcome setNextPhoto(const std::string& absolutePath);
+    bool hasNextPhoto() const { return nextPhoto_.has_value(); }
     std::optional<File> takeNextPhoto() { return std::exchange(nextPhoto_, std::nullopt); }
 
     /// Whether the screen may dim and lock.

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/display/Group.h"
+#include "engine/input/KeyHolder.h"
 #include "engine/motion/Clock.h"
 
 namespace plimble {
@@ -51,15 +52,26 @@ void Input::cancelAllFingers() {
 }
 
 void Input::pressKey(Key key) {
-    engine_.dispatch([&] { keyPressed.emit(key); });
+    engine_.dispatch([&] { keyHolder() ? keyHolder()->onKey(key) : keyPressed.emit(key); });
 }
 
 void Input::type(std::string_view text) {
-    engine_.dispatch([&] { textTyped.emit(text); });
+    engine_.dispatch([&] {
+        if (keyHolder()) keyHolder()->onText(text);
+    });
 }
 
 void Input::capture(int finger, Ref<> captor) {
     if (isDown(finger)) fingers_[finger].captor = std::move(captor);
+}
+
+void Input::takeOver(int id, Ref<> captor) {
+    if (!isDown(id)) return;
+    const Finger finger = fingers_[id];
+    offer({Touch::Phase::Cancelled, id, finger.position, finger.start},
+          finger.captor ? std::vector{finger.captor} : listenersAt(finger.start));
+    fingers_[id].strayed = true;
+    capture(id, std::move(captor));
 }
 
 const Node* Input::captor(int finger) const { return isDown(finger) ? fingers_.at(finger).captor.get() : nullptr; }
@@ -81,9 +93,14 @@ void Input::track(int id, Vec2 position) {
 }
 
 void Input::deliverTouch(int id, Touch::Phase phase) {
-    const Finger finger = fingers_[id];
-    const Touch touch{phase, id, finger.position, finger.start};
-    for (const Ref<>& target : finger.captor ? std::vector{finger.captor} : listenersAt(finger.position)) {
+    const Touch touch{phase, id, fingers_[id].position, fingers_[id].start};
+    touched.emit(touch);
+    const Ref<> captor = fingers_[id].captor;
+    offer(touch, captor ? std::vector{captor} : listenersAt(touch.position));
+}
+
+void Input::offer(const Touch& touch, const std::vector<Ref<>>& targets) {
+    for (const Ref<>& target : targets) {
         const auto listener = target->touchListener_;
         if (listener && (*listener)(touch)) return;
     }

@@ -11,6 +11,7 @@
 namespace plimble {
 
 class Engine;
+class KeyHolder;
 
 /// Turns what the window or the driver reports into touches and taps on display objects.
 class Input {
@@ -28,8 +29,19 @@ public:
     /// A key was pressed and released.
     void pressKey(Key key);
     void type(std::string_view text);
+    /// For the keys that no widget holds.
     Signal<Key> keyPressed;
-    Signal<std::string_view> textTyped;
+
+    /// Keys and text go to the last to hold them, alone, until it lets go.
+    void holdKeys(KeyHolder& holder) { keyHolders_.push_back(&holder); }
+    void releaseKeys(KeyHolder& holder) { std::erase(keyHolders_, &holder); }
+    KeyHolder* keyHolder() const { return keyHolders_.empty() ? nullptr : keyHolders_.back(); }
+    const std::vector<KeyHolder*>& keyHolders() const { return keyHolders_; }
+
+    /// Every touch, before any object is asked.
+    Signal<const Touch&> touched;
+    /// Takes a finger from the object that has it, to which the touch is cancelled. No tap follows.
+    void takeOver(int id, Ref<> captor);
 
     void capture(int finger, Ref<> captor);
     const Node* captor(int finger) const;
@@ -50,10 +62,12 @@ private:
     static void collectListeners(const Ref<>& node, Vec2 point, std::vector<Ref<>>& parents, std::vector<Ref<>>& found);
     void track(int id, Vec2 position);
     void deliverTouch(int id, Touch::Phase phase);
+    void offer(const Touch& touch, const std::vector<Ref<>>& targets);
     void deliverTap(Vec2 position, const std::vector<Ref<>>& targets);
 
     Engine& engine_;
     std::map<int, Finger> fingers_;
+    std::vector<KeyHolder*> keyHolders_;
     Tap lastTap_{.count = 0};
     Millis lastTapTime_{};
 };
