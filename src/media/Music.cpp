@@ -84,7 +84,8 @@ PlayedSound Music::playEventSoundOnce(Owner& owner, std::string_view name, std::
     const double volume = options.volume.value_or(app_.state().SFXVolume);
     if (volume <= 0) return {};
     const Sound sound = table_.loadFile(fileNamed(name, folder, options.base));
-    const PlayedSound played = start(owner, sound, {.channel = audio_.findFreeChannel()}, volume, std::move(onComplete));
+    const PlayedSound played =
+        start(owner, sound, {.channel = audio_.findFreeChannel()}, volume, std::move(onComplete));
     if (options.fadeAfter) fadeLater(played.channel, *options.fadeAfter, kFadeTime);
     return played;
 }

@@ -75,7 +75,8 @@ public:
     void playEventSoundWithDelayAndFade(std::string_view id, Millis delay, Millis fadeAfter, Millis fadeTime);
 
     /// Plays a file without keeping it. A name without a dot is an MP3.
-    PlayedSound playEventSoundOnce(std::string_view name, std::string_view folder, const SoundFileOptions& options = {});
+    PlayedSound playEventSoundOnce(std::string_view name, std::string_view folder,
+                                   const SoundFileOptions& options = {});
     PlayedSound playEventSoundOnce(Owner& owner, std::string_view name, std::string_view folder,
                                    const SoundFileOptions& options, Callback onComplete);
     /// Plays an MP3 from the current pack's base folder on the item channels, and keeps it as the sound id `name`.

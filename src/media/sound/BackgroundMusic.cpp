@@ -13,8 +13,9 @@ namespace {
 
 constexpr Millis kFadeIn = 500ms;
 constexpr const char* kGamePlaylist[] = {
-    "BouncyCastle", "KiteChaser", "BouncyCastle2", "Platform", "Puzzled", "ThemeMaiko", "WalkingOnTheSeaBed",
-    "BouncyBouncy", "SimpleTitle", "FrostWaltz", "SkyeCuillin", "AchaidhCheide", "thatched_villagers", "AlphabetSounds",
+    "BouncyCastle", "KiteChaser",         "BouncyCastle2",      "Platform",       "Puzzled",
+    "ThemeMaiko",   "WalkingOnTheSeaBed", "BouncyBouncy",       "SimpleTitle",    "FrostWaltz",
+    "SkyeCuillin",  "AchaidhCheide",      "thatched_villagers", "AlphabetSounds",
 };
 
 int channelOf(MusicMode mode) { return static_cast<int>(mode); }

@@ -67,8 +67,9 @@ void addInstruments(Assets& assets) {
         "xylophone", "guitar", "songs", "drum_blue", "drum_green", "drum_hihat1", "drum_hihat2", "drum_pink",
         "drum_purple", "drum_red", "drum_yellow"});
     // clang-format on
-    const std::pair<const char*, int> series[] = {{"guitar_button", 6}, {"drum_button", 6}, {"piano_button", 4},
-                                                  {"guitar", 8}, {"piano", 8}, {"sax", 8}, {"xyl", 8}};
+    const std::pair<const char*, int> series[] = {
+        {"guitar_button", 6}, {"drum_button", 6}, {"piano_button", 4}, {"guitar", 8},
+        {"piano", 8},         {"sax", 8},         {"xyl", 8}};
     for (const auto& [id, count] : series) addNumbered(assets, id, folder + id, 1, count);
 }
 
