@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,6 @@ public:
     App& app() const { return app_; }
     const SceneParams& params() const { return params_; }
 
-    /// A hold-gated button is being held (`show`) or has been let go.
-    virtual void showOverlay(bool /*show*/, const Ref<>& /*button*/) {}
     /// The screen metrics have changed.
     virtual void onDeviceSizeChange() {}
 
@@ -38,6 +37,8 @@ public:
     Ref<> leftCurtain, rightCurtain;
     Ref<Group> preLoader;
     bool isNotifying = false;
+    /// A hold-gated button is being held (`show`) or has been let go. Null in a scene without a hold overlay.
+    std::function<void(bool show, const Ref<>& button)> showOverlay;
 
 private:
     App& app_;

@@ -20,7 +20,7 @@ enum class LevelEndActivity { wheel = 1, scratch };
 enum class ReviewResponse { None, Agree, Delay, Decline };
 
 /// What stands between a child and a button for grown-ups.
-enum class ParentalGate { numberLock, timer };
+enum class ParentalGate { numberLock, timer, none };
 
 /// Whether a picture is cut to one size, or to one drawn from several.
 enum class DifficultyType { Exact = 1, Range };
