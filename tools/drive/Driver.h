@@ -1,0 +1,116 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/device/DeviceFacts.h"
+#include "engine/display/Node.h"
+
+namespace plimble {
+
+class WavWriter;
+struct SceneParams;
+
+struct DriverOptions {
+    std::string documents;  ///< A new temporary folder when empty.
+    Size size{1024, 742};
+    std::uint64_t seed = 1;
+    std::string now = "2024-03-15T12:00:00";  ///< The local time at launch.
+    std::string locale = "en-US";
+    DeviceKind device = DeviceKind::Desktop;
+    std::string server;  ///< The bundled mirror when empty.
+    std::string audio;   ///< A WAV file for all that is heard.
+    std::string url;     ///< The URL that the app is opened with.
+};
+
+/// A visible display object.
+struct Sighting : Description {
+    Ref<> node;
+    int depth = 0;
+};
+
+/// Something that the app did and that no screenshot shows.
+struct DriverEvent {
+    struct SoundPlayed {
+        std::string file;
+        int channel;
+        double volume;
+    };
+    struct SceneEntered {
+        std::string name;
+    };
+    struct RequestSent {
+        std::string method, url;
+    };
+    struct LinkOpened {
+        std::string url;
+    };
+    struct MailComposed {
+        std::string to, subject;
+        std::vector<std::string> attachments;
+    };
+
+    Millis time;
+    std::variant<SoundPlayed, SceneEntered, RequestSent, LinkOpened, MailComposed> what;
+};
+
+struct DriverStats {
+    int nodes = 0;
+    int timers = 0;
+    int tweens = 0;
+    int bodies = 0;
+    std::size_t textureBytes = 0;
+    int drawCalls = 0;
+    Millis updateTime{};
+    Millis drawTime{};
+};
+
+/// The whole app with no window, on a virtual clock: time stands still between calls. What cannot be done throws.
+class Driver {
+public:
+    explicit Driver(const DriverOptions& options = {});
+    /// Raises the exit event.
+    ~Driver();
+
+    App& app() const { return *app_; }
+    Engine& engine() const { return app_->engine(); }
+
+    void step();
+    void wait(Millis time);
+    /// Press, one frame, release, one frame.
+    void tap(Vec2 position);
+    void drag(Vec2 from, Vec2 to, Millis time);
+    void resume(std::chrono::seconds away);
+
+    /// These two first let the app finish starting.
+    void gotoScene(const std::string& name, const SceneParams& params);
+    /// Starts a level as choosing it would, downloading the pack first if need be.
+    void play(const std::string& pack, int level = 1);
+
+    /// Bottom to top, parents before their children.
+    std::vector<Sighting> tree() const;
+    std::vector<DriverEvent> takeEvents() { return std::exchange(events_, {}); }
+    /// What is alive now, with nothing drawn.
+    DriverStats counts() const;
+    /// Draws a frame.
+    DriverStats stats();
+    void shot(const std::string& file);
+
+private:
+    class ScratchFolder;
+
+    void listen();
+    void awaitFirstScene();
+    void download(const std::string& pack);
+
+    std::unique_ptr<ScratchFolder> scratch_;
+    std::unique_ptr<WavWriter> audio_;
+    std::vector<DriverEvent> events_;
+    Millis updateTime_{};
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace plimble
