@@ -75,7 +75,7 @@ void Boot::start() {
     app_.bgManager().init();
     app_.state().onInitCompleteCB = [this] { fadeSplash(); };
     registerBitmapFonts(app_);
-    app_.module<Lifecycle>().takeDeepLink(app_.engine().device().launchUrl());
+    app_.module<Lifecycle>().takeDeepLink(app_.launch().url);
 
     app_.navigation().gotoMainScreen();
     app_.navigation().initData(app_.state().onInitCompleteCB);

@@ -74,11 +74,10 @@ Driver::Driver(const DriverOptions& options) : scratch_(std::make_unique<Scratch
                    .temporary = scratch_->path + "/temporary",
                    .device = options.device,
                    .locale = options.locale,
-                   .launchUrl = options.url,
                    .mixSound = audio_ != nullptr,
                    .seed = options.seed,
                    .launchTime = parseLocalTime(options.now)},
-                  {.server = options.server});
+                  {.server = options.server, .url = options.url});
     listen();
 }
 

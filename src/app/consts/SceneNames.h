@@ -31,6 +31,7 @@ inline constexpr const char* profileScreenName = "profilePage";
 inline constexpr const char* profileEditorScreenName = "profileEditorPage";
 inline constexpr const char* sizeSelectScreenName = ActivitiesSelectScreenName;
 inline constexpr const char* testSummaryPage = "testSummaryPage";
+inline constexpr const char* HostSceneName = "scene1";
 
 // The makers of pictures, stories and mazes.
 inline constexpr const char* PaintSceneName = "activityPaintGame";
