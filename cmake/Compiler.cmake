@@ -15,6 +15,8 @@ if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
     add_compile_options(-Og -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(leak_suppressions OBJECT cmake/LeakSuppressions.cpp)
+    link_libraries($<TARGET_OBJECTS:leak_suppressions>)
 endif()
 
 # Relative paths let every checkout on a machine share one compiler cache.

@@ -1,0 +1,72 @@
+#include "app/AppState.h"
+#include "app/consts/Consts.h"
+#include "app/saves/User.h"
+#include "engine/device/Device.h"
+#include "harness/AppTest.h"
+
+namespace plimble {
+namespace {
+
+using AppLifecycle = AppTest;
+
+TEST_F(AppLifecycle, QuittingDuringTheSplashKeepsWhatWasSaved) {
+    app().state().MusicVolume = 0.75;
+    quit();
+    const std::string saved = documents.read("plimbleDB.json");
+    ASSERT_FALSE(saved.empty());
+
+    launch();
+    wait(200ms);
+    engine().device().suspend();
+    driver().resume(500s);
+    quit();
+    EXPECT_EQ(documents.read("plimbleDB.json"), saved);
+    EXPECT_EQ(app().state().MusicVolume, 0.75);
+}
+
+TEST_F(AppLifecycle, OnlyALongAbsenceOfTheUsersOwnCountsAsAnotherPlay) {
+    struct Case {
+        std::chrono::seconds away;
+        bool handedOver;
+        int plays;
+    };
+    for (const Case& each : {Case{100s, false, 0}, Case{101s, false, 1}, Case{999s, true, 0}}) {
+        const int before = app().user().playCount;
+        app().state().externalActionActive = each.handedOver;
+        engine().device().suspend();
+        driver().resume(each.away);
+        EXPECT_EQ(app().user().playCount - before, each.plays) << each.away.count();
+        EXPECT_FALSE(app().state().externalActionActive);
+    }
+}
+
+TEST_F(AppLifecycle, ASuspendSavesUnlessTheAppHasHandedOver) {
+    app().state().externalActionActive = true;
+    engine().device().suspend();
+    EXPECT_FALSE(documents.has("character.json"));
+    driver().resume(1s);
+    engine().device().suspend();
+    EXPECT_TRUE(documents.has("character.json"));
+}
+
+TEST_F(AppLifecycle, TheScreenMetricsFollowTheWindow) {
+    engine().resize({1113, 742});
+    EXPECT_EQ(app().state().hillsName, "main_hills_iphone");
+    EXPECT_EQ(app().state().sceneOriginX, -44.5);
+    engine().resize({1112, 742});
+    EXPECT_EQ(app().state().hillsName, "main_hills_ipad");
+}
+
+TEST_F(AppLifecycle, ALinkWithoutAPackLeavesThePendingOne) {
+    const std::string prefix = app().consts().bundleID + "://";
+    engine().device().receiveUrl(prefix + "nonesuch");
+    engine().device().receiveUrl(prefix);
+    EXPECT_EQ(app().state().deepLinkPageName, "nonesuch");
+    const std::string scene = sceneName();
+    wait(2s);
+    EXPECT_EQ(app().state().deepLinkPageName, "");
+    EXPECT_EQ(sceneName(), scene);
+}
+
+}  // namespace
+}  // namespace plimble

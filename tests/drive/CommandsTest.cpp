@@ -1,0 +1,39 @@
+#include "drive/Commands.h"
+
+#include "harness/AppTest.h"
+
+namespace plimble {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Commands : public AppTest {
+protected:
+    std::string run(const std::string& line) { return runCommand(driver(), line).json; }
+};
+
+TEST_F(Commands, AMalformedLineIsRefusedAndDoesNothing) {
+    const std::string before = run("state");
+    for (const char* line : {"dance", "wait", "wait soon", "wait -5", "wait nan", "wait 1e99", "wait 100 200", "tap 1", "drag 1 2 3 4", "move 7 1 1",
+                             "cancel 1.5", "key space", "resize 0 0", "answer 1", "goto nowhere", "goto menuNew {", "goto menuNew {\"pack\": 3}",
+                             "play nothing", "play Colors 99", "photo /no/such.png", "microphone /no/such.wav", "shot /no/such/folder.png", "\xff\xfe"}) {
+        EXPECT_THAT(run(line), StartsWith(R"({"ok":false,"error":)")) << line;
+    }
+    EXPECT_EQ(run("state"), before);
+}
+
+TEST_F(Commands, TimeMovesOnlyWhenAsked) {
+    launch();
+    EXPECT_THAT(run("tree"), HasSubstr(R"("id":"splash")"));
+    EXPECT_EQ(run("wait 200"), R"({"ok":true})");
+    EXPECT_THAT(run("tree"), HasSubstr(R"("asset":"intro_logo")"));
+    run("down 1 5 5");
+    run("up 1 5 5");
+    run("drag 0 0 9 9 100");
+    EXPECT_THAT(run("state"), HasSubstr(R"("time":300,"scene":null,"overlay":null,"alert":null)"));
+    EXPECT_TRUE(runCommand(driver(), "quit").quit);
+}
+
+}  // namespace
+}  // namespace plimble

@@ -1,0 +1,92 @@
+#include "app/packs/PackManager.h"
+#include "engine/display/Shapes.h"
+#include "engine/render/Renderer.h"
+#include "harness/AppTest.h"
+#include "media/assets/Cutters.h"
+
+namespace plimble {
+namespace {
+
+class Assets : public AppTest {
+protected:
+    AssetLoader& assets() { return app().assetLoader(); }
+    Ref<Group> layer() { return engine().stage(); }
+
+    /// Puts a downloaded pack with one plain picture on the device, and makes it current.
+    void usePack(const std::string& name, const std::string& id, Color color, Size size = {720, 640}) {
+        const std::string sides = std::to_string(size.width) + "," + std::to_string(size.height);
+        documents.write("packs/" + name + "/a.png", Bitmap{static_cast<int>(size.width), static_cast<int>(size.height), color}.encode(ImageFormat::Png));
+        documents.write("packs/" + name + "/levels.json", R"({"pack_type": "Puzzle", "assets": [[")" + id + R"(", "a.png", )" + sides + ", 1, " + sides + "]]}");
+        app().packManager().findEntry(name)->status = PackStatus::Available;
+        ASSERT_TRUE(app().packManager().SetCurrentPackName(name));
+    }
+
+    Pixel centerOf(const Ref<>& object) {
+        const Bitmap picture = engine().renderer().capture(object);
+        return picture.at(picture.width() / 2, picture.height() / 2);
+    }
+
+    static constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+};
+
+TEST_F(Assets, PackedAndUniformSheetsGiveTheirFramesAtTheirSizes) {
+    const auto star = assets().NewImage(layer(), "starFull", {.frame = 3, .scale = 0.5});
+    EXPECT_EQ(star->imageFrame().number, 48);
+    EXPECT_EQ(star->size(), (Size{32, 32}));
+    EXPECT_EQ(assets().NewImage(layer(), "back")->size(), (Size{80, 68}));
+    EXPECT_EQ(assets().NewImage(layer(), "fruits", {.frame = 3})->imageFrame().number, 3);
+    EXPECT_EQ(assets().GetImageSheet("player10").count(), 14);
+}
+
+TEST_F(Assets, WhatIsNotThereGivesNothingAndIsReported) {
+    expectsMissing = true;
+    EXPECT_FALSE(assets().NewImage(layer(), "nothing").at(1, 2));
+    EXPECT_FALSE(assets().NewImage(layer(), "balloons", {.frame = 5}));
+    EXPECT_FALSE(assets().NewSprite(layer(), "optional", {}, {.mayBeMissing = true}));
+    EXPECT_THAT(engine().missing(), testing::ElementsAre("image nothing", "image balloons frame 5"));
+}
+
+TEST_F(Assets, AUsersFileShadowsThePackWhichShadowsTheRegistry) {
+    documents.write("own/sun", Bitmap{30, 20, kBlue}.encode(ImageFormat::Png));
+    usePack("farm", "sun", kRed);
+    const auto first = assets().NewImage(layer(), "sun");
+    usePack("cars", "sun", kGreen);
+
+    EXPECT_EQ(centerOf(first), Pixel::of(kRed));
+    EXPECT_EQ(centerOf(assets().NewImage(layer(), "sun", {.isCustom = true, .customPath = "elsewhere/"})), Pixel::of(kGreen));
+    const auto own = assets().NewImage(layer(), "sun", {.isCustom = true, .customPath = "own/"});
+    EXPECT_EQ(centerOf(own), Pixel::of(kBlue));
+    EXPECT_EQ(own->size(), (Size{30, 20}));
+
+    app().packManager().SetCurrentPackName("Colors");
+    EXPECT_EQ(assets().getAssetById("sun")->file.base, BaseFolder::Resources);
+}
+
+TEST_F(Assets, JigsawPiecesInPlaceMakeTheWholePictureWithARelief) {
+    usePack("farm", "picture", Color::gray(0.5));
+    for (const auto& size : consts::puzzleSizes) {
+        const auto board = layer()->add();
+        const auto pieces = loadImageJigsawParts(app(), board, size.id, "picture");
+        ASSERT_EQ(static_cast<int>(pieces.size()), size.pieces);
+        for (const auto& [view, target] : pieces) view->setPosition(target - Vec2{consts::partsPoolWidth, 0});
+
+        const Bitmap picture = engine().renderer().capture(board, {.area = Bounds{2, 2, 718, 638}});
+        const auto pixels = picture.pixels();
+        EXPECT_EQ(std::ranges::count_if(pixels, [](Pixel p) { return p.a < 100; }), 0) << size.id;
+        EXPECT_GT(std::ranges::count_if(pixels, [](Pixel p) { return p.a == 255 && p.r < 110; }), 500) << size.id;
+        board->remove();
+    }
+    EXPECT_TRUE(loadImageJigsawParts(app(), layer(), "P9x9", "picture").empty());
+}
+
+TEST_F(Assets, SlidingTilesAreEqualAndHaveRoundCorners) {
+    usePack("farm", "picture", kRed);
+    const SwipeParts parts = loadImageSwipeParts(app(), layer(), 4, "picture");
+    ASSERT_EQ(parts.tiles.size(), 9u);
+    EXPECT_EQ(parts.tileSize, (Size{240, 213}));
+    EXPECT_EQ(centerOf(parts.tiles.back()), Pixel::of(kRed));
+    EXPECT_EQ(engine().renderer().capture(parts.tiles.back()).at(0, 0).a, 0);
+}
+
+}  // namespace
+}  // namespace plimble
