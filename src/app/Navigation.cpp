@@ -57,7 +57,8 @@ void Navigation::loadScene(std::string_view name, SceneParams params) {
 }
 
 void Navigation::showOverlay(std::string_view name, const OverlayOptions& options, SceneParams params) {
-    if (hasScene(name)) app_.engine().scenes().showOverlay(std::string{name}, factory(name, std::move(params)), options);
+    if (hasScene(name))
+        app_.engine().scenes().showOverlay(std::string{name}, factory(name, std::move(params)), options);
 }
 
 std::string Navigation::getMainScreenName() const {
@@ -81,14 +82,16 @@ bool Navigation::StartGame(std::string_view fromScene) {
 bool Navigation::openCurrentLevel() {
     const PackData* pack = app_.packManager().GetCurrentPackData();
     if (!pack) return false;
-    return gotoScene(pack->isStandalone() ? CreateNewScene() : consts::HostSceneName, {.fromScene = app_.state().currentFromScene});
+    return gotoScene(pack->isStandalone() ? CreateNewScene() : consts::HostSceneName,
+                     {.fromScene = app_.state().currentFromScene});
 }
 
 std::string Navigation::CreateNewScene(std::string_view module, std::string_view levelSuffix) {
     const auto activity = activities_.find(module.empty() ? pickActivity() : std::string{module});
     if (activity == activities_.end()) return {};
 
-    const std::string suffix = levelSuffix.empty() ? "Level" + app_.character().GetLevelID().text : std::string{levelSuffix};
+    const std::string suffix =
+        levelSuffix.empty() ? "Level" + app_.character().GetLevelID().text : std::string{levelSuffix};
     std::string name = activity->first + suffix;
     if (name == currentSceneName()) name += '_';
     scenes_.erase(std::exchange(levelSceneName_, name));

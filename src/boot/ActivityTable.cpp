@@ -4,8 +4,6 @@
 
 namespace plimble {
 
-void addActivities(App& app) {
-    [[maybe_unused]] Navigation& standalone = app.navigation();
-}
+void addActivities(App& app) { [[maybe_unused]] Navigation& standalone = app.navigation(); }
 
 }  // namespace plimble

@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/Fonts.h"
+#include "media/Music.h"
 #include "media/assets/AssetLoader.h"
 #include "media/assets/BitmapFonts.h"
 
@@ -29,7 +30,9 @@ constexpr Millis kSplashTime = 500ms;
 constexpr Millis kSplashFade = 300ms;
 
 /// build/content, seen from build/release/plimble.
-std::string contentBesideProgram() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content"; }
+std::string contentBesideProgram() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
 
 }  // namespace
 
@@ -50,7 +53,8 @@ Boot::Boot(App& app) : app_(app) {
     engine.clock().setFramesPerSecond(app.consts().gameFPS);
     engine.renderer().setBackground(consts::getSkyColor());
     engine.device().setIdleTimer(false);
-    app.state().pixelHeightToFontRatio = engine.fonts().lineHeight(app.consts().fontName, kSampleFontSize) / kSampleFontSize;
+    app.state().pixelHeightToFontRatio =
+        engine.fonts().lineHeight(app.consts().fontName, kSampleFontSize) / kSampleFontSize;
 
     addScenes(app);
     addActivities(app);
@@ -65,7 +69,8 @@ void Boot::showSplash() {
     splash_->swallowInput();
     const auto sheet = splash_->add<Rect>(state.visible());
     app_.engine().resized.connect(*sheet, [&state, sheet] { sheet->setSize(state.visible().size()); });
-    const auto logo = app_.assetLoader().NewImage(splash_, "intro_logo", {.scale = 0.5}).at(state.center).with({.alpha = 0});
+    const auto logo =
+        app_.assetLoader().NewImage(splash_, "intro_logo", {.scale = 0.5}).at(state.center).with({.alpha = 0});
     logo->tween({.alpha = 1, .time = kSplashTime});
 }
 
@@ -73,6 +78,7 @@ void Boot::start() {
     app_.dbManager().loadGame();
     app_.packManager().init();
     app_.bgManager().init();
+    app_.music().init();
     app_.state().onInitCompleteCB = [this] { fadeSplash(); };
     registerBitmapFonts(app_);
     app_.module<Lifecycle>().takeDeepLink(app_.launch().url);

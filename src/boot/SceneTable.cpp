@@ -4,8 +4,6 @@
 
 namespace plimble {
 
-void addScenes(App& app) {
-    [[maybe_unused]] Navigation& screens = app.navigation();
-}
+void addScenes(App& app) { [[maybe_unused]] Navigation& screens = app.navigation(); }
 
 }  // namespace plimble

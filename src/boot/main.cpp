@@ -19,7 +19,8 @@ using namespace plimble;
 void run(const EngineOptions& engineOptions, const LaunchOptions& launchOptions) {
     SingleInstance instance{engineOptions.documents};
     if (!instance.isFirst()) {
-        if (!instance.handOver(launchOptions.url)) throw std::runtime_error("it is already running, and does not answer");
+        if (!instance.handOver(launchOptions.url))
+            throw std::runtime_error("it is already running, and does not answer");
         return;
     }
 
@@ -45,8 +46,10 @@ int main(int argc, char** argv) try {
     CLI::App cli{"Counting, shapes, puzzles and play for pre-school children.", "plimble"};
     cli.set_version_flag("--version", std::string{consts::gameDisplayName} + " " + consts::gameVersion);
     cli.add_flag("--fullscreen", engineOptions.fullscreen, "Fill the screen");
-    cli.add_option("--documents", engineOptions.documents, "Where settings, progress and packs are kept")->type_name("DIR");
-    cli.add_option("--server", launchOptions.server, "One base address, ending in /data/, for every server")->type_name("URL");
+    cli.add_option("--documents", engineOptions.documents, "Where settings, progress and packs are kept")
+        ->type_name("DIR");
+    cli.add_option("--server", launchOptions.server, "One base address, ending in /data/, for every server")
+        ->type_name("URL");
     cli.add_option("url", launchOptions.url, "A link to a pack")->type_name("URL");
     try {
         cli.parse(argc, argv);

@@ -1,5 +1,4 @@
 #include "drive/Commands.h"
-
 #include "harness/AppTest.h"
 
 namespace plimble {
@@ -15,9 +14,29 @@ protected:
 
 TEST_F(Commands, AMalformedLineIsRefusedAndDoesNothing) {
     const std::string before = run("state");
-    for (const char* line : {"dance", "wait", "wait soon", "wait -5", "wait nan", "wait 1e99", "wait 100 200", "tap 1", "drag 1 2 3 4", "move 7 1 1",
-                             "cancel 1.5", "key space", "resize 0 0", "answer 1", "goto nowhere", "goto menuNew {", "goto menuNew {\"pack\": 3}",
-                             "play nothing", "play Colors 99", "photo /no/such.png", "microphone /no/such.wav", "shot /no/such/folder.png", "\xff\xfe"}) {
+    for (const char* line : {"dance",
+                             "wait",
+                             "wait soon",
+                             "wait -5",
+                             "wait nan",
+                             "wait 1e99",
+                             "wait 100 200",
+                             "tap 1",
+                             "drag 1 2 3 4",
+                             "move 7 1 1",
+                             "cancel 1.5",
+                             "key space",
+                             "resize 0 0",
+                             "answer 1",
+                             "goto nowhere",
+                             "goto menuNew {",
+                             "goto menuNew {\"pack\": 3}",
+                             "play nothing",
+                             "play Colors 99",
+                             "photo /no/such.png",
+                             "microphone /no/such.wav",
+                             "shot /no/such/folder.png",
+                             "\xff\xfe"}) {
         EXPECT_THAT(run(line), StartsWith(R"({"ok":false,"error":)")) << line;
     }
     EXPECT_EQ(run("state"), before);

@@ -111,7 +111,8 @@ void AppTest::pressBack() { engine().input().pressKey(Key::Back); }
 std::vector<std::string> AppTest::takeSounds() {
     std::vector<std::string> names;
     for (const DriverEvent& event : driver().takeEvents()) {
-        if (const auto* sound = std::get_if<DriverEvent::SoundPlayed>(&event.what)) names.push_back(stemOf(sound->file));
+        if (const auto* sound = std::get_if<DriverEvent::SoundPlayed>(&event.what))
+            names.push_back(stemOf(sound->file));
     }
     return names;
 }

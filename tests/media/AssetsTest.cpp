@@ -15,8 +15,11 @@ protected:
     /// Puts a downloaded pack with one plain picture on the device, and makes it current.
     void usePack(const std::string& name, const std::string& id, Color color, Size size = {720, 640}) {
         const std::string sides = std::to_string(size.width) + "," + std::to_string(size.height);
-        documents.write("packs/" + name + "/a.png", Bitmap{static_cast<int>(size.width), static_cast<int>(size.height), color}.encode(ImageFormat::Png));
-        documents.write("packs/" + name + "/levels.json", R"({"pack_type": "Puzzle", "assets": [[")" + id + R"(", "a.png", )" + sides + ", 1, " + sides + "]]}");
+        documents.write(
+            "packs/" + name + "/a.png",
+            Bitmap{static_cast<int>(size.width), static_cast<int>(size.height), color}.encode(ImageFormat::Png));
+        documents.write("packs/" + name + "/levels.json", R"({"pack_type": "Puzzle", "assets": [[")" + id +
+                                                              R"(", "a.png", )" + sides + ", 1, " + sides + "]]}");
         app().packManager().findEntry(name)->status = PackStatus::Available;
         ASSERT_TRUE(app().packManager().SetCurrentPackName(name));
     }
@@ -48,12 +51,13 @@ TEST_F(Assets, WhatIsNotThereGivesNothingAndIsReported) {
 
 TEST_F(Assets, AUsersFileShadowsThePackWhichShadowsTheRegistry) {
     documents.write("own/sun", Bitmap{30, 20, kBlue}.encode(ImageFormat::Png));
-    usePack("farm", "sun", kRed);
+    usePack("farmpuzzle", "sun", kRed);
     const auto first = assets().NewImage(layer(), "sun");
-    usePack("cars", "sun", kGreen);
+    usePack("carpuzzle", "sun", kGreen);
 
     EXPECT_EQ(centerOf(first), Pixel::of(kRed));
-    EXPECT_EQ(centerOf(assets().NewImage(layer(), "sun", {.isCustom = true, .customPath = "elsewhere/"})), Pixel::of(kGreen));
+    EXPECT_EQ(centerOf(assets().NewImage(layer(), "sun", {.isCustom = true, .customPath = "elsewhere/"})),
+              Pixel::of(kGreen));
     const auto own = assets().NewImage(layer(), "sun", {.isCustom = true, .customPath = "own/"});
     EXPECT_EQ(centerOf(own), Pixel::of(kBlue));
     EXPECT_EQ(own->size(), (Size{30, 20}));
@@ -63,7 +67,7 @@ TEST_F(Assets, AUsersFileShadowsThePackWhichShadowsTheRegistry) {
 }
 
 TEST_F(Assets, JigsawPiecesInPlaceMakeTheWholePictureWithARelief) {
-    usePack("farm", "picture", Color::gray(0.5));
+    usePack("farmpuzzle", "picture", Color::gray(0.5));
     for (const auto& size : consts::puzzleSizes) {
         const auto board = layer()->add();
         const auto pieces = loadImageJigsawParts(app(), board, size.id, "picture");
@@ -80,7 +84,7 @@ TEST_F(Assets, JigsawPiecesInPlaceMakeTheWholePictureWithARelief) {
 }
 
 TEST_F(Assets, SlidingTilesAreEqualAndHaveRoundCorners) {
-    usePack("farm", "picture", kRed);
+    usePack("farmpuzzle", "picture", kRed);
     const SwipeParts parts = loadImageSwipeParts(app(), layer(), 4, "picture");
     ASSERT_EQ(parts.tiles.size(), 9u);
     EXPECT_EQ(parts.tileSize, (Size{240, 213}));

@@ -85,7 +85,8 @@ void reportState(Driver& driver, Object& reply) {
     reply["time"] = std::llround(engine.clock().now().count());
     reply["scene"] = nameOf(engine.scenes().current());
     reply["overlay"] = nameOf(engine.scenes().overlay());
-    reply["alert"] = alert ? Object{{"title", alert->title}, {"text", alert->text}, {"buttons", alert->buttons}} : Object(nullptr);
+    reply["alert"] =
+        alert ? Object{{"title", alert->title}, {"text", alert->text}, {"buttons", alert->buttons}} : Object(nullptr);
     reply["errors"] = engine.errors();
     reply["missing"] = engine.missing();
 }
@@ -112,7 +113,9 @@ struct EventFields {
     Object operator()(const DriverEvent::SoundPlayed& sound) const {
         return {{"kind", "sound"}, {"file", sound.file}, {"channel", sound.channel}, {"volume", sound.volume}};
     }
-    Object operator()(const DriverEvent::SceneEntered& scene) const { return {{"kind", "scene"}, {"name", scene.name}}; }
+    Object operator()(const DriverEvent::SceneEntered& scene) const {
+        return {{"kind", "scene"}, {"name", scene.name}};
+    }
     Object operator()(const DriverEvent::RequestSent& request) const {
         return {{"kind", "request"}, {"method", request.method}, {"url", request.url}};
     }

@@ -90,7 +90,9 @@ void Driver::listen() {
         note(Event::SoundPlayed{file.path, channel, volume});
     });
     engine().scenes().changed.connect(*app_, [=](const std::string& name) { note(Event::SceneEntered{name}); });
-    engine().network().requested.connect(*app_, [=](const Request& request) { note(Event::RequestSent{request.method, request.url}); });
+    engine().network().requested.connect(*app_, [=](const Request& request) {
+        note(Event::RequestSent{request.method, request.url});
+    });
     engine().device().linkOpened.connect(*app_, [=](const std::string& url) { note(Event::LinkOpened{url}); });
     engine().device().mailComposed.connect(*app_, [=](const Mail& mail) {
         Event::MailComposed composed{mail.to, mail.subject};

@@ -14,7 +14,8 @@ namespace {
 constexpr int kDownloadFrames = 600;
 
 int levelsOf(App& app, const std::string& pack) {
-    if (const ActivityEntry* activity = consts::getActivityData(pack)) return static_cast<int>(activity->diffLevels.size());
+    if (const ActivityEntry* activity = consts::getActivityData(pack))
+        return static_cast<int>(activity->diffLevels.size());
     const PackEntry* entry = app.packManager().findEntry(pack);
     if (!entry && pack != PackManager::dailyDirName) throw std::invalid_argument("no such pack: " + pack);
     return entry ? entry->levels : 1;
@@ -27,7 +28,8 @@ void Driver::download(const std::string& pack) {
     if (pack == PackManager::dailyDirName) {
         packs.getDailyGame();
         for (int frame = 0; frame < kDownloadFrames && !packs.isDailyPackReady(); ++frame) step();
-    } else if (const PackEntry* entry = packs.findEntry(pack); !entry->isPreloadedPack && entry->status != PackStatus::Available) {
+    } else if (const PackEntry* entry = packs.findEntry(pack);
+               !entry->isPreloadedPack && entry->status != PackStatus::Available) {
         packs.getRemotePack(pack);
         for (int frame = 0; frame < kDownloadFrames && packs.isDownloading(pack); ++frame) step();
     }

@@ -74,7 +74,8 @@ std::optional<Asset> AssetLoader::findInPack(std::string_view id) const {
 AssetLoader::Found AssetLoader::load(const Asset& asset, const ImageOptions& options) {
     const std::string_view suffix = options.mask ? "Mask" : "";
     const auto texture = tryTexture(asset.file.withSuffix(suffix));
-    if (!asset.data) return {ImageSheet::uniform(texture, asset.frameSize, asset.frameCount, asset.sheetSize), options.frame};
+    if (!asset.data)
+        return {ImageSheet::uniform(texture, asset.frameSize, asset.frameCount, asset.sheetSize), options.frame};
 
     const auto& table = sheetData(asset.data->withSuffix(suffix));
     if (!table) return {};
@@ -110,11 +111,13 @@ Ref<Image> AssetLoader::NewImage(const Ref<Group>& parent, std::string_view id, 
     return image;
 }
 
-Ref<Image> AssetLoader::NewImageRect(const Ref<Group>& parent, std::string_view id, Size size, const ImageOptions& options) {
+Ref<Image> AssetLoader::NewImageRect(const Ref<Group>& parent, std::string_view id, Size size,
+                                     const ImageOptions& options) {
     return NewImage(parent, id, options).with({.size = size});
 }
 
-Ref<Sprite> AssetLoader::NewSprite(const Ref<Group>& parent, std::string_view id, std::vector<SpriteSequence> sequences, const ImageOptions& options) {
+Ref<Sprite> AssetLoader::NewSprite(const Ref<Group>& parent, std::string_view id, std::vector<SpriteSequence> sequences,
+                                   const ImageOptions& options) {
     const ImageSheet sheet = GetImageSheet(id, options);
     if (!sheet) return {};
     auto sprite = parent->add<Sprite>(sheet, std::move(sequences));

@@ -20,8 +20,8 @@ class App;
 class Shape;
 
 struct ImageOptions {
-    int frame = 1;     ///< Ignored for an id that names a frame of a packed sheet.
-    double scale = 1;  ///< Multiplies the image's size; its own scale stays 1.
+    int frame = 1;      ///< Ignored for an id that names a frame of a packed sheet.
+    double scale = 1;   ///< Multiplies the image's size; its own scale stays 1.
     bool mask = false;  ///< Its silhouette, from the "…Mask" twin of its file.
     /// Looks first for a file of that name among the user's documents: under `customPath`, or else in a downloaded
     /// pack's folder.
@@ -32,7 +32,7 @@ struct ImageOptions {
 
 /// What an asset id stands for.
 struct Asset : AssetRecord {
-    File file;                ///< The picture, or the packed sheet that holds it.
+    File file;                 ///< The picture, or the packed sheet that holds it.
     std::optional<File> data;  ///< The frame table of a packed sheet.
 };
 
@@ -48,7 +48,8 @@ public:
     Ref<Image> NewImage(const Ref<Group>& parent, std::string_view id, const ImageOptions& options = {});
     /// Stretched to a size.
     Ref<Image> NewImageRect(const Ref<Group>& parent, std::string_view id, Size size, const ImageOptions& options = {});
-    Ref<Sprite> NewSprite(const Ref<Group>& parent, std::string_view id, std::vector<SpriteSequence> sequences, const ImageOptions& options = {});
+    Ref<Sprite> NewSprite(const Ref<Group>& parent, std::string_view id, std::vector<SpriteSequence> sequences,
+                          const ImageOptions& options = {});
     /// Fills a shape with the picture, repeated.
     void FillObj(const Ref<Shape>& shape, std::string_view id, const ImageOptions& options = {});
 

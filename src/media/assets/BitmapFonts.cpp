@@ -36,7 +36,7 @@ void registerCharset(App& app, const std::string& name, const std::string& sheet
     const std::string path = consts::fontDir + sheet;
     const Json table = Json::parse(app.engine().storage().read(File::resource(path + ".json")).value_or(""));
     const auto texture = app.assetLoader().loadTexture(File::resource(path + ".png"));
-    app.engine().fonts().addCharset(name, {.glyphs = std::make_shared<ImageSheet>(texture, getSpriteSheetData(table)),
+    app.engine().fonts().addCharset(name, {.glyphs = {texture, getSpriteSheetData(table)},
                                            .characters = kCharacters,
                                            .drops = scaled(kDrops, factor),
                                            .advances = scaled(kAdvances, factor),

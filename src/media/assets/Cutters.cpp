@@ -43,12 +43,14 @@ Size pictureSize(App& app, const ImageOptions& options) {
 /// Null for a picture of a width that no relief was made for.
 std::shared_ptr<Texture> reliefTexture(App& app, std::string_view layout, double width) {
     if (width != kJigsawLayoutSize.width && width != kWidePictureWidth) return nullptr;
-    return app.assetLoader().loadTexture(partsFile(fmt::format("{}.{}", layout, width == kWidePictureWidth ? "png" : "jpg")));
+    return app.assetLoader().loadTexture(
+        partsFile(fmt::format("{}.{}", layout, width == kWidePictureWidth ? "png" : "jpg")));
 }
 
 }  // namespace
 
-std::vector<JigsawPiece> loadImageJigsawParts(App& app, const Ref<Group>& parent, std::string_view layout, std::string_view pictureId, const ImageOptions& options, Vec2 offset) {
+std::vector<JigsawPiece> loadImageJigsawParts(App& app, const Ref<Group>& parent, std::string_view layout,
+                                              std::string_view pictureId, const ImageOptions& options, Vec2 offset) {
     const auto boxes = jigsawLayout(app, layout, offset);
     const Size size = pictureSize(app, options);
     const ImageSheet picture{pictureTexture(app, pictureId, options), boxes, size};
@@ -67,13 +69,15 @@ std::vector<JigsawPiece> loadImageJigsawParts(App& app, const Ref<Group>& parent
     return pieces;
 }
 
-SwipeParts loadImageSwipeParts(App& app, const Ref<Group>& parent, int sizeId, std::string_view pictureId, const ImageOptions& options) {
+SwipeParts loadImageSwipeParts(App& app, const Ref<Group>& parent, int sizeId, std::string_view pictureId,
+                               const ImageOptions& options) {
     const auto texture = pictureTexture(app, pictureId, options);
     if (!texture) return {};
     const consts::PuzzleSize& cut = consts::getPuzzleSize(sizeId);
     const AppState& screen = app.state();
     const Size own = pictureSize(app, options);
-    const double scale = std::min({1.0, kMostOfScreenWidth * screen.screenW / own.width, (screen.screenH - consts::screenEdge) / own.height});
+    const double scale = std::min(
+        {1.0, kMostOfScreenWidth * screen.screenW / own.width, (screen.screenH - consts::screenEdge) / own.height});
 
     SwipeParts parts{.cols = cut.cols, .rows = cut.rows};
     parts.pictureSize = {std::round(own.width * scale), std::round(own.height * scale)};

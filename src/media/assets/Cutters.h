@@ -18,7 +18,9 @@ struct JigsawPiece {
 
 /// Cuts a picture of the current pack's size into the pieces of a layout, such as "P3x2", in layout order. `offset`
 /// places the layout in a larger picture. An unknown layout or picture gives no pieces.
-std::vector<JigsawPiece> loadImageJigsawParts(App& app, const Ref<Group>& parent, std::string_view layout, std::string_view pictureId, const ImageOptions& options = {}, Vec2 offset = {});
+std::vector<JigsawPiece> loadImageJigsawParts(App& app, const Ref<Group>& parent, std::string_view layout,
+                                              std::string_view pictureId, const ImageOptions& options = {},
+                                              Vec2 offset = {});
 
 /// A picture cut into equal tiles.
 struct SwipeParts {
@@ -30,6 +32,7 @@ struct SwipeParts {
 };
 
 /// `sizeId` is one of `puzzleSizes`. An unknown picture gives no tiles.
-SwipeParts loadImageSwipeParts(App& app, const Ref<Group>& parent, int sizeId, std::string_view pictureId, const ImageOptions& options = {});
+SwipeParts loadImageSwipeParts(App& app, const Ref<Group>& parent, int sizeId, std::string_view pictureId,
+                               const ImageOptions& options = {});
 
 }  // namespace plimble
