@@ -12,11 +12,12 @@ std::string builtContent() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
 }
 
-EngineTest::EngineTest(const std::string& resourceFolder)
+EngineTest::EngineTest(const std::string& resourceFolder, bool mixSound)
     : engine({.headless = true,
               .resources = resourceFolder.empty() ? resources.path() : resourceFolder,
               .documents = documents.path(),
               .temporary = temporary.path(),
+              .mixSound = mixSound,
               .seed = 1,
               .launchTime = 1'700'000'000}) {}
 

@@ -16,7 +16,7 @@ std::string builtContent();
 class EngineTest : public testing::Test {
 protected:
     /// The resources are an empty folder unless others are named, such as `builtContent()`.
-    explicit EngineTest(const std::string& resourceFolder = {});
+    explicit EngineTest(const std::string& resourceFolder = {}, bool mixSound = false);
     void TearDown() override;
 
     void wait(Millis time);

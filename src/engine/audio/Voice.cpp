@@ -1,6 +1,7 @@
 #include "engine/audio/Voice.h"
 
 #include <AL/al.h>
+#include <AL/alext.h>
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundFile.h"
@@ -20,6 +21,7 @@ Voice::Voice(const Mixer& mixer, Sound sound, int loops, double gain)
     buffers_.resize(stream_ ? kChunkCount : 1);
     mixer_.select();
     alGenSources(1, &source_);
+    alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alGenBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
     if (stream_) {
         for (const ALuint buffer : buffers_) queueNextChunk(buffer);
@@ -85,8 +87,15 @@ bool Voice::queueNextChunk(ALuint buffer) {
 }
 
 void Voice::fill(ALuint buffer, std::span<const std::int16_t> samples) const {
-    const ALenum format = sound_->channelCount == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()), sound_->sampleRate);
+    // OpenAL would place a mono sound in space, and so make it quieter than the stereo ones.
+    std::vector<std::int16_t> doubled;
+    if (sound_->channelCount == 1) {
+        doubled.resize(samples.size() * 2);
+        for (std::size_t i = 0; i < doubled.size(); ++i) doubled[i] = samples[i / 2];
+        samples = doubled;
+    }
+    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                 sound_->sampleRate);
 }
 
 int Voice::property(int name) const {
