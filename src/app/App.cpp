@@ -8,7 +8,11 @@
 namespace plimble {
 
 App::App(std::unique_ptr<Engine> engine, LaunchOptions launch)
-    : Owner(*engine), engine_(std::move(engine)), launch_(std::move(launch)) {}
+    : Owner(*engine), engine_(std::move(engine)), launch_(std::move(launch)) {
+    engine_->application = this;
+}
+
+App& App::of(const Owner& owner) { return static_cast<App&>(*owner.engine().application); }
 
 App::~App() {
     // Scenes and objects refer to modules, and later modules to earlier ones.

@@ -39,6 +39,9 @@ public:
     App(std::unique_ptr<Engine> engine, LaunchOptions launch);
     ~App() override;
 
+    /// The run that a scene, a display object or any other owner belongs to. Not for the object of an empty handle.
+    static App& of(const Owner& owner);
+
     const LaunchOptions& launch() const { return launch_; }
 
     /// The run's one object of a type, made on first use from `Module(App&)` or `Module()`. This is also where a screen

@@ -77,6 +77,9 @@ public:
     const std::vector<std::string>& missing() const { return missing_; }
     const std::vector<std::string>& errors() const { return errors_; }
 
+    /// The program that runs on this engine, for code that is handed only an owner or a display object.
+    Owner* application = nullptr;
+
     Signal<> resized;
     Signal<const std::string&> unhandledError;
 

@@ -136,6 +136,7 @@ void SceneManager::call(Scene& scene, void (Scene::*event)()) {
 }
 
 void SceneManager::leave(Scene& scene) {
+    leaving.emit();
     call(scene, &Scene::exit);
     scene.close();
 }

@@ -50,6 +50,8 @@ public:
 
     /// With the name of the scene that is about to be entered.
     Signal<const std::string&> changed;
+    /// A scene or an overlay is about to be left.
+    Signal<> leaving;
 
     /// For the engine, between events.
     bool hasRequests() const { return !requests_.empty(); }
