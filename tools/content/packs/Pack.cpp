@@ -10,7 +10,7 @@ namespace plimble::content {
 
 namespace {
 
-constexpr double kSceneProminence = 330;
+constexpr double kSceneProminence = 360;
 constexpr double kPortraitProminence = 470;
 
 std::string joined(std::span<const std::string> words) { return fmt::to_string(fmt::join(words, " ")); }

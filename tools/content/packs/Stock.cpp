@@ -77,8 +77,9 @@ SharedFigure Stock::figure(const std::string& word) {
                               fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg", kFrameWidth / 2, kOriginY,
                                           svgOf(word))},
                   .place = kPlaces.at(place),
-                  .size = Value(thing.trait("size", "1")).number()};
-    figure.key.add(figure.drawing.key()).add(place).add(figure.size);
+                  .size = Value(thing.trait("size", "1")).number(),
+                  .travels = thing.traits.contains("travels")};
+    figure.key.add(figure.drawing.key()).add(place).add(figure.size).add(figure.travels ? 1 : 0);
     return figures_[word] = std::make_shared<Figure>(std::move(figure));
 }
 

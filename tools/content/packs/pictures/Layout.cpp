@@ -17,9 +17,8 @@ constexpr double kShrink = 0.96;
 constexpr int kArrangementsTried = 300;
 constexpr int kSpotsTried = 10;
 
-/// Figures are roundish, so their boxes may cut corners. The horizon may lie partly behind anyone.
-constexpr double kMargin = 0.04;
-constexpr double kFarMargin = 0.2;
+/// What is on the horizon may lie partly behind what is near.
+constexpr double kFarMargin = 0.09;
 
 /// What stands at the back of its band is this much smaller than at the front.
 constexpr Range kPerspective{0.88, 1};
@@ -43,7 +42,7 @@ std::optional<Spot> rollSpot(const Actor& actor, Range band, double unit, Dice& 
 bool isFree(const Spot& spot, const std::vector<Actor>& cast, const std::vector<Spot>& taken) {
     for (std::size_t i = 0; i < taken.size(); ++i) {
         const bool oneIsFar = (cast[i].place == Place::Far) != (cast[taken.size()].place == Place::Far);
-        if (spot.overlaps(taken[i], oneIsFar ? kFarMargin : kMargin)) return false;
+        if (spot.overlaps(taken[i], oneIsFar ? kFarMargin : 0)) return false;
     }
     return true;
 }
@@ -73,6 +72,14 @@ double imbalance(const std::vector<Spot>& spots) {
     return std::abs(moment / weight) + std::abs(spots.front().x - kMiddle) / 2;
 }
 
+std::vector<Spot> withTheTraffic(std::vector<Spot> spots, const std::vector<Actor>& cast) {
+    const auto leader = std::ranges::find_if(cast, &Actor::travels) - cast.begin();
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        if (cast[i].travels) spots[i].flipped = spots[leader].flipped;
+    }
+    return spots;
+}
+
 }  // namespace
 
 Spot Spot::ofSize(double size, double aspect) {
@@ -96,7 +103,7 @@ std::vector<Spot> arrange(const std::vector<Actor>& cast, const Bands& bands, do
             std::vector<Spot> spots = rollArrangement(cast, bands, unit, dice);
             if (!spots.empty() && (best.empty() || imbalance(spots) < imbalance(best))) best = std::move(spots);
         }
-        if (!best.empty()) return best;
+        if (!best.empty()) return withTheTraffic(std::move(best), cast);
     }
     throw std::runtime_error("the cast does not fit into the picture");
 }

@@ -28,10 +28,11 @@ struct Actor {
     Place place = Place::Ground;
     double size = 1;
     double aspect = 1;
+    bool travels = false;
 };
 
 /// Gives each actor a spot in its band, as large as they can be without covering one another, and turned towards the
-/// middle. The first stands nearest to the middle. Every place that is asked for must have a band.
+/// middle or with the traffic. The first stands nearest to the middle. Every place that is asked for must have a band.
 std::vector<Spot> arrange(const std::vector<Actor>& cast, const Bands& bands, double prominence, Dice& dice);
 
 }  // namespace plimble::content

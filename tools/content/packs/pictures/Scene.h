@@ -23,7 +23,8 @@ struct Figure {
     Drawing drawing;  ///< with empty margins, so only its ink tells its shape
     Key key;
     Place place = Place::Ground;
-    double size = 1;  ///< beside the others of a cast
+    double size = 1;       ///< beside the others of a cast
+    bool travels = false;  ///< whether it goes the same way as other vehicles, rather than facing them
 };
 using SharedFigure = std::shared_ptr<const Figure>;
 

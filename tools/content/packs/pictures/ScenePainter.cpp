@@ -45,10 +45,10 @@ void paintFooting(Bitmap& picture, Place place, const Spot& spot, int scale) {
     cairo_fill(canvas.get());
 }
 
-/// Props are painted behind the cast, so one that stands nearer than an actor must keep clear of it.
+/// Props are painted behind the cast, so a small one that stands nearer than an actor must keep clear of it.
 bool wouldHide(const Spot& prop, const Spot& actor) {
     constexpr double kDepthOfActor = 24;
-    return prop.foot > actor.foot - kDepthOfActor && prop.overlaps(actor, 0);
+    return prop.height < actor.height && prop.foot > actor.foot - kDepthOfActor && prop.overlaps(actor, 0);
 }
 
 int evenAbove(double length) { return 2 * static_cast<int>(std::ceil(length * (0.5 + kSpritePadding))); }
@@ -64,7 +64,8 @@ std::vector<std::size_t> backToFront(const std::vector<Spot>& spots) {
 
 std::vector<Spot> ScenePainter::castSpots(const Scene& scene) {
     std::vector<Actor> actors;
-    for (const SharedFigure& figure : scene.cast) actors.push_back({figure->place, figure->size, aspectOf(*figure)});
+    for (const SharedFigure& figure : scene.cast)
+        actors.push_back({figure->place, figure->size, aspectOf(*figure), figure->travels});
     Dice dice(scene.seed);
     return arrange(actors, scene.bands, scene.prominence, dice);
 }
