@@ -84,7 +84,7 @@ private:
     Bounds textRoom() const;
     void dressAsLink();
     void showState();
-    void report(ButtonEvent::Phase phase, Callback plain);
+    void report(ButtonEvent::Phase phase, Callback plain) const;
 
     ButtonParams params_;
     Ref<Group> face_;

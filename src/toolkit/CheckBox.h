@@ -37,7 +37,7 @@ public:
 
 private:
     void onReleased() override;
-    void onRemove() override { params_.onRelease = {}; }
+    void onRemove() override;
 
     CheckBoxParams params_;
     Ref<> box_, tick_;

@@ -39,6 +39,9 @@ Ref<Rect> addDimmer(App& app, const Ref<Group>& group);
 Ref<UiButton> addBackButton(App& app, const Ref<Group>& group, Callback onRelease,
                             const BackButtonOptions& options = {});
 
+/// The dark board of the popups, at any size with the same corners.
+Ref<Group> addPinboard(App& app, const Ref<Group>& parent, Size size);
+
 /// A translucent white plate just under `object`, or at the bottom of a `parent` that is not the object's.
 Ref<RoundedRect> createBGForObj(const Ref<>& object, const Ref<Group>& parent, PlateOptions options = {});
 /// The same plate behind all of a group's children, which start at its origin and run to the right.

@@ -25,10 +25,12 @@ protected:
     virtual void onPressed() {}
     /// The finger has lifted inside, and the gate, if any, has been passed.
     virtual void onReleased() {}
+    void onRemove() override { letGo(); }
 
 private:
     bool follow(const Touch& touch);
     void press(const Touch& touch);
+    void watch(const Touch& touch);
     void letGo();
     void release();
 
@@ -36,6 +38,9 @@ private:
     bool gated_ = false;
     bool mustBeHeld_ = false;
     bool enabled_ = true;
+    int framesHeld_ = 0;
+    Task watch_;
+    std::function<void(bool, const Ref<>&)> showOverlay_;  ///< Of the scene in which a hold is running.
 };
 
 }  // namespace plimble
