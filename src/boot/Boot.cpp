@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/Fonts.h"
+#include "media/EmitterEffects.h"
 #include "media/Music.h"
 #include "media/assets/AssetLoader.h"
 #include "media/assets/BitmapFonts.h"
@@ -81,6 +82,7 @@ void Boot::start() {
     app_.music().init();
     app_.state().onInitCompleteCB = [this] { fadeSplash(); };
     registerBitmapFonts(app_);
+    app_.emitterEffects().Init();
     app_.module<Lifecycle>().takeDeepLink(app_.launch().url);
 
     app_.navigation().gotoMainScreen();

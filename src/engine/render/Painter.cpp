@@ -13,6 +13,7 @@ namespace {
 
 /// With more texels than this to a pixel, plain filtering would miss some.
 constexpr double kMinifiedFrom = 1.9;
+constexpr double kOneToOne = 0.01;
 
 Batch::Vertex vertexAt(Vec2 pixel, Vec2 fraction, Pixel color) {
     return {static_cast<float>(pixel.x), static_cast<float>(pixel.y), static_cast<float>(fraction.x),
@@ -33,9 +34,12 @@ Bounds regionOf(const Fill& fill) {
     return Bounds::around(whole.center() + shift, {whole.width() / fill.scale.x, whole.height() / fill.scale.y});
 }
 
-/// Half a texel in from each edge, so that a magnified frame takes no colour from its neighbours on the sheet.
-Bounds withoutBorder(const Bounds& region, Size texture) {
-    return Bounds::around(region.center(), {region.width() - 1 / texture.width, region.height() - 1 / texture.height});
+/// Half a texel in from each edge, so that a magnified frame takes no colour from its neighbours on the sheet. An axis
+/// with one texel to a pixel is left alone, or a stretched frame would not line up with the plain ones beside it.
+Bounds withoutBorder(const Bounds& region, Size texture, Vec2 texelsPerPixel) {
+    const auto border = [](double texels) { return std::abs(texels - 1) > kOneToOne ? 1.0 : 0.0; };
+    return Bounds::around(region.center(), {region.width() - border(texelsPerPixel.x) / texture.width,
+                                            region.height() - border(texelsPerPixel.y) / texture.height});
 }
 
 }  // namespace
@@ -92,9 +96,7 @@ void Painter::quad(const Bounds& where, Bounds region, Color color, Material mat
     if (const auto& texture = batch.material.texture) {
         const Vec2 texels = texelsPerPixel(*texture, region, where, toPixels_);
         batch.minified |= std::max(texels.x, texels.y) > kMinifiedFrom;
-        constexpr double kOneToOne = 0.01;
-        const bool resampled = std::abs(texels.x - 1) > kOneToOne || std::abs(texels.y - 1) > kOneToOne;
-        if (resampled && batch.material.wrap == Wrap::Clamp) region = withoutBorder(region, texture->pixelSize());
+        if (batch.material.wrap == Wrap::Clamp) region = withoutBorder(region, texture->pixelSize(), texels);
     }
 
     const Pixel tint = Pixel::of(color);

@@ -66,7 +66,6 @@ Ref<Group> addPictureIcon(Group& parent) {
 /// Fills the tile with the middle of the picture.
 void showThumbnail(Group& tile, const ImageFrame& picture) {
     const double shorter = std::min(picture.size.width, picture.size.height);
-    tile.removeChildren();
     tile.add<RoundedRect>(Size{kTile, kTile}, kTileRadius)
         ->setFill({.frame = picture, .scale = {picture.size.width / shorter, picture.size.height / shorter}});
 }
