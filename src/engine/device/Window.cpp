@@ -35,6 +35,8 @@ Size fittedToDesktop(Size size) {
 struct Window::Video {
     explicit Video(bool headless) {
         if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Without that folder there is no Wayland, and looking for it would print an error of its own.
+        if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
         // With a window, SDL turns SIGINT and SIGTERM into requests to quit.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -35,7 +35,7 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = kTransparent);
 
-    /// Nothing for what is not a whole PNG or JPEG picture, or is absurdly large.
+    /// Nothing for what is not a PNG or JPEG picture, or is absurdly large. A photo is turned upright.
     static std::optional<Bitmap> load(const std::string& path);
     static std::optional<Bitmap> decode(std::string_view bytes);
     /// The bytes of a file, or none for an empty bitmap. A JPEG has white where the bitmap is transparent.

@@ -24,6 +24,14 @@ void premultiply(Bitmap& bitmap) {
     }
 }
 
+Bitmap turnedClockwise(const Bitmap& bitmap) {
+    Bitmap turned(bitmap.height(), bitmap.width());
+    for (int y = 0; y < turned.height(); ++y) {
+        for (int x = 0; x < turned.width(); ++x) turned.set(x, y, bitmap.at(y, bitmap.height() - 1 - x));
+    }
+    return turned;
+}
+
 Bitmap overWhite(Bitmap bitmap) {
     for (Pixel& pixel : bitmap.pixels()) {
         const auto lit = [gap = kFull - pixel.a](int level) {
@@ -69,6 +77,7 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) return {};
     premultiply(bitmap);
+    for (int turns = quarterTurnsToUpright(bytes); turns > 0; --turns) bitmap = turnedClockwise(bitmap);
     return bitmap;
 }
 

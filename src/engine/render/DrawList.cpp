@@ -7,7 +7,7 @@
 namespace plimble {
 
 bool Material::opaque() const {
-    return blend == Blend::Normal && !(effects && effects->mask) && (!texture || texture->opaque());
+    return blend == Blend::Normal && !(effects && effects->mask.frame) && (!texture || texture->opaque());
 }
 
 Batch& DrawList::batchFor(Material material, const Bounds& extent) {

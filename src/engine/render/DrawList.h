@@ -10,13 +10,19 @@
 
 namespace plimble {
 
+/// A picture that the shader multiplies by: the greys of a mask, or the alpha of an image that cuts another.
+struct Stencil {
+    ImageFrame frame;
+    Transform toPixels;  ///< From the unit square over the frame.
+    bool byAlpha = false;
+};
+
 /// What only a few objects ask of the shader.
 struct Effects {
     Filter filter;
     Bounds region;    ///< Of the texture, in fractions: what the filter works within.
     Size regionSize;  ///< In content units.
-    std::shared_ptr<Texture> mask;
-    Transform toMask;  ///< From the target's pixels to fractions of the mask.
+    Stencil mask;
     std::shared_ptr<Texture> softLight;
     Transform toSoftLight;  ///< From fractions of the texture to fractions of the second paint.
 };

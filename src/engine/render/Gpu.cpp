@@ -98,7 +98,8 @@ int Gpu::draw(const DrawList& list, unsigned framebuffer) {
     int calls = static_cast<int>(list.batches().size());
     for (const Batch& batch : list.batches()) {
         calls += prepare(batch.material.texture);
-        if (const auto& effects = batch.material.effects) calls += prepare(effects->mask) + prepare(effects->softLight);
+        if (const auto& effects = batch.material.effects)
+            calls += prepare(effects->mask.frame.texture) + prepare(effects->softLight);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -122,7 +123,7 @@ void Gpu::draw(const Batch& batch, const Transform& toClipSpace) {
     const Material& material = batch.material;
     shaders_.use(batch, toClipSpace);
     if (material.effects) {
-        bind(Shaders::kMask, material.effects->mask, Wrap::Clamp, false);
+        bind(Shaders::kMask, material.effects->mask.frame.texture, Wrap::Clamp, batch.minified);
         bind(Shaders::kSoftLight, material.effects->softLight, Wrap::Clamp, batch.minified);
     }
     bind(Shaders::kPicture, material.texture, material.wrap, batch.minified);

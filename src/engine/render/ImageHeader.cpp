@@ -1,5 +1,6 @@
 #include "engine/render/ImageHeader.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace plimble {
@@ -27,17 +28,39 @@ Size pngSize(std::string_view bytes) {
     return {numberAt(bytes, kPngStart.size(), 4), numberAt(bytes, kPngStart.size() + 4, 4)};
 }
 
-Size jpegSize(std::string_view bytes) {
-    constexpr unsigned kMarker = 0xff, kBaselineFrame = 0xc0, kProgressiveFrame = 0xc2;
-    std::size_t segment = kJpegStart.size();
-    while (numberAt(bytes, segment, 1) == kMarker) {
-        const unsigned kind = numberAt(bytes, segment + 1, 1);
-        if (kind >= kBaselineFrame && kind <= kProgressiveFrame) {
-            return {numberAt(bytes, segment + 7, 2), numberAt(bytes, segment + 5, 2)};
-        }
-        segment += kind == kMarker ? 1 : 2 + numberAt(bytes, segment + 2, 2);
+/// What follows the length of a JPEG's first segment of one of these kinds. Empty if there is none.
+std::string_view jpegSegment(std::string_view bytes, unsigned firstKind, unsigned lastKind) {
+    constexpr unsigned kMarker = 0xff;
+    std::size_t start = kJpegStart.size();
+    while (start + 4 <= bytes.size() && numberAt(bytes, start, 1) == kMarker) {
+        const unsigned kind = numberAt(bytes, start + 1, 1);
+        const unsigned length = numberAt(bytes, start + 2, 2);
+        if (kind >= firstKind && kind <= lastKind) return bytes.substr(start + 4, length - 2);
+        start += kind == kMarker ? 1 : 2 + length;
     }
     return {};
+}
+
+Size jpegSize(std::string_view bytes) {
+    constexpr unsigned kBaselineFrame = 0xc0, kProgressiveFrame = 0xc2;
+    const std::string_view frame = jpegSegment(bytes, kBaselineFrame, kProgressiveFrame);
+    return {numberAt(frame, 3, 2), numberAt(frame, 1, 2)};
+}
+
+/// Zero where the directory of an Exif block has no such entry.
+unsigned exifOrientation(std::string_view block) {
+    constexpr unsigned kOrientationTag = 0x112, kEntryLength = 12, kValueOffset = 8;
+    const auto number = [block](std::size_t start, std::size_t length) {
+        std::string field(block.substr(std::min(start, block.size()), length));
+        if (block.starts_with("II")) std::ranges::reverse(field);
+        return numberAt(field, 0, length);
+    };
+    const std::size_t directory = number(4, 4);
+    for (std::size_t i = 0; i < number(directory, 2); ++i) {
+        const std::size_t entry = directory + 2 + i * kEntryLength;
+        if (number(entry, 2) == kOrientationTag) return number(entry + kValueOffset, 2);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -61,7 +84,17 @@ std::optional<Size> peekImageSize(const std::string& path) {
     file.clear();  // The whole file may be shorter than that.
     file.seekg(-std::ssize(tail), std::ios::end).read(tail.data(), std::ssize(tail));
     if (tail != kPngEnd && !tail.ends_with(kJpegEnd)) return {};
-    return declaredSize(head);
+    return quarterTurnsToUpright(head) == 0 ? declaredSize(head) : std::nullopt;
+}
+
+int quarterTurnsToUpright(std::string_view bytes) {
+    constexpr unsigned kExifSegment = 0xe1;
+    constexpr auto kExifStart = "Exif\0\0"sv;
+    constexpr unsigned kOrientationByTurns[]{1, 6, 3, 8};
+    const std::string_view segment = jpegSegment(bytes, kExifSegment, kExifSegment);
+    if (!bytes.starts_with(kJpegStart) || !segment.starts_with(kExifStart)) return 0;
+    const auto* found = std::ranges::find(kOrientationByTurns, exifOrientation(segment.substr(kExifStart.size())));
+    return static_cast<int>(found - kOrientationByTurns) % 4;
 }
 
 }  // namespace plimble

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/display/Mask.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -136,10 +135,7 @@ Material Painter::materialFor(const Fill& fill) const {
 
     Effects effects{.region = fill.frame.region, .regionSize = fill.frame.size};
     if (filter_) effects.filter = *filter_;
-    if (mask_) {
-        effects.mask = mask_->texture;
-        effects.toMask = maskToPixels_->inverse();
-    }
+    if (mask_) effects.mask = *mask_;
     if (fill.frame && fill.softLight) {
         effects.softLight = fill.softLight.texture;
         effects.toSoftLight = Transform::mapping(fill.frame.region, fill.softLight.region);

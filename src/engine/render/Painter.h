@@ -13,8 +13,8 @@ class Mesh;
 class Node;
 class Textures;
 struct Filter;
-struct Mask;
 struct Material;
+struct Stencil;
 
 /// What `Node::draw` draws with, in the object's local coordinates. It has the object's place, alpha, blend, filter and
 /// mask already; the object's colour is for the object to pass. It only records, and so needs no graphics driver.
@@ -51,9 +51,11 @@ public:
     bool shows(const Bounds& local) const { return toPixels_(local).overlaps(clip_); }
 
 private:
+    bool maskWith(const Stencil& stencil);
+    void contents(const Node& node);
     void group(const Group& group);
     void children(const Group& group) const;
-    void keepOnly(const Drawing& stencil) const;
+    void keepOnly(const Drawing& shape) const;
     void layer(const Bounds& pixels, const Drawing& draw) const;
     void quad(const Bounds& where, Bounds region, Color color, Material material) const;
     Material materialFor(const Fill& fill) const;
@@ -67,8 +69,7 @@ private:
     double alpha_ = 1;
     Blend blend_ = Blend::Normal;
     const Filter* filter_ = nullptr;
-    const Mask* mask_ = nullptr;
-    const Transform* maskToPixels_ = nullptr;
+    const Stencil* mask_ = nullptr;
 };
 
 }  // namespace plimble

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/display/Group.h"
-#include "engine/display/Mask.h"
+#include "engine/display/Image.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Textures.h"
@@ -25,6 +26,20 @@ Bounds rounded(const Bounds& b) {
 
 bool cuts(const Ref<>& child) { return child->blend() == Blend::DestinationIn && child->visible(); }
 
+/// Whether a mask can be applied to it directly, in place of its group.
+bool takesMask(const Ref<>& child) { return !child->asGroup() && !child->mask() && !cuts(child); }
+
+/// The plain image that cuts the only other child of a group. It serves as a mask, which is far cheaper than two
+/// layers.
+const Image* soleCutter(const Group& group) {
+    const auto& children = group.children();
+    if (children.size() != 2 || !takesMask(children[0]) || !cuts(children[1])) return nullptr;
+    const Node& last = *children[1];
+    if (typeid(last) != typeid(Image) || last.mask() || last.alpha() * last.color().a < 1) return nullptr;
+    const auto& image = static_cast<const Image&>(last);
+    return image.imageFrame() && image.fill() == Fill{image.imageFrame()} ? &image : nullptr;
+}
+
 }  // namespace
 
 void Painter::node(const Node& node) const {
@@ -39,20 +54,21 @@ void Painter::nodeEvenIfHidden(const Node& node) const {
     if (node.blend() != Blend::Normal && node.blend() != Blend::DestinationIn) own.blend_ = node.blend();
     if (node.filter()) own.filter_ = node.filter();
 
-    Transform maskToPixels;
-    if (node.mask()) {
-        maskToPixels = own.toPixels_ * node.mask()->placing();
-        own.mask_ = node.mask();
-        own.maskToPixels_ = &maskToPixels;
-        own.clip_ = clip_.intersected(roundedOutwards(maskToPixels(kUnitSquare)));
-        if (own.clip_.empty() || !maskToPixels.invertible()) return;
-    }
+    if (!node.mask()) return own.contents(node);
+    const Stencil stencil{node.mask()->texture, own.toPixels_ * node.mask()->placing()};
+    if (own.maskWith(stencil)) own.contents(node);
+}
 
-    if (const Group* group = node.asGroup()) {
-        own.group(*group);
-    } else {
-        node.draw(own);
-    }
+/// False if that leaves nothing to be seen.
+bool Painter::maskWith(const Stencil& stencil) {
+    mask_ = &stencil;
+    clip_ = clip_.intersected(roundedOutwards(stencil.toPixels(kUnitSquare)));
+    return !clip_.empty() && stencil.toPixels.invertible();
+}
+
+void Painter::contents(const Node& node) {
+    if (node.asGroup()) return group(*node.asGroup());
+    node.draw(*this);
 }
 
 void Painter::group(const Group& group) {
@@ -62,12 +78,20 @@ void Painter::group(const Group& group) {
     if (clip_.empty()) return;
 
     const bool turnedWindow = window && !upright();
+    if (const Image* cutter = mask_ || turnedWindow ? nullptr : soleCutter(group)) {
+        const Transform placing = cutter->transform() * Transform::mapping(kUnitSquare, cutter->localBounds());
+        const Stencil stencil{.frame = cutter->imageFrame(), .toPixels = toPixels_ * placing, .byAlpha = true};
+        if (maskWith(stencil)) node(*group.children().front());
+        return;
+    }
+
     const bool cut = std::ranges::any_of(group.children(), cuts);
-    if (!mask_ && !turnedWindow && !cut) return children(group);
+    const bool maskedAsOne = mask_ && !(group.children().size() == 1 && takesMask(group.children().front()));
+    if (!maskedAsOne && !turnedWindow && !cut) return children(group);
 
     layer(cut ? toPixels_(group.localBounds()) : clip_, [&](const Painter& inner) {
         inner.children(group);
-        if (turnedWindow) inner.keepOnly([&](const Painter& stencil) { stencil.rectangle(*window, kWhite); });
+        if (turnedWindow) inner.keepOnly([&](const Painter& shape) { shape.rectangle(*window, kWhite); });
     });
 }
 
@@ -76,18 +100,18 @@ void Painter::children(const Group& group) const {
     group.draw(own);
     for (const Ref<>& child : group.children()) {
         if (cuts(child)) {
-            keepOnly([&](const Painter& stencil) { stencil.node(*child); });
+            keepOnly([&](const Painter& shape) { shape.node(*child); });
         } else {
             node(*child);
         }
     }
 }
 
-void Painter::keepOnly(const Drawing& stencil) const {
-    // By way of a layer, so that what lies beside the stencil's own triangles is cut away too.
+void Painter::keepOnly(const Drawing& shape) const {
+    // By way of a layer, so that what lies beside the shape's own triangles is cut away too.
     Painter cutter = *this;
     cutter.blend_ = Blend::DestinationIn;
-    cutter.layer(clip_, stencil);
+    cutter.layer(clip_, shape);
 }
 
 void Painter::flattened(const Bounds& where, double alpha, const Drawing& draw) const {

@@ -38,6 +38,8 @@ precision mediump float;
 uniform sampler2D picture;
 uniform sampler2D mask;
 uniform sampler2D softLight;
+uniform mat3 toMaskRegion;
+uniform bool maskByAlpha;
 uniform mat3 toSoftLight;
 uniform mat3 toUnits;
 uniform mat3 fromUnits;
@@ -74,6 +76,9 @@ vec2 source() {
 vec4 paint() {
 #if !defined(TEXTURED)
     return vec4(1.0);
+#elif defined(PIXELATE)
+    // From block to block the source leaps, which must not be taken for a picture shown small.
+    return texture2D(picture, source(), -16.0);
 #elif defined(MINIFIED)
     // The bias takes the sharper of the two nearest mipmaps.
     return texture2D(picture, source(), -0.45);
@@ -105,7 +110,8 @@ void main() {
 #endif
 #ifdef MASKED
     vec2 inside = step(abs(maskFraction - 0.5), vec2(0.5));
-    color *= texture2D(mask, maskFraction).g * inside.x * inside.y;
+    vec4 stencil = texture2D(mask, (toMaskRegion * vec3(maskFraction, 1.0)).xy);
+    color *= (maskByAlpha ? stencil.a : stencil.g) * inside.x * inside.y;
 #endif
     gl_FragColor = color;
 }
@@ -141,7 +147,9 @@ void setUniform(GLuint program, const char* name, Color color) {
 
 void setEffects(GLuint program, const Effects& effects) {
     const Bounds units = Bounds::around({}, effects.regionSize);
-    setUniform(program, "toMask", effects.toMask);
+    setUniform(program, "toMask", effects.mask.toPixels.inverse());
+    setUniform(program, "toMaskRegion", Transform::mapping(kUnitSquare, effects.mask.frame.region));
+    glUniform1i(glGetUniformLocation(program, "maskByAlpha"), effects.mask.byAlpha);
     setUniform(program, "toSoftLight", effects.toSoftLight);
     setUniform(program, "toUnits", Transform::mapping(effects.region, units));
     setUniform(program, "fromUnits", Transform::mapping(units, effects.region));
@@ -165,7 +173,7 @@ void Shaders::use(const Batch& batch, const Transform& toClipSpace) {
 Shaders::Features Shaders::featuresOf(const Batch& batch) {
     Features features{.textured = batch.material.texture != nullptr, .minified = batch.minified};
     if (const auto& effects = batch.material.effects) {
-        features.masked = effects->mask != nullptr;
+        features.masked = effects->mask.frame.texture != nullptr;
         features.softLight = effects->softLight != nullptr;
         features.filter = effects->filter.kind;
     }

@@ -36,11 +36,25 @@ TEST_F(Effects, DestinationInCutsOnlyTheEarlierChildrenOfItsOwnGroup) {
     EXPECT_THAT(shot.at(290, 290), Is(kGreen));
 }
 
+TEST_F(Effects, AnImageCutsATileByItsAlphaInOneDrawCall) {
+    const auto sheet = ImageSheet::uniform(striped(200, 100, {kWhite, kWhite, kTransparent, kBlack}), {100, 100}, 2);
+    const auto tile = stage->add().at(200, 200);
+    tile->add<Image>(striped(200, 200, {kRed}));
+    tile->add<Image>(sheet.frame(2))->setBlend(Blend::DestinationIn);
+
+    const Bitmap shot = screen();
+    EXPECT_THAT(shot.at(225, 200), Is(kRed));
+    EXPECT_THAT(shot.at(175, 200), Is(kBlack));
+    EXPECT_THAT(shot.at(275, 200), Is(kBlack));
+    EXPECT_EQ(drawCalls(), 1);
+}
+
 TEST_F(Effects, AMaskShowsAndTakesTouchesWhereItIsWhite) {
     for (const bool onGroup : {false, true}) {
         SCOPED_TRACE(onGroup);
         stage->removeChildren();
         const auto group = stage->add().at(300, 300).with({.scale = 2});
+        if (onGroup) group->add<Rect>(Size{200, 100}, kGreen);
         const auto image = group->add<Image>(striped(200, 100, {kRed}));
         const Ref<> masked = onGroup ? Ref<>(group) : Ref<>(image);
         // On the screen its stripes start at 200, 280 and 360, and it ends at 440.
@@ -108,7 +122,7 @@ TEST_F(Effects, DistortionsMovePixelsWithinTheirOwnFrame) {
         EXPECT_THAT(std::vector(seen.pixels().begin(), seen.pixels().end()), Not(testing::Contains(Is(kGreen))));
         return seen;
     };
-    // The centre, four units from it, makes half a turn.
+    // Near the centre that is half a turn.
     const Bitmap swirled = seenThrough(Filter::swirl(0.6));
     EXPECT_THAT(swirled.at(45, 50), Is(kBlue));
     EXPECT_THAT(swirled.at(2, 2), Is(kRed));

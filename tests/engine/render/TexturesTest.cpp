@@ -56,6 +56,19 @@ TEST_F(TextureFiles, GiveNothingWhenBroken) {
     EXPECT_THAT(screen().at(2, 2), Is(kWhite));
 }
 
+TEST_F(TextureFiles, AreTurnedUprightWhereACameraWasHeldOnItsSide) {
+    using namespace std::string_literals;
+    const std::string bigEndian = "MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0"s;
+    const std::string littleEndian = "II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x08\0\0\0"s;
+    for (const auto& [block, top] : {std::pair{bigEndian, kRed}, {littleEndian, kBlue}}) {
+        std::string photo = stripes(64, 32, {kRed, kBlue}).encode(ImageFormat::Jpeg);
+        photo.insert(2, "\xff\xe1\0\x1e"s + "Exif\0\0"s + block);
+        const TextureRef upright = engine.textures().load(resources.write(block.substr(0, 2) + ".jpg", photo));
+        EXPECT_EQ(upright->size(), Size(32, 64));
+        EXPECT_THAT(upright->pixels().at(16, 8), Is(top));
+    }
+}
+
 TEST_F(TextureFiles, AreCutAsIfScaledToTheSheetsContentSize) {
     const auto sheet = ImageSheet::uniform(striped(300, 300, {kRed, kGreen, kBlue}), {20, 30}, 6, Size{61, 60});
     const auto tile = stage->add<Image>(sheet.frame(5));
