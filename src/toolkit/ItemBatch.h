@@ -18,7 +18,7 @@ struct ItemBatchOptions {
 class ItemBatch : public Group {
 public:
     ItemBatch() = default;
-    ItemBatch(Group& parent, int value, const ItemBatchOptions& options);
+    ItemBatch(Group& parent, App& app, int value, const ItemBatchOptions& options);
 
     int val() const { return value_; }
 

@@ -38,9 +38,7 @@ public:
     bool recording() const { return recorder_ && recorder_->recording(); }
 
 private:
-    void startRecording();
     void finishRecording();
-    void stopPlayback();
     void refresh();
     void onRemove() override;
 

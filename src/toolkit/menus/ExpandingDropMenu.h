@@ -36,9 +36,8 @@ public:
 
 private:
     void open();
-    void close();
     void choose(int index);
-    Ref<Group> addLevelButtons();
+    void addLevelButtons();
     void onRemove() override;
 
     ExpandingDropMenuOptions options_;
