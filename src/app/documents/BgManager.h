@@ -91,6 +91,8 @@ public:
 private:
     void registerCreations(const FileType& type, MyCreationType kind) const;
     void addUserPictures(std::vector<Thumbnail>& thumbnails, const FileType& type, bool fromLibrary) const;
+    /// Nothing for a file that is no picture.
+    std::optional<Thumbnail> measured(Thumbnail picture) const;
     File storyFile(const CreationId& storyId) const;
 
     App& app_;

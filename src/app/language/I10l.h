@@ -52,6 +52,8 @@ public:
 
     /// The number of characters in UTF-8 text.
     static int len(std::string_view text);
+    /// The position, from 1, of the byte that follows the last character.
+    static std::size_t utf8find(std::string_view text) { return text.size() + 1; }
 
     const std::vector<LanguageEntry>& supportLangs() const { return supportLangs_; }
     const std::string& currentLanguage() const { return currentLanguage_; }
@@ -72,8 +74,13 @@ public:
     void Load(const Json& settings);
     void Save(Json& settings) const;
 
-    /// Writes every loaded table to "strings.json" in the documents folder.
+    // Aids for translators, which work in the documents folder.
+    /// Writes every loaded table to "strings.json".
     void exportLangData() const;
+    /// Writes the English table to "strings.xml".
+    void transform() const;
+    /// Gathers the translated copies of that file, "translations/<id>.xml", into "translations.json".
+    void transformBack() const;
 
 private:
     using Done = std::function<void(bool)>;
@@ -86,7 +93,8 @@ private:
     void choose(std::optional<int> index, const Done& onDone);
     void followDevice();
     void replaceList(std::vector<LanguageEntry> languages);
-    void fetchIfNewer(const std::string& id, Done onDone = {});
+    void fetchIfNewer(const std::string& id);
+    void fetch(const std::string& id, Done onDone = {});
     bool keepDownload(const std::string& id, const std::string& text);
 
     struct Tables;

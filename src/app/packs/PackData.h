@@ -15,6 +15,7 @@ struct PackPlayer {
     std::string move;                 ///< The name of its path across the screen.
     std::vector<std::string> sounds;  ///< In the pack's "sound" folder; one is drawn.
     std::optional<double> width, height;
+    bool hasOwnPicture = false;  ///< In the pack's "players" folder, unless the assets list it.
 
     static std::optional<PackPlayer> fromJson(const Json& json);
 };
@@ -55,6 +56,8 @@ struct PackData {
     bool isStandalone() const { return scene_type == "standalone"; }
     bool isFlex() const { return pack_subtype == "flex"; }
     bool isPuzzle() const { return pack_type == "Puzzle"; }
+    /// Its levels come in the three sizes of `SizeOption`.
+    bool isCountedBySize() const { return pack_type == "Dots" || pack_type == "Maze"; }
     /// Levels count from 1.
     std::optional<int> zoneOfLevel(int level) const;
     /// The first row with that id, or null.

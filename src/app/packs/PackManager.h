@@ -96,7 +96,7 @@ private:
     void makeFolders();
     /// Reads a pack's data afresh into the cache.
     bool loadData(const std::string& name);
-    void openPack(const std::string& name, const std::string& fromScene);
+    bool openPack(const std::string& name, const std::string& fromScene);
 
     App& app_;
     std::string packsPath_;

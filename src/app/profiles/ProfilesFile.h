@@ -26,6 +26,8 @@ struct WinItem {
 struct PictureSizes {
     std::vector<int> ids{consts::DefaultDifficultyId};
 
+    /// Those of `ids` that are sizes, if any are.
+    static std::optional<PictureSizes> of(std::vector<int> ids);
     static std::optional<PictureSizes> fromJson(const Json& json);
     Json toJson() const;
 };
