@@ -21,6 +21,7 @@
 #include "media/Music.h"
 #include "media/assets/AssetLoader.h"
 #include "media/assets/BitmapFonts.h"
+#include "remote/AnalyticsClient.h"
 
 namespace plimble {
 namespace {
@@ -57,6 +58,7 @@ Boot::Boot(App& app) : app_(app) {
     app.state().pixelHeightToFontRatio =
         engine.fonts().lineHeight(app.consts().fontName, kSampleFontSize) / kSampleFontSize;
 
+    Analytics::install(app, std::make_unique<AnalyticsClient>(app));
     addScenes(app);
     addActivities(app);
     app.module<Lifecycle>();

@@ -32,7 +32,10 @@ void addIfSet(EventPayload& payload, const char* key, const auto& value) {
 }  // namespace
 
 AnalyticsClient::AnalyticsClient(App& app)
-    : app_(app), url_(app.consts().eventsURL), key_(app.consts().eventsKey), country_(app.engine().device().facts().country) {
+    : app_(app),
+      url_(app.consts().eventsURL),
+      key_(app.consts().eventsKey),
+      country_(app.engine().device().facts().country) {
     for (char& letter : country_) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
 }
 

@@ -53,7 +53,8 @@ void BgManager::init() {
     registerCreations(types.mazeFile, MyCreationType::Maze);
 }
 
-std::string BgManager::getFilePath(const FileType& type, const std::optional<CreationId>& folderId, const std::string& subFolder) {
+std::string BgManager::getFilePath(const FileType& type, const std::optional<CreationId>& folderId,
+                                   const std::string& subFolder) {
     std::string path;
     for (const std::string& name : {type.dir, folderId ? getFolderName(type, *folderId) : "", subFolder}) {
         if (!name.empty()) path += name + "/";
@@ -74,22 +75,27 @@ void BgManager::removeFolder(const FileType& type, const CreationId& id) const {
     app_.engine().storage().remove(File::document(type.dir) / getFolderName(type, id));
 }
 
-void BgManager::removeFileFromPackByType(const FileType& type, const CreationId& id, const FileType& folderType, const CreationId& folderId) const {
+void BgManager::removeFileFromPackByType(const FileType& type, const CreationId& id, const FileType& folderType,
+                                         const CreationId& folderId) const {
     app_.engine().storage().remove(fileInFolder(type, id, folderType, folderId));
 }
 
-void BgManager::saveFileToPackByType(const Json& content, const FileType& type, const CreationId& id, const FileType& folderType, const CreationId& folderId) const {
+void BgManager::saveFileToPackByType(const Json& content, const FileType& type, const CreationId& id,
+                                     const FileType& folderType, const CreationId& folderId) const {
     saveFileContent(app_.engine().storage(), content, nestedFile(type, id, folderType, folderId));
 }
 
-Json BgManager::loadFileFromPackByType(const FileType& type, const CreationId& id, const FileType& folderType, const CreationId& folderId) const {
+Json BgManager::loadFileFromPackByType(const FileType& type, const CreationId& id, const FileType& folderType,
+                                       const CreationId& folderId) const {
     return readFileContent(app_.engine().storage(), nestedFile(type, id, folderType, folderId));
 }
 
 std::vector<Thumbnail> BgManager::getThumbnails(const FileType& type) const {
     std::vector<Thumbnail> thumbnails;
     for (int number = 1; number <= type.preDef; ++number) {
-        thumbnails.push_back({.id = type.pre + std::to_string(number), .isPreDefined = true, .size = {type.thumbWidth, type.thumbHeight}});
+        thumbnails.push_back({.id = type.pre + std::to_string(number),
+                              .isPreDefined = true,
+                              .size = {type.thumbWidth, type.thumbHeight}});
     }
     addUserPictures(thumbnails, type, /*fromLibrary=*/false);
     if (app_.consts().isSimulator) addUserPictures(thumbnails, type, /*fromLibrary=*/true);
@@ -100,7 +106,9 @@ std::optional<Thumbnail> BgManager::getStoryThumb(const CreationId& storyId) con
     const std::optional<StoryRecord> story = loadStoryLevelsFile(storyId);
     if (!story || !story->thumb) return std::nullopt;
     const FileTypes& types = app_.consts().fileTypes;
-    return measured({.id = story->thumb->text, .filePath = getFilePath(types.story, storyId), .fileName = getFileName(types.storyThumb, *story->thumb)});
+    return measured({.id = story->thumb->text,
+                     .filePath = getFilePath(types.story, storyId),
+                     .fileName = getFileName(types.storyThumb, *story->thumb)});
 }
 
 void BgManager::saveStoryLevelsFile(const StoryRecord& story) const {
@@ -128,7 +136,8 @@ void BgManager::saveStory() const {
 
 void BgManager::registerCreations(const FileType& type, MyCreationType kind) const {
     const bool areFolders = kind == MyCreationType::Story;
-    for (const std::string& name : getDirFiles(app_.engine().storage(), File::document(type.dir), {.withFolders = areFolders})) {
+    for (const std::string& name :
+         getDirFiles(app_.engine().storage(), File::document(type.dir), {.withFolders = areFolders})) {
         // Mazes share their folder with their thumbnails.
         if (kind == MyCreationType::Maze && !name.ends_with(type.ext)) continue;
         app_.character().AddCustomLevel(trimmed(name, type.pre.size(), areFolders ? 0 : type.ext.size()), kind);

@@ -42,20 +42,24 @@ Photos::OnPhoto deliverTo(App& app, BgManager::PhotoListener listener, std::opti
 
 }  // namespace
 
-void BgManager::savePhoto(Owner& owner, const FileType& type, const Ref<>& object, const CreationId& id, const FolderRef& folder, Callback onDone) const {
-    const File target = File::document(getFilePath(folder.type ? *folder.type : type, folder.id, folder.subFolder) + getFileName(type, id));
+void BgManager::savePhoto(Owner& owner, const FileType& type, const Ref<>& object, const CreationId& id,
+                          const FolderRef& folder, Callback onDone) const {
+    const File target = File::document(getFilePath(folder.type ? *folder.type : type, folder.id, folder.subFolder) +
+                                       getFileName(type, id));
     if (type.width > 0 && object->width() > 0) object->setScale(type.width / object->width());
     object->setPosition(app_.state().center);
 
     Engine& engine = app_.engine();
-    object->after(kCaptureDelay, [&engine, object, target] { savePicture(engine, engine.renderer().capture(object), target); });
+    object->after(kCaptureDelay,
+                  [&engine, object, target] { savePicture(engine, engine.renderer().capture(object), target); });
     if (onDone) owner.after(kSavedDelay, std::move(onDone));
 }
 
 void BgManager::takePhoto(Owner& owner, PhotoListener listener) const {
     Engine& engine = app_.engine();
     if (app_.consts().isSimulator) return deliverTo(app_, std::move(listener))(generatedBackground(app_));
-    if (!engine.photos().hasCamera()) return engine.alerts().show({"Can't take photo", "This device does not have a camera."});
+    if (!engine.photos().hasCamera())
+        return engine.alerts().show({"Can't take photo", "This device does not have a camera."});
     app_.state().externalActionActive = true;
     engine.photos().take(owner, deliverTo(app_, std::move(listener)));
 }
@@ -64,7 +68,8 @@ void BgManager::loadPhoto(Owner& owner, PhotoListener listener, std::optional<Fi
     Engine& engine = app_.engine();
     Photos::OnPhoto deliver = deliverTo(app_, std::move(listener), std::move(destination));
     if (app_.consts().isSimulator) return deliver(generatedBackground(app_));
-    if (!engine.photos().hasLibrary()) return engine.alerts().show({"No Photo Library", "This device does not have a photo library."});
+    if (!engine.photos().hasLibrary())
+        return engine.alerts().show({"No Photo Library", "This device does not have a photo library."});
     app_.state().externalActionActive = true;
     engine.photos().pick(owner, std::move(deliver));
 }

@@ -14,6 +14,7 @@
 #include "engine/device/Device.h"
 #include "engine/net/Network.h"
 #include "engine/storage/Storage.h"
+#include "engine/text/Fonts.h"
 
 namespace plimble {
 namespace {
@@ -35,7 +36,10 @@ struct I10l::Tables : Json {
 I10l& App::i10l() { return module<I10l>(); }
 
 I10l::I10l(App& app)
-    : app_(app), tables_(std::make_unique<Tables>()), supportLangs_(builtInLanguages()), downloadBase_(app.consts().remoteBasePath) {
+    : app_(app),
+      tables_(std::make_unique<Tables>()),
+      supportLangs_(builtInLanguages()),
+      downloadBase_(app.consts().remoteBasePath) {
     loadTable(defaultLanguage);
 }
 
@@ -87,6 +91,7 @@ void I10l::setCurrentLanguage(int index) {
     if (!entry) return;
     currentLanguageIndex_ = index;
     currentLanguage_ = entry->id;
+    app_.engine().fonts().setLanguage(currentLanguage_);
 }
 
 void I10l::updateAvailableLanguageFiles(std::vector<LanguageEntry> languages, std::string downloadBase) {
@@ -105,7 +110,9 @@ void I10l::Save(Json& settings) const {
     settings.set(kListKey, encode(supportLangs_)).set(kChoiceKey, encode(userDefinedLanguageIndex_));
 }
 
-void I10l::exportLangData() const { saveFileContent(app_.engine().storage(), *tables_, File::document("strings.json")); }
+void I10l::exportLangData() const {
+    saveFileContent(app_.engine().storage(), *tables_, File::document("strings.json"));
+}
 
 void I10l::transform() const {
     app_.engine().storage().write(File::document("strings.xml"), stringsToXml((*tables_)[defaultLanguage]));
@@ -122,7 +129,8 @@ void I10l::transformBack() const {
 }
 
 Json I10l::lookUp(std::string_view key, std::string_view language) const {
-    for (const std::string_view id : {language.empty() ? std::string_view{currentLanguage_} : language, std::string_view{defaultLanguage}}) {
+    for (const std::string_view id :
+         {language.empty() ? std::string_view{currentLanguage_} : language, std::string_view{defaultLanguage}}) {
         Json value = (*tables_)[id][key];
         if (value && decoded(value, true)) return value;  // false counts as missing
     }
@@ -179,7 +187,8 @@ void I10l::followDevice() {
     const DeviceFacts& device = app_.engine().device().facts();
     const std::string id = languageIdOf(device.language, device.country);
     autoDetectLanguageIndex_ = indexOf(id);
-    if (autoDetectLanguageIndex_ && id != currentLanguage_ && loadTable(id)) setCurrentLanguage(*autoDetectLanguageIndex_);
+    if (autoDetectLanguageIndex_ && id != currentLanguage_ && loadTable(id))
+        setCurrentLanguage(*autoDetectLanguageIndex_);
 }
 
 void I10l::replaceList(std::vector<LanguageEntry> languages) {
@@ -207,7 +216,8 @@ void I10l::fetch(const std::string& id, Done onDone) {
 bool I10l::keepDownload(const std::string& id, const std::string& text) {
     const Storage& storage = app_.engine().storage();
     const File folder = File::document(kDownloadFolder);
-    return Json::parse(text).isObject() && storage.makeFolder(folder) && storage.write(folder / fileNameOf(id), text) && loadTable(id);
+    return Json::parse(text).isObject() && storage.makeFolder(folder) && storage.write(folder / fileNameOf(id), text) &&
+           loadTable(id);
 }
 
 }  // namespace plimble

@@ -81,7 +81,8 @@ void rebuildCatalogue(Catalogue& packs, const I10l& i10l) {
     for (const ActivityType type : activityType) {
         for (const ActivityEntry& activity : activitiesOf(type)) {
             const std::string key = nameKeyOf(activity.id);
-            packs[activity.id] = entryOf({activity.id, key.c_str(), nameOf(type), nameOf(type), 1, kUsualVersion, activity.ord}, i10l);
+            packs[activity.id] =
+                entryOf({activity.id, key.c_str(), nameOf(type), nameOf(type), 1, kUsualVersion, activity.ord}, i10l);
         }
     }
     for (const RemotePackEntry& pack : remotePacks) {

@@ -18,7 +18,8 @@ namespace {
 
 /// The two names come from the server and together name a file.
 bool namesAPlainFile(const DailyData& record) {
-    return isPlainName(record.image_name) && record.image_ext.starts_with('.') && isPlainName(record.image_name + record.image_ext);
+    return isPlainName(record.image_name) && record.image_ext.starts_with('.') &&
+           isPlainName(record.image_name + record.image_ext);
 }
 
 PackData packOf(const DailyData& record) {
@@ -58,7 +59,8 @@ std::string DailyPicture::folderUrl(int day) const {
 
 void DailyPicture::requestDescription(int day) {
     app_.engine().network().request(app_, {folderUrl(day) + "day.json"}, [this, day](const Response& response) {
-        if (!response.ok()) return fmt::print(stderr, "Daily description request failed: {} {}\n", response.status, response.error);
+        if (!response.ok())
+            return fmt::print(stderr, "Daily description request failed: {} {}\n", response.status, response.error);
         auto record = decoded<DailyData>(Json::parse(response.body));
         record.day = day;
         if (namesAPlainFile(record)) requestImage(std::move(record), app_.engine().screen().highResolution());

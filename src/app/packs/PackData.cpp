@@ -74,7 +74,8 @@ void addLevelPictures(PackData& data, int levelCount) {
             continue;
         }
         addPicture(data, name, "levels/" + name + ".jpg", {data.width, data.height});
-        if (data.level_thumb_postfix) addPicture(data, thumbId, "levels/" + name + *data.level_thumb_postfix + ".jpg", thumb);
+        if (data.level_thumb_postfix)
+            addPicture(data, thumbId, "levels/" + name + *data.level_thumb_postfix + ".jpg", thumb);
     }
 }
 

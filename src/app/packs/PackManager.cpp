@@ -3,11 +3,11 @@
 #include "app/Analytics.h"
 #include "app/AppState.h"
 #include "app/Navigation.h"
+#include "app/consts/Names.h"
 #include "app/consts/SceneNames.h"
 #include "app/packs/Catalogue.h"
 #include "app/packs/DailyPicture.h"
 #include "app/packs/PackDownloads.h"
-#include "app/consts/Names.h"
 #include "app/profiles/Character.h"
 #include "app/saves/Folders.h"
 #include "app/saves/UtilBase.h"
@@ -25,16 +25,11 @@ using namespace consts;
 constexpr Millis kChoiceDelay = 1000ms;
 
 constexpr std::pair<std::string_view, const char*> kOwnSelectionPages[] = {
-    {PaintPackName, MyCreationsScreenName},
-    {StoryCreatePackName, MyCreationsScreenName},
-    {MazeCreatePackName, MyCreationsScreenName},
-    {SpotDiffPackName, spotDiffPackSelectScreenName},
-    {FlowPackName, flowPackSelectScreenName},
-    {SortWordsPackName, wordsPackSelectScreenName},
-    {FindOddWordPackName, wordsPackSelectScreenName},
-    {SpellWordsPackName, wordsPackSelectScreenName},
-    {WriteWordsPackName, wordsPackSelectScreenName},
-    {BalloonPopPackName, LevelSelectScreenName},
+    {PaintPackName, MyCreationsScreenName},           {StoryCreatePackName, MyCreationsScreenName},
+    {MazeCreatePackName, MyCreationsScreenName},      {SpotDiffPackName, spotDiffPackSelectScreenName},
+    {FlowPackName, flowPackSelectScreenName},         {SortWordsPackName, wordsPackSelectScreenName},
+    {FindOddWordPackName, wordsPackSelectScreenName}, {SpellWordsPackName, wordsPackSelectScreenName},
+    {WriteWordsPackName, wordsPackSelectScreenName},  {BalloonPopPackName, LevelSelectScreenName},
 };
 
 }  // namespace
@@ -178,7 +173,8 @@ bool PackManager::loadData(const std::string& name) {
     PackEntry* entry = findEntry(name);
     if (!entry) return false;
     std::optional<PackData> data = builtPackData(name);
-    if (!data) data = PackData::read(readFileContent(app_.engine().storage(), packFolder(name) / kDataFile), entry->levels);
+    if (!data)
+        data = PackData::read(readFileContent(app_.engine().storage(), packFolder(name) / kDataFile), entry->levels);
     if (!data) {
         entry->status = PackStatus::Updating;
         data_.erase(name);

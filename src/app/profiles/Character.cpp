@@ -60,7 +60,8 @@ void Character::Load(const Json& file) {
 
 Json Character::Save() const { return encode(saved_); }
 
-CharacterProfile& Character::New(std::optional<std::string> name, std::optional<double> age, std::optional<std::string> imageFile) {
+CharacterProfile& Character::New(std::optional<std::string> name, std::optional<double> age,
+                                 std::optional<std::string> imageFile) {
     CharacterProfile profile{.id = ++saved_.lastUID, .startTime = now(), .imageURL = std::move(imageFile)};
     profile.name = name ? *std::move(name) : app_.i10l().getString("defaultPlayerName");
     if (age) profile.startAge = *age;

@@ -19,7 +19,8 @@ int startingLevel(const ActivityProgress* progress, const ActivityEntry* activit
 
     const int levelCount = static_cast<int>(activity->diffLevels.size());
     if (playState == PlayState::Manual) return std::clamp(progress->lastLevelId, 1, levelCount);
-    const int threshold = playState == PlayState::Test ? consts::testModeQuestionsNumThreshold : consts::autoModeQuestionsNumThreshold;
+    const int threshold =
+        playState == PlayState::Test ? consts::testModeQuestionsNumThreshold : consts::autoModeQuestionsNumThreshold;
     return firstUnpassedLevel(*progress, levelCount, threshold);
 }
 

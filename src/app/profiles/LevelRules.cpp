@@ -19,7 +19,8 @@ int following(int number, int count) { return number < count ? number + 1 : 1; }
 LevelIds levelAfterInSubPacks(const LevelIds& current, const PackData& pack, int levelCount) {
     const int part = current.zone.number;
     const int perPart = std::min(pack.num_levels_per_size.value_or(levelCount), levelCount);
-    const std::vector<int> parts = pack.subPackLevels.empty() ? std::vector(levelCount / perPart, perPart) : pack.subPackLevels;
+    const std::vector<int> parts =
+        pack.subPackLevels.empty() ? std::vector(levelCount / perPart, perPart) : pack.subPackLevels;
     if (part < 1 || part > std::ssize(parts)) return {1, Zone::subPack(1)};
 
     if (current.level < std::min(perPart, parts[part - 1])) return {current.level + 1, current.zone};
@@ -45,7 +46,8 @@ LevelIds levelAfter(const LevelIds& current, const PackData& pack, int levelCoun
     }
     // Packs that are counted by size never set the zone, so theirs may be left over from another pack.
     if (current.zone.isSubPack && !pack.isCountedBySize()) return levelAfterInSubPacks(current, pack, levelCount);
-    return {following(current.level, std::min(pack.num_levels_per_size.value_or(levelCount), levelCount)), current.zone};
+    return {following(current.level, std::min(pack.num_levels_per_size.value_or(levelCount), levelCount)),
+            current.zone};
 }
 
 }  // namespace plimble

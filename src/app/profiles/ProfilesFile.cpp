@@ -5,7 +5,9 @@
 
 namespace plimble {
 
-std::optional<PictureSizes> PictureSizes::fromJson(const Json& json) { return of(decoded(json, std::vector{decoded(json, 0)})); }
+std::optional<PictureSizes> PictureSizes::fromJson(const Json& json) {
+    return of(decoded(json, std::vector{decoded(json, 0)}));
+}
 
 std::optional<PictureSizes> PictureSizes::of(std::vector<int> ids) {
     std::erase_if(ids, [](int id) { return id < 1 || id > std::ssize(consts::puzzleSizes); });

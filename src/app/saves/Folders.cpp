@@ -8,7 +8,8 @@ namespace plimble {
 
 bool checkDocumentsFolder(Engine& engine) {
     if (engine.storage().isFolder(File::document())) return true;
-    engine.alerts().show({"Can't Create Directories", "This device does not allow to create sub directories under the documents folder."});
+    engine.alerts().show({"Can't Create Directories",
+                          "This device does not allow to create sub directories under the documents folder."});
     return false;
 }
 

@@ -41,7 +41,9 @@ std::vector<std::string> getDirFiles(const Storage& storage, const File& folder,
     return names;
 }
 
-std::int64_t getDirSize(const Storage& storage, const File& file) { return static_cast<std::int64_t>(storage.size(file)); }
+std::int64_t getDirSize(const Storage& storage, const File& file) {
+    return static_cast<std::int64_t>(storage.size(file));
+}
 
 int numItemsInTable(const Json& value) {
     if (value.scalar()) return 1;
