@@ -1,32 +1,12 @@
 #include "engine/audio/SoundFile.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace plimble {
 namespace {
-
-/// A file in memory that libsndfile can write to.
-struct MemoryFile {
-    std::string bytes;
-    sf_count_t position = 0;
-
-    static MemoryFile& of(void* self) { return *static_cast<MemoryFile*>(self); }
-    static sf_count_t length(void* self) { return std::ssize(of(self).bytes); }
-    static sf_count_t tell(void* self) { return of(self).position; }
-
-    static sf_count_t seek(sf_count_t offset, int from, void* self) {
-        return of(self).position = offset + (from == SEEK_CUR ? tell(self) : from == SEEK_END ? length(self) : 0);
-    }
-
-    static sf_count_t write(const void* source, sf_count_t count, void* self) {
-        MemoryFile& file = of(self);
-        file.bytes.resize(std::max(length(self), file.position + count));
-        std::copy_n(static_cast<const char*>(source), count, file.bytes.begin() + file.position);
-        file.position += count;
-        return count;
-    }
-};
 
 SF_INFO describe(int sampleRate, int channelCount, SoundFormat format) {
     const int container = format == SoundFormat::Wav ? SF_FORMAT_WAV : SF_FORMAT_AIFF;
@@ -76,14 +56,17 @@ void SoundFile::write(std::span<const float> samples) {
 
 std::optional<std::string> encodeSound(std::span<const std::int16_t> samples, int sampleRate, int channelCount,
                                        SoundFormat format) {
-    SF_VIRTUAL_IO io{MemoryFile::length, MemoryFile::seek, nullptr, MemoryFile::write, MemoryFile::tell};
     SF_INFO info = describe(sampleRate, channelCount, format);
-    MemoryFile memory;
-    SNDFILE* file = sf_open_virtual(&io, SFM_WRITE, &info, &memory);
-    if (!file) return std::nullopt;
-    sf_write_short(file, samples.data(), std::ssize(samples));
-    sf_close(file);
-    return std::move(memory.bytes);
+    const int memory = memfd_create("sound", MFD_CLOEXEC);
+    SNDFILE* opened = sf_open_fd(memory, SFM_WRITE, &info, SF_TRUE);
+    if (!opened) return std::nullopt;
+    const SoundFile closesMemory(opened, info);
+    if (sf_write_short(opened, samples.data(), std::ssize(samples)) != std::ssize(samples)) return std::nullopt;
+    sf_command(opened, SFC_UPDATE_HEADER_NOW, nullptr, 0);
+
+    std::string bytes(lseek(memory, 0, SEEK_END), '\0');
+    if (pread(memory, bytes.data(), bytes.size(), 0) != std::ssize(bytes)) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace plimble
