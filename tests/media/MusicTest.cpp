@@ -1,5 +1,3 @@
-#include "media/Music.h"
-
 #include <filesystem>
 
 #include "app/App.h"
@@ -9,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/motion/Clock.h"
 #include "engine/motion/Scheduler.h"
+#include "media/Music.h"
 #include "support/EngineTest.h"
 #include "support/Hearing.h"
 
@@ -88,11 +87,12 @@ TEST_F(SoundManager, ASilentOrUnknownSoundGivesItsChannelAndNeverCompletes) {
 }
 
 TEST_F(SoundManager, ItemSoundsTakeTheirFourChannelsAndSpillOnlyOnANewDevice) {
+    documents.write("packs/farm/sound/cow.mp3", steadySound(kLength));
     std::vector<int> channels;
-    for (int i = 0; i < 5; ++i) channels.push_back(music.playItemEventSound("red", "res/sound/colors/"));
+    for (int i = 0; i < 5; ++i) channels.push_back(music.playItemEventSound("cow", "packs/farm/sound/"));
     EXPECT_THAT(channels, ElementsAre(5, 6, 7, 8, 9));
     app.consts().isOldDevice = true;
-    EXPECT_EQ(music.playEventSound("red", {.startChannel = Music::treasureStartChannel}), kNoChannel);
+    EXPECT_EQ(music.playEventSound("cow", {.startChannel = Music::treasureStartChannel}), kNoChannel);
     EXPECT_EQ(heard.size(), 5);
 }
 
@@ -182,8 +182,9 @@ TEST_F(SoundManager, AChainEndsWithItsOwnerAndStillCallsBackWhenSilenced) {
 
 TEST_F(SoundManager, ThePlaylistAdvancesAndWraps) {
     std::vector<std::string> tracks = {
-        "BouncyCastle", "KiteChaser", "BouncyCastle2", "Platform", "Puzzled", "ThemeMaiko", "WalkingOnTheSeaBed",
-        "BouncyBouncy", "SimpleTitle", "FrostWaltz", "SkyeCuillin", "AchaidhCheide", "thatched_villagers", "AlphabetSounds"};
+        "BouncyCastle", "KiteChaser",         "BouncyCastle2",      "Platform",      "Puzzled",
+        "ThemeMaiko",   "WalkingOnTheSeaBed", "BouncyBouncy",       "SimpleTitle",   "FrostWaltz",
+        "SkyeCuillin",  "AchaidhCheide",      "thatched_villagers", "AlphabetSounds"};
     for (const std::string& track : tracks) provide({"music/" + track});
     const Ear ear(engine);
     music.playMenuBackground();
