@@ -3,3 +3,6 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:_dri.so\nleak:libLLVM\n"; }
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+/// Keeps the graphics driver loaded to the end: once it is unloaded, all that its globals point to looks leaked.
+extern "C" int dlclose(void* /*library*/) { return 0; }
