@@ -65,7 +65,9 @@ Consts::Consts(App& app) : Deployment(ofThisBuild()) {
     fileTypes.bg.height = screen.height;
 }
 
-void Consts::setDyslexicFont(bool on) { headerFontName = fontName = gameFontName = on ? kDyslexicFont : kRegularFont; }
+void Consts::setDyslexicFont(bool on) {
+    headingFontName = headerFontName = fontName = gameFontName = on ? kDyslexicFont : kRegularFont;
+}
 
 void Consts::setScreenSize(Size size) {
     screenRatio = size.width / size.height;

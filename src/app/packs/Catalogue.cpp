@@ -76,19 +76,21 @@ PackData dataOf(std::string_view name, const char* type, const char* subtype, co
 
 }  // namespace
 
-void rebuildCatalogue(Catalogue& packs, const I10l& i10l) {
-    for (const BuiltInPack& pack : kBuiltInPacks) packs[pack.name] = entryOf(pack, i10l);
+std::vector<std::string> rebuildCatalogue(Catalogue& packs, const I10l& i10l) {
+    std::vector<std::string> shipped;
+    const auto ship = [&](const BuiltInPack& pack) { packs[shipped.emplace_back(pack.name)] = entryOf(pack, i10l); };
+    for (const BuiltInPack& pack : kBuiltInPacks) ship(pack);
     for (const ActivityType type : activityType) {
         for (const ActivityEntry& activity : activitiesOf(type)) {
-            const std::string key = nameKeyOf(activity.id);
-            packs[activity.id] =
-                entryOf({activity.id, key.c_str(), nameOf(type), nameOf(type), 1, kUsualVersion, activity.ord}, i10l);
+            ship({activity.id, nameKeyOf(activity.id).c_str(), nameOf(type), nameOf(type), 1, kUsualVersion,
+                  activity.ord});
         }
     }
     for (const RemotePackEntry& pack : remotePacks) {
         PackEntry& entry = packs[pack.name];
         entry = entryOf(pack, entry.status, i10l);
     }
+    return shipped;
 }
 
 std::optional<PackData> builtPackData(std::string_view name) {

@@ -47,10 +47,7 @@ PackManager::~PackManager() = default;
 
 void PackManager::init() {
     makeFolders();
-    rebuildCatalogue(app_.state().packs, app_.i10l());
-    for (const auto& [name, entry] : app_.state().packs) {
-        if (entry.isPreloadedPack) loadData(name);
-    }
+    for (const std::string& shipped : rebuildCatalogue(app_.state().packs, app_.i10l())) loadData(shipped);
     downloads_->resumeUnfinished();
 }
 
