@@ -22,6 +22,8 @@
 #include "media/assets/AssetLoader.h"
 #include "media/assets/BitmapFonts.h"
 #include "remote/AnalyticsClient.h"
+#include "toolkit/Loading.h"
+#include "toolkit/OutputView.h"
 
 namespace plimble {
 namespace {
@@ -30,6 +32,7 @@ namespace fs = std::filesystem;
 
 constexpr Millis kSplashTime = 500ms;
 constexpr Millis kSplashFade = 300ms;
+constexpr double kLoadingTextDrop = 180;
 
 /// build/content, seen from build/release/plimble.
 std::string contentBesideProgram() {
@@ -62,6 +65,7 @@ Boot::Boot(App& app) : app_(app) {
     addScenes(app);
     addActivities(app);
     app.module<Lifecycle>();
+    if (app.state().debug) showDebugTools(app);
     showSplash();
     app.after(kSplashTime, [this] { start(); });
 }
@@ -75,6 +79,7 @@ void Boot::showSplash() {
     const auto logo =
         app_.assetLoader().NewImage(splash_, "intro_logo", {.scale = 0.5}).at(state.center).with({.alpha = 0});
     logo->tween({.alpha = 1, .time = kSplashTime});
+    utils::showLoading(app_, splash_, {.centred = true, .yOffset = kLoadingTextDrop});
 }
 
 void Boot::start() {

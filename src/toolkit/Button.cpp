@@ -67,12 +67,12 @@ Bounds UiButton::textRoom() const {
     room.left += rim / 2;
     room.right -= rim / 2;
     if (!icon_) return room;
-    if (!params_.textOnBottom) {
-        room.left = std::max(room.left, icon_->x() + icon_->width() / 2);
-        return room;
+    if (params_.textOnBottom) {
+        const Vec2 corner{icon_->width() / 2, icon_->height() / 2 - kIconOverlap};
+        return Bounds::around(corner, {skin.width - 2 * corner.x, skin.height - 2 * corner.y});
     }
-    const double middle = icon_->height() / 2 - kIconOverlap;
-    return Bounds::around({0, middle}, {room.width(), std::max(2 * (room.bottom - middle), skin.height / 3)});
+    room.left = std::max(room.left, icon_->x() + icon_->width() / 2);
+    return room;
 }
 
 void UiButton::dressAsLink() {

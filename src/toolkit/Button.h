@@ -34,7 +34,7 @@ struct ButtonParams {
     std::optional<double> size;  ///< Of the font, before scaling. A text that would not fit is made smaller.
     std::optional<Color> textColor;
     std::string font;           ///< `fontName` unless given.
-    bool textOnBottom = false;  ///< Under the icon instead of beside it.
+    bool textOnBottom = false;  ///< On the icon's lower right corner, as a count is.
     bool wrapText = true;
     bool isLink = false;  ///< Underlined text with no skin.
 

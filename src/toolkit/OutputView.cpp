@@ -61,7 +61,7 @@ void OutputView::writeLine(const std::string& text, Color color) {
     const std::string line = fmt::format("{:%F %T} {}", engine().clock().localTime(), text);
     currPos_ += area_->content()
                     ->add<Text>(line, style)
-                    .with({.anchor = anchor::kTopLeft})
+                    .with({.anchor = anchor::kTopLeft, .id = "logLine"})
                     .at(kIndent, currPos_ + kGap)
                     ->height();
     area_->setScrollHeight(currPos_ + kSpare);
