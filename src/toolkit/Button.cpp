@@ -71,7 +71,7 @@ Bounds UiButton::textRoom() const {
         const Vec2 corner{icon_->width() / 2, icon_->height() / 2 - kIconOverlap};
         return Bounds::around(corner, {skin.width - 2 * corner.x, skin.height - 2 * corner.y});
     }
-    room.left = std::max(room.left, icon_->x() + icon_->width() / 2);
+    room.left = std::max(room.left, icon_->x() + icon_->width() / 2 + rim / 2);
     return room;
 }
 

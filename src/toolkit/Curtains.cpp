@@ -17,8 +17,10 @@ struct Places {
 };
 
 Places closedPlaces(const TrackedScene& scene) {
-    const AppState& state = scene.app().state();
-    return {state.sceneOriginX, state.maxContentFullX - scene.rightCurtain->contentWidth()};
+    const double middle = scene.app().state().center.x;
+    const double width = scene.leftCurtain->contentWidth();
+    const double hem = 0.03 * width;
+    return {middle + hem - width, middle - hem};
 }
 
 Places openPlaces(const TrackedScene& scene) {

@@ -15,6 +15,7 @@ constexpr double kLineWidth = 0.7 * consts::designSize.width;
 
 /// The lines from the origin down, on their plate.
 void layOut(App& app, const Ref<Group>& view, const Toast& toast) {
+    constexpr double kLeastShrink = 0.8;  // a line that would be smaller wraps instead
     constexpr double kTitleGap = 12;
     constexpr double kCornerRadius = 16;
     constexpr Vec2 kPadding{16, 20};
@@ -24,7 +25,7 @@ void layOut(App& app, const Ref<Group>& view, const Toast& toast) {
     const auto addLine = [&](const std::string& text, double fontSize, double gapBelow) {
         if (text.empty()) return;
         TextParams params{.size = fontSize, .color = toast.color, .maxWidth = kLineWidth};
-        params.wrap = ui::fittedSize(app, text, params) < fontSize;
+        params.wrap = ui::fittedSize(app, text, params) < kLeastShrink * fontSize;
         top += ui::newText(app, view, text, params).with({.anchor = anchor::kTop}).at(0, top)->height() + gapBelow;
     };
     addLine(toast.title, size + 6, kTitleGap);

@@ -76,14 +76,22 @@ TEST_F(Buttons, SwallowTapsEvenWhileDisabled) {
 
 TEST_F(Buttons, TellAnEventListenerInPlaceOfTheOthers) {
     std::vector<ButtonEvent::Phase> phases;
-    ui::newButton(app(), view, {.skin = "go", .onPress = count, .onRelease = count, .onEvent = [&](const ButtonEvent& event) { phases.push_back(event.phase); }}).at(kOn);
+    ui::newButton(app(), view,
+                  {.skin = "go",
+                   .onPress = count,
+                   .onRelease = count,
+                   .onEvent = [&](const ButtonEvent& event) { phases.push_back(event.phase); }})
+        .at(kOn);
     tap(kOn);
     EXPECT_THAT(phases, ElementsAre(ButtonEvent::Phase::Press, ButtonEvent::Phase::Release));
     EXPECT_EQ(released, 0);
 }
 
 TEST_F(Buttons, KeepTheirHighlightThroughAPress) {
-    ui::newHighlightedTextImageButton(app(), view, {}, "clock", count, {.skin = "roundButton", .text = "3", .textOnBottom = true}).at(kOn)->Highlight(true);
+    ui::newHighlightedTextImageButton(app(), view, {}, "clock", count,
+                                      {.skin = "roundButton", .text = "3", .textOnBottom = true})
+        .at(kOn)
+        ->Highlight(true);
     tap(kOn);
     EXPECT_TRUE(find({.asset = "roundButtonSelect"}));
     EXPECT_FALSE(find({.asset = "roundButton"}));
@@ -98,15 +106,22 @@ TEST_F(Buttons, ThatAreLinksTakeTouchesAroundTheirText) {
 }
 
 TEST_F(Buttons, KeepAnyTextOnTheirFaceAndClearOfTheIcon) {
-    const char* texts[]{"OK", "Datenschutzbestimmungen", "Показать все занятия для детей", "ตั้งค่าสำหรับผู้ปกครองและเด็ก", "保護者のための設定をひらく", "माता-पिता के लिए सेटिंग"};
+    const char* texts[]{"OK",
+                        "Datenschutzbestimmungen",
+                        "Показать все занятия для детей",
+                        "ตั้งค่าสำหรับผู้ปกครองและเด็ก",
+                        "保護者のための設定をひらく",
+                        "माता-पिता के लिए सेटिंग"};
     for (const bool dyslexic : {false, true}) {
         setDyslexicFont(app(), dyslexic);
         for (const char* text : texts) {
             SCOPED_TRACE(text);
             for (const bool wrap : {false, true}) {
-                const auto button = ui::newTextImageButton(app(), view, {}, "mail", {}, {.text = text, .overlayScale = 0.7, .overlayOffset = -150, .wrapText = wrap});
+                const auto button = ui::newTextImageButton(
+                    app(), view, {}, "mail", {},
+                    {.text = text, .overlayScale = 0.7, .overlayOffset = -150, .wrapText = wrap});
                 EXPECT_TRUE(button->skin()->bounds().contains(button->text()->bounds()));
-                EXPECT_FALSE(button->icon()->bounds().grown(-1).overlaps(button->text()->bounds()));
+                EXPECT_FALSE(button->icon()->bounds().overlaps(button->text()->bounds()));
                 EXPECT_GT(button->text()->fontSize(), 12);
             }
         }
@@ -124,7 +139,8 @@ TEST_F(Buttons, TextsShrinkRatherThanCutAWord) {
 
 TEST_F(Buttons, CheckBoxesToggleBeforeTheyTell) {
     std::vector<bool> told;
-    const auto box = ui::newDefaultCheckBoxButton(app(), view, "music", true, [&](bool ticked) { told.push_back(ticked); }).at(kOn);
+    const auto box =
+        ui::newDefaultCheckBoxButton(app(), view, "music", true, [&](bool ticked) { told.push_back(ticked); }).at(kOn);
     tap(box);
     EXPECT_FALSE(find({.asset = "vsign"}));
     driver().drag(kOn, kOff, 50ms);

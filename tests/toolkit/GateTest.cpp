@@ -41,7 +41,8 @@ protected:
     TrackedScene& scene = blankScene();
     int passed = 0;
     Ref<Group> shelf = scene.view()->add().at(40, 40);
-    Ref<UiButton> button = ui::newRoundImageButton(app(), shelf, "settings", [this] { ++passed; }, {.gated = true}).at(20, 600);
+    Ref<UiButton> button =
+        ui::newRoundImageButton(app(), shelf, "settings", [this] { ++passed; }, {.gated = true}).at(20, 600);
     Vec2 place = button->bounds().center();
 };
 
@@ -112,7 +113,8 @@ TEST_F(Gate, TheLockOpensToEveryCodeThatItNames) {
 
 TEST_F(Gate, AWrongCodeIsClearedAndTheWordsStay) {
     int failed = 0;
-    ParentalGateView::create(app(), {}, [&] { ++passed; }, [&] { ++failed; });
+    ParentalGateView::create(
+        app(), {}, [&] { ++passed; }, [&] { ++failed; });
     wait(600ms);
     const std::string right = code();
     type(right.substr(0, 2) + (right[2] == '1' ? '2' : '1'));

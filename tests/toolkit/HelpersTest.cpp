@@ -43,7 +43,8 @@ TEST_F(Helpers, NumbersAreSpeltGroupedAndSpoken) {
     EXPECT_EQ(utils::num2Text(26, SeqMode::EnABC) + utils::num2Text(27, SeqMode::EnABC) + utils::num2Text(27), "Za27");
     EXPECT_EQ(utils::abc2num("z"), 26);
     EXPECT_EQ(utils::abc2num("A"), 1);
-    const std::pair<double, const char*> cases[]{{999, "999"}, {-1000, "-1,000"}, {1234.5, "1,234.5"}, {123456789, "123,456,789"}};
+    const std::pair<double, const char*> cases[]{
+        {999, "999"}, {-1000, "-1,000"}, {1234.5, "1,234.5"}, {123456789, "123,456,789"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(utils::GroupDigits(app(), number), text);
 
     takeSounds();
@@ -65,9 +66,16 @@ TEST_F(Helpers, AProgressBarShowsItsShare) {
         double value, share;
         const char* text;
     };
-    const Case cases[]{{200, true, 10, 0.05, " 5%"}, {100, true, 29, 0.29, "29%"}, {200, true, 900, 1, "100%"}, {0, true, 0, 0, " 0%"}, {0, true, 50, 0, " 0%"}, {-1, false, 2.5e6, 1, "2,500kb"}, {4e6, false, 1e6, 0.25, "1,000 / 4,000"}};
+    const Case cases[]{{200, true, 10, 0.05, " 5%"},
+                       {100, true, 29, 0.29, "29%"},
+                       {200, true, 900, 1, "100%"},
+                       {0, true, 0, 0, " 0%"},
+                       {0, true, 50, 0, " 0%"},
+                       {-1, false, 2.5e6, 1, "2,500kb"},
+                       {4e6, false, 1e6, 0.25, "1,000 / 4,000"}};
     for (const Case& each : cases) {
-        const auto bar = utils::createProgressBar(app(), view, {.end = each.end, .showText = true, .percent = each.percent});
+        const auto bar =
+            utils::createProgressBar(app(), view, {.end = each.end, .showText = true, .percent = each.percent});
         bar->setProgressValue(each.value);
         EXPECT_DOUBLE_EQ(bar->progress(), each.share);
         EXPECT_TRUE(find({.text = each.text})) << each.text;
@@ -76,11 +84,16 @@ TEST_F(Helpers, AProgressBarShowsItsShare) {
 }
 
 TEST_F(Helpers, SlidersAndSegmentsTellTheirListeners) {
-    const auto slider = utils::createSliderControl(app(), view, {.value = 20, .onChange = [](SliderControl& control, int value) { control.setText(value); }}).at(100, 100);
+    const auto slider =
+        utils::createSliderControl(
+            app(), view, {.value = 20, .onChange = [](SliderControl& control, int value) { control.setText(value); }})
+            .at(100, 100);
     drag(slider, {900, 100});
     EXPECT_TRUE(find({.text = "100"}));
 
-    utils::createSegmentControl(app(), view, {.labels = {"Small", "Large"}, .onPress = [this](int segment) { calls = segment; }}).at(500, 600);
+    utils::createSegmentControl(app(), view,
+                                {.labels = {"Small", "Large"}, .onPress = [this](int segment) { calls = segment; }})
+        .at(500, 600);
     tapOn({.text = "Large"});
     EXPECT_EQ(calls, 2);
 }
@@ -99,7 +112,8 @@ TEST_F(Helpers, ABloomCountsItsGlowsAndEndsWithItsImage) {
 }
 
 TEST_F(Helpers, APathKeepsThePaceOfItsFirstLegUntilItIsCancelled) {
-    utils::setPath(scene, box, {{{2, 0}}, {{2, 10}}}, {.useDelta = true, .constantTime = 1s, .spin = true, .callBack = count});
+    utils::setPath(scene, box, {{{2, 0}}, {{2, 10}}},
+                   {.useDelta = true, .constantTime = 1s, .spin = true, .callBack = count});
     wait(3500ms);
     EXPECT_LT(box->position().distanceTo({502, 405}), 0.1);
     wait(2600ms);

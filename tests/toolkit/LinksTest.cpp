@@ -1,10 +1,9 @@
-#include "toolkit/Links.h"
-
 #include "app/AppState.h"
 #include "app/consts/Consts.h"
 #include "engine/device/Device.h"
 #include "engine/widgets/Alerts.h"
 #include "harness/AppTest.h"
+#include "toolkit/Links.h"
 
 namespace plimble {
 namespace {
@@ -28,11 +27,14 @@ protected:
 TEST_F(Links, LeadToTheDevicesOwnStore) {
     const StoreListing listing{.ios = "123", .android = "org.game&x=1"};
     EXPECT_EQ(utils::getStoreURL(app(), {.url = "https://ready.example", .ios = "1"}), "https://ready.example");
-    EXPECT_THAT(utils::getStoreURL(app(), listing), EndsWith("/store/apps/details?id=org.game%26x%3D1&referrer=utm_source%3Dapp%26utm_campaign%3DAppMoreGames%26utm_content%3Dplimble"));
+    EXPECT_THAT(utils::getStoreURL(app(), listing), EndsWith("/store/apps/"
+                                                             "details?id=org.game%26x%3D1&referrer=utm_source%3Dapp%"
+                                                             "26utm_campaign%3DAppMoreGames%26utm_content%3Dplimble"));
     app().consts().isAmazon = true;
     EXPECT_THAT(utils::getStoreURL(app(), listing), EndsWith("/gp/mas/dl/android?p=org.game%26x%3D1"));
     app().consts().isApple = true;
-    EXPECT_THAT(utils::getStoreURL(app(), listing), EndsWith("/app/apple-store/id123?at=4qZt7K&pt=8620457&ct=AppMoreGames&mt=8"));
+    EXPECT_THAT(utils::getStoreURL(app(), listing),
+                EndsWith("/app/apple-store/id123?at=4qZt7K&pt=8620457&ct=AppMoreGames&mt=8"));
     utils::openRateUsURL(app());
     EXPECT_THAT(takeLinks(), ElementsAre(EndsWith("&ct=AppRateUs&mt=8&action=write-review")));
 }
@@ -52,7 +54,8 @@ TEST_F(Links, OnlyAgreeingToRateOpensTheStore) {
 
 TEST_F(Links, LaterAppleSystemsAskForTheRatingThemselves) {
     options.device = DeviceKind::IPhone;
-    const std::pair<const char*, bool> cases[]{{"9.3.5", true}, {"10.2", true}, {"10.3", false}, {"10.10", false}, {"11", false}};
+    const std::pair<const char*, bool> cases[]{
+        {"9.3.5", true}, {"10.2", true}, {"10.3", false}, {"10.10", false}, {"11", false}};
     for (const auto& [version, alerts] : cases) {
         app().consts().platformversion = version;
         utils::showRateUSPopUp(app());

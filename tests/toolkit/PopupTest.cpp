@@ -29,7 +29,9 @@ TEST_F(Popups, AMessageBoxIsModalAndHasClosedWhenItAnswers) {
     TrackedScene& scene = blankScene();
     watchTaps(scene);
     const std::string name = sceneName();
-    const auto askAgain = [&] { utils::messageBox(scene, {.text = "Sure?", .showButton = true, .onok = [] {}, .oncancel = count}); };
+    const auto askAgain = [&] {
+        utils::messageBox(scene, {.text = "Sure?", .showButton = true, .onok = [] {}, .oncancel = count});
+    };
     utils::messageBox(scene, {.title = "Reset", .showButton = true, .onok = askAgain});
     EXPECT_FALSE(find({.id = "CancelButtonText"}));
 
@@ -70,7 +72,8 @@ TEST_F(Popups, AMessageBoxHoldsAllItsPartsAndStaysOnTheScreen) {
 
 TEST_F(Popups, TheQuitQuestionExitsOnlyFromTheMainScreen) {
     Navigation& navigation = app().navigation();
-    if (!navigation.hasScene(navigation.getMainScreenName())) navigation.addScene<TrackedScene>(navigation.getMainScreenName());
+    if (!navigation.hasScene(navigation.getMainScreenName()))
+        navigation.addScene<TrackedScene>(navigation.getMainScreenName());
     blankScene();
     for (const bool exits : {false, true}) {
         LoadExitPopUp(app());
@@ -82,7 +85,8 @@ TEST_F(Popups, TheQuitQuestionExitsOnlyFromTheMainScreen) {
 
 TEST_F(Popups, AToastLastsItsTimeOrAsLongAsItsScene) {
     TrackedScene& scene = blankScene();
-    const auto toast = utils::notify(scene, {.title = "Farm", .text = "Downloading", .duration = 1s, .onComplete = count});
+    const auto toast =
+        utils::notify(scene, {.title = "Farm", .text = "Downloading", .duration = 1s, .onComplete = count});
     wait(1900ms);
     EXPECT_TRUE(toast && scene.isNotifying);
     wait(200ms);

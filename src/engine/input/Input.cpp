@@ -34,7 +34,8 @@ void Input::fingerUp(int id, Vec2 position) {
     engine_.dispatch([&] {
         // Found first, so that the tap cannot land on something that the touch's end has just opened.
         const bool tapped = !fingers_[id].strayed;
-        const auto targets = tapped ? listenersAt(position) : std::vector<Ref<>>{};
+        auto targets = tapped ? listenersAt(position) : std::vector<Ref<>>{};
+        std::erase_if(targets, [](const Ref<>& target) { return !target->tapListener_; });
         deliverTouch(id, Touch::Phase::Ended);
         if (tapped) deliverTap(position, targets);
     });
@@ -112,6 +113,8 @@ void Input::deliverTap(Vec2 position, const std::vector<Ref<>>& targets) {
     lastTap_ = {position, repeated ? lastTap_.count + 1 : 1};
     lastTapTime_ = now;
     for (const Ref<>& target : targets) {
+        // A popup that the same finger has just closed still shields what it covered.
+        if (!target) return;
         const auto listener = target->tapListener_;
         if (listener && (*listener)(lastTap_)) return;
     }
