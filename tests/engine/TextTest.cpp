@@ -53,6 +53,13 @@ TEST_F(TextTest, EveryScriptHasGlyphsInBothFontsAndLinesOfOneHeight) {
     EXPECT_EQ(fonts.missingGlyphs("a ሀ\nb"), "ሀ");
 }
 
+TEST_F(TextTest, AThaiToneMarkStandsAboveItsVowel) {
+    const auto topOf = [&](const char* text) {
+        return inkOf(stage->add<Text>(std::string{"\n"} + text, TextStyle{.size = 60})).top;
+    };
+    EXPECT_LT(topOf("ที่"), topOf("ที") - 8);
+}
+
 TEST_F(TextTest, TheLanguageChoosesTheFormOfAHanCharacter) {
     const auto drawnIn = [&](const char* language) {
         fonts.setLanguage(language);
@@ -129,11 +136,13 @@ protected:
 
 TEST_F(BitmapTextTest, WrapsAtSpacesAndCentresItsLines) {
     const auto text = make("abc aa", {.wrapWidth = 100, .characterSpacing = -2, .lineSpacing = 8});
-    EXPECT_EQ(text->size(), Size(66, 68));
+    const double line = make("a")->height();
+    const double y = (line + 8) / 2;
+    EXPECT_EQ(text->size(), Size(66, 2 * line + 8));
     EXPECT_THAT(placesIn(text),
-                testing::ElementsAre(Vec2{-23, -19}, Vec2{-5, -15}, Vec2{18, -19}, Vec2{-9, 19}, Vec2{9, 19}));
-    EXPECT_EQ(make("aaaaaaaa", {.wrapWidth = 100})->size(), Size(160, 30));
-    EXPECT_EQ(make("a\nb")->size(), Size(20, 60));
+                testing::ElementsAre(Vec2{-23, -y}, Vec2{-5, 4 - y}, Vec2{18, -y}, Vec2{-9, y}, Vec2{9, y}));
+    EXPECT_EQ(make("aaaaaaaa", {.wrapWidth = 100})->size(), Size(160, line));
+    EXPECT_EQ(make("a\nb")->size(), Size(20, 2 * line));
 }
 
 TEST_F(BitmapTextTest, ATextOutsideTheCharsetStillShowsAndKeepsJoinedLettersTogether) {

@@ -9,14 +9,37 @@
 #include "engine/Random.h"
 #include "engine/display/Group.h"
 #include "engine/display/Sprite.h"
+#include "engine/motion/Clock.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Textures.h"
+#include "media/sparkmill/Sparkmill.h"
 
 namespace plimble {
 namespace {
 
 constexpr int kSprites = 2000;
+/// A second's worth, which is how many are alive: 17 a frame.
+constexpr double kParticleRate = 1020;
 constexpr int kFrames = 300;
+
+ImageSheet plainSheet(Engine& engine) {
+    return ImageSheet::uniform(engine.textures().fromBitmap(Bitmap(128, 32, kWhite.withAlpha(0.8))), {32, 32}, 4);
+}
+
+void measureFrames(benchmark::State& state, Engine& engine) {
+    int mostDrawCalls = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.step();
+        const Millis updateTime = std::chrono::steady_clock::now() - start;
+        engine.renderer().drawFrame();
+
+        const RenderStats& stats = engine.renderer().stats();
+        state.SetIterationTime(std::chrono::duration<double>(updateTime + stats.drawTime).count());
+        mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls);
+    }
+    state.counters["drawCalls"] = mostDrawCalls;
+}
 
 void addWanderer(Engine& engine, const ImageSheet& sheet) {
     Random& random = engine.random();
@@ -36,25 +59,42 @@ void addWanderer(Engine& engine, const ImageSheet& sheet) {
 
 void movingSprites(benchmark::State& state) {
     Engine engine({.headless = true, .seed = 1});
-    const TextureRef texture = engine.textures().fromBitmap(Bitmap(128, 32, kWhite.withAlpha(0.8)));
-    const auto sheet = ImageSheet::uniform(texture, {32, 32}, 4);
+    const ImageSheet sheet = plainSheet(engine);
     for (int i = 0; i < state.range(); ++i) addWanderer(engine, sheet);
 
-    int mostDrawCalls = 0;
-    for ([[maybe_unused]] auto frame : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine.step();
-        const Millis updateTime = std::chrono::steady_clock::now() - start;
-        engine.renderer().drawFrame();
+    measureFrames(state, engine);
+}
 
-        const RenderStats& stats = engine.renderer().stats();
-        state.SetIterationTime(std::chrono::duration<double>(updateTime + stats.drawTime).count());
-        mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls);
-    }
-    state.counters["drawCalls"] = mostDrawCalls;
+/// A fountain that is full: as many are born and die each frame as in the thick of a firework.
+void liveParticles(benchmark::State& state) {
+    Engine engine({.headless = true, .seed = 1});
+    const Millis life = 1s;
+    const sparkmill::ParticleProps prop{.scaleVariation = 0.3,
+                                        .velocityStart = 120,
+                                        .velocityVariation = 60,
+                                        .directionVariation = 360,
+                                        .rotationChange = 1,
+                                        .fadeOutSpeed = -1,
+                                        .fadeOutDelay = life / 2,
+                                        .lifeTime = life,
+                                        .imageSheet = plainSheet(engine),
+                                        .imageIndex = {1, 2, 3, 4},
+                                        .imageSize = {32, 32},
+                                        .colorize = true};
+    sparkmill::Sparkmill particles;
+    particles.newEmitter({.name = "fountain", .position = engine.screen().center(), .group = engine.stage()});
+    particles.newParticleType({"drop", prop});
+    particles.attachParticleType("fountain", "drop", {.emissionRate = kParticleRate, .duration = 1h});
+    particles.startEmitter("fountain");
+    engine.stage()->eachFrame([&] { particles.update(engine.clock().frameTime()); });
+    while (engine.clock().now() < 2 * life) engine.step();
+
+    measureFrames(state, engine);
+    state.counters["particles"] = static_cast<double>(particles.particleCount());
 }
 
 BENCHMARK(movingSprites)->Arg(kSprites)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(liveParticles)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plimble

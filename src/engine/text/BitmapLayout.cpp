@@ -68,15 +68,6 @@ std::size_t lengthOfFirstLine(Line cells, const BitmapTextStyle& style) {
     return cells.size();
 }
 
-/// The tallest glyph, so that all texts of a charset are as high, whatever their letters.
-double lineHeightOf(const Charset& charset) {
-    double height = charset.fallback.size;
-    for (int frame = 1; frame <= charset.glyphs.count(); ++frame) {
-        height = std::max(height, charset.glyphs.frame(frame).sourceSize.height);
-    }
-    return height;
-}
-
 }  // namespace
 
 BitmapLayout layOutBitmapText(Fonts& fonts, const Charset& charset, const std::string& text,
@@ -89,7 +80,7 @@ BitmapLayout layOutBitmapText(Fonts& fonts, const Charset& charset, const std::s
         layout.size.width = std::max(layout.size.width, widthOf(lines.back(), style.characterSpacing));
     }
 
-    const double lineHeight = lineHeightOf(charset);
+    const double lineHeight = fonts.lineHeight(charset.fallback.font, charset.fallback.size) + charset.fallback.outline;
     const double pitch = lineHeight + style.lineSpacing;
     layout.size.height = std::max(lineHeight, pitch * static_cast<double>(lines.size()) - style.lineSpacing);
     double y = (lineHeight - layout.size.height) / 2;

@@ -15,7 +15,8 @@ struct Charset {
     double spaceWidth = 15;
     std::map<char, double> drops;     ///< How far below the middle of the line a glyph's centre lies.
     std::map<char, double> advances;  ///< In place of a glyph's width.
-    /// Looks like the glyphs. A text with any character that they lack is set in this throughout.
+    /// Looks like the glyphs, and gives the height of a line. A text with any character that they lack is set in this
+    /// throughout.
     TextStyle fallback;
 };
 
