@@ -50,8 +50,9 @@ bool decode(const Json& json, int& value) {
 
 bool decode(const Json& json, Scalar& value) {
     auto scalar = json.scalar();
-    if (scalar) value = *std::move(scalar);
-    return scalar.has_value();
+    if (!scalar) return false;
+    value = *std::move(scalar);
+    return true;
 }
 
 Json encodeNumber(double value) { return isWhole(value) ? Json{static_cast<std::int64_t>(value)} : Json{value}; }

@@ -114,8 +114,9 @@ requires requires(const Json& json) { T::fromJson(json); }
 struct Codec<T> {
     static bool read(const Json& json, T& value) {
         auto result = T::fromJson(json);
-        if (result) value = *std::move(result);
-        return result.has_value();
+        if (!result) return false;
+        value = *std::move(result);
+        return true;
     }
     static Json write(const T& value) { return value.toJson(); }
 };
