@@ -1,0 +1,75 @@
+#include "activities/learn/cards/CardQuiz.h"
+
+#include "app/AppState.h"
+#include "engine/Random.h"
+#include "media/Music.h"
+#include "media/ParticleEffect.h"
+#include "play/host/ActivityHost.h"
+#include "toolkit/animation/Transitions.h"
+
+namespace plimble {
+namespace {
+
+constexpr Millis kQuick = 150ms;
+constexpr double kRowPitch = 1.2;  ///< In card widths.
+
+}  // namespace
+
+void CardQuiz::start() {
+    host.prepareEffect({.position = Vec2{screen.sceneX, screen.maxContentY} + style_.mascot,
+                        .runOff = {style_.runOffX, -screen.screenH},
+                        .hideBalloons = true,
+                        .popQuestionOnCompleteStep = true});
+    popQuestion();
+}
+
+void CardQuiz::popQuestion() {
+    locked_ = false;
+    cards_.clear();
+    clearQuestion();
+    buildQuestion();
+    host.onPopQuestion();
+}
+
+Ref<> CardQuiz::getSampleObj() { return cards_.empty() || locked_ ? Ref<>{} : random.pick(cards_); }
+
+void CardQuiz::offerRow(const std::vector<Ref<>>& cards, std::size_t answer) {
+    const double middle = static_cast<double>(cards.size() - 1) / 2;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        cards[i]->setPosition(screen.center + Vec2{(static_cast<double>(i) - middle) * kRowPitch * cards[i]->width(), 0});
+        offer(cards[i], i == answer);
+    }
+}
+
+void CardQuiz::offer(const Ref<>& card, bool isRight) {
+    cards_.push_back(card);
+    card->onTap([this, card, isRight](const Tap& tap) {
+        if (std::exchange(locked_, true)) return true;
+        host.resetWakeCheck();
+        isRight ? accept(card, tap.position) : refuse(card);
+        return true;
+    });
+}
+
+void CardQuiz::accept(const Ref<>& card, Vec2 tapPoint) {
+    onRightCardTapped();
+    const Tween lift{.dy = -style_.lift, .scale = style_.liftScale, .time = kQuick, .ease = Ease::OutBack};
+    question->sequence()
+        .tween(card, lift)
+        .wait(kQuick)
+        .call([this] { app.music().playEventSound("pop"); })
+        .tween(card, {.dy = 2 * style_.lift, .alpha = 0, .time = kQuick, .delay = 50ms});
+
+    question->after(kQuick + 100ms, [this, tapPoint] {
+        host.onCorrectAnswer();
+        app.particleEffect().addPartPlacementEffect({layer, tapPoint});
+        if (style_.fadesOut) question->tween({.alpha = 0, .time = kQuick, .delay = 1200ms});
+    });
+}
+
+void CardQuiz::refuse(const Ref<>& card) {
+    host.onWrongAnswer();
+    utils::rotateTransition(*question, card, 10, {.sound = "partReturn"}).call([this] { locked_ = false; });
+}
+
+}  // namespace plimble

@@ -1,0 +1,95 @@
+#include "play/host/HostedActivity.h"
+
+#include "app/AppState.h"
+#include "app/consts/Consts.h"
+#include "engine/Random.h"
+#include "engine/text/Text.h"
+#include "media/Music.h"
+#include "play/host/ActivityHost.h"
+#include "toolkit/Texts.h"
+
+namespace plimble {
+namespace {
+
+/// Clear of the score's stars at the right, and of the cards below.
+constexpr double kPromptMargin = 170;
+constexpr double kPromptHeight = 112;
+
+struct LastTopics {
+    std::map<std::string, int> byActivity;
+};
+
+}  // namespace
+
+HostedActivity::HostedActivity(ActivityHost& activityHost)
+    : Owner(activityHost),
+      app(activityHost.app()),
+      host(activityHost),
+      screen(app.state()),
+      random(app.random()),
+      layer(host.interactiveLayer()) {}
+
+void HostedActivity::reset() {
+    cancelAll();
+    popQuestion();
+}
+
+void HostedActivity::onButtonBack() {
+    cancelAll();
+    question->cancelAll();
+}
+
+void HostedActivity::clearQuestion() {
+    question->remove();
+    question = layer->add();
+    spoken_ = {};
+}
+
+Ref<> HostedActivity::ask(const Prompt& prompt) {
+    const auto text = showPrompt(prompt);
+    speakPrompt(prompt);
+    return text;
+}
+
+Ref<> HostedActivity::showPrompt(const Prompt& prompt) {
+    const auto text = ui::newText(app, question, prompt.text,
+                                  {.size = prompt.size,
+                                   .color = prompt.color,
+                                   .maxWidth = std::min(0.8 * screen.screenW, screen.screenW - 2 * kPromptMargin),
+                                   .maxHeight = std::max(kPromptHeight, 1.5 * prompt.size),
+                                   .wrap = true,
+                                   .font = app.consts().gameFontName});
+    text.at(screen.center.x, prompt.y).with({.scale = 0.8, .alpha = 0.5, .id = "question"});
+    text->sequence()
+        .tween(text, {.scale = 1, .alpha = 1, .time = consts::defDuration})
+        .tween(text, {.scale = prompt.settledScale, .time = consts::backScaleDuration})
+        .call([this] { host.resetWakeCheck(); });
+    app.music().playEventSound("eqPop");
+    return text;
+}
+
+void HostedActivity::speakPrompt(const Prompt& prompt) {
+    spoken_ = prompt;
+    soundQuestion(host.currEffect()->count());
+}
+
+void HostedActivity::soundQuestion(std::optional<int> count) {
+    if (spoken_.lines.empty()) return;
+    const auto threshold = spoken_.alternativeThreshold;
+    if (count && threshold && random.draw(1, 100) > *threshold - 10 * *count) {
+        app.music().speak(*question, {"altQ" + std::to_string(random.draw(1, consts::numAltQuestions))});
+    } else {
+        app.music().speak(*question, spoken_.lines);
+    }
+}
+
+bool HostedActivity::repeatsTopic(int topic) {
+    const auto [last, isFirst] = app.module<LastTopics>().byActivity.try_emplace(host.activityData().id, topic);
+    return !isFirst && std::exchange(last->second, topic) == topic;
+}
+
+std::unique_ptr<HostedActivity> HostedActivities::make(const std::string& id, ActivityHost& host) const {
+    return makers_.contains(id) ? makers_.at(id)(host) : nullptr;
+}
+
+}  // namespace plimble
