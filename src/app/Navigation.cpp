@@ -42,9 +42,9 @@ SceneFactory Navigation::factory(std::string_view name, SceneParams params) cons
     return [&app = app_, make = scenes_.find(name)->second, params = std::move(params)] { return make(app, params); };
 }
 
-bool Navigation::gotoScene(std::string_view name, SceneParams params) {
+bool Navigation::gotoScene(std::string_view name, SceneParams params, Millis crossFade) {
     if (!hasScene(name)) return false;
-    app_.engine().scenes().go(std::string{name}, factory(name, std::move(params)));
+    app_.engine().scenes().go(std::string{name}, factory(name, std::move(params)), crossFade);
     return true;
 }
 

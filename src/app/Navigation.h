@@ -38,7 +38,7 @@ public:
     std::string currentSceneName() const;
 
     /// False, and nothing changes, when no scene has that name.
-    bool gotoScene(std::string_view name, SceneParams params = {});
+    bool gotoScene(std::string_view name, SceneParams params = {}, Millis crossFade = {});
     /// For a back button: the named scene, or the main screen when that scene no longer exists.
     void returnTo(std::string_view name, SceneParams params = {});
     /// Builds a scene ahead of a `gotoScene` to it, whose parameters are then ignored.

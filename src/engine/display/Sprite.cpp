@@ -40,7 +40,7 @@ void Sprite::setSequence(std::string_view name) {
 
 void Sprite::play() {
     if (playing()) return;
-    if (ended_) setSequence(sequence());
+    if (ended_) setSequence(sequenceName());
     ticker_ = eachFrame([this] { advance(); });
 }
 

@@ -31,7 +31,7 @@ public:
 
     /// Pauses at the start of that sequence. An unknown name rewinds the present one.
     void setSequence(std::string_view name);
-    const std::string& sequence() const { return current().name; }
+    const std::string& sequenceName() const { return current().name; }
     /// Goes on from where it was paused, or starts again if it has ended.
     void play();
     void play(std::string_view sequence);

@@ -20,8 +20,8 @@ SceneManager::SceneManager(Engine& engine) : engine_(engine), layer_(engine.stag
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::go(std::string name, SceneFactory factory) {
-    request([this, name = std::move(name), factory = std::move(factory)] { change(name, factory); });
+void SceneManager::go(std::string name, SceneFactory factory, Millis crossFade) {
+    request([=, this] { change(name, factory, crossFade); });
 }
 
 void SceneManager::reload() {
@@ -57,8 +57,9 @@ void SceneManager::applyNextRequest() {
     change();
 }
 
-void SceneManager::change(const std::string& name, const SceneFactory& factory) {
+void SceneManager::change(const std::string& name, const SceneFactory& factory, Millis crossFade) {
     closeOverlay({});
+    destroy(fadingScene_);
     if (current_) {
         leave(*current_);
         current_->view()->setVisible(false);
@@ -75,8 +76,20 @@ void SceneManager::change(const std::string& name, const SceneFactory& factory) 
     changed.emit(name);
     call(*current_, &Scene::enter);
 
-    destroy(previous);
+    if (previous && crossFade > 0ms) {
+        fadeInOver(std::move(previous), crossFade);
+    } else {
+        destroy(previous);
+    }
     for (auto& [unused, scene] : ahead) destroy(scene);
+}
+
+void SceneManager::fadeInOver(std::unique_ptr<Scene> previous, Millis time) {
+    fadingScene_ = std::move(previous);
+    fadingScene_->view()->setVisible(true);
+    fadingScene_->view()->add<Shield>();
+    current_->view()->toFront();
+    current_->view()->tween({.alpha = 0, .time = time, .from = true, .onComplete = [this] { destroy(fadingScene_); }});
 }
 
 void SceneManager::openOverlay(const std::string& name, const SceneFactory& factory, OverlayOptions options) {
@@ -119,6 +132,7 @@ void SceneManager::clear() {
         closeOverlay({});
         if (current_) leave(*current_);
         destroy(current_);
+        destroy(fadingScene_);
         for (auto& [name, scene] : std::exchange(loadedAhead_, {})) destroy(scene);
         requests_.clear();
     });

@@ -31,7 +31,7 @@ public:
 
     /// The overlay's exit, the current scene's exit, then the new scene's create (unless one of that name was loaded
     /// ahead) and enter. Going to the current scene's name builds it anew.
-    void go(std::string name, SceneFactory factory);
+    void go(std::string name, SceneFactory factory, Millis crossFade = {});
     /// Builds the current scene anew, with the same parameters.
     void reload();
     /// Creates a scene without showing it. It is dropped if the next change goes elsewhere.
@@ -61,7 +61,8 @@ public:
 
 private:
     void request(Callback change);
-    void change(const std::string& name, const SceneFactory& factory);
+    void change(const std::string& name, const SceneFactory& factory, Millis crossFade);
+    void fadeInOver(std::unique_ptr<Scene> previous, Millis time);
     void openOverlay(const std::string& name, const SceneFactory& factory, OverlayOptions options);
     void closeOverlay(Millis fade);
     Tween overlayHidden(Millis fade) const;
@@ -75,6 +76,7 @@ private:
     std::deque<Callback> requests_;
     std::unique_ptr<Scene> current_;
     SceneFactory currentFactory_;
+    std::unique_ptr<Scene> fadingScene_;
     std::string previousName_;
     std::map<std::string, std::unique_ptr<Scene>> loadedAhead_;
     std::unique_ptr<Scene> overlay_;

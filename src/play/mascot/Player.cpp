@@ -68,7 +68,7 @@ void PlayerInstance::End() {
 }
 
 void PlayerInstance::SetSeq(PlayerSeqName wanted) {
-    if (sequence() != nameOf(wanted)) setSequence(nameOf(wanted));
+    if (sequenceName() != nameOf(wanted)) setSequence(nameOf(wanted));
     play();
 }
 
@@ -135,7 +135,7 @@ void PlayerInstance::land() {
 void PlayerInstance::raiseDust(double fallSpeed) {
     const auto dust = App::of(*this).assetLoader().NewSprite(parent(), "dust", {{.count = 8, .time = 560ms, .backAndForth = true}});
     dust.at(x(), y() + height() * yScale() / 2).with({.scale = 0.7 + fallSpeed / 1000, .alpha = 0.4})->play();
-    dust->Owner::sequence().tween(dust, {.alpha = 0.9, .time = 200ms}).tween(dust, {.alpha = 0.1, .time = 360ms, .thenRemove = true});
+    dust->sequence().tween(dust, {.alpha = 0.9, .time = 200ms}).tween(dust, {.alpha = 0.1, .time = 360ms, .thenRemove = true});
 }
 
 }  // namespace plimble
