@@ -57,7 +57,8 @@ const LevelRange& ActivityHost::level() const {
 }
 
 int ActivityHost::setSize() const {
-    return activityData_->setSize.value_or(state_ == PlayState::Test ? consts::testSetSize : consts::defaultSetSize(activityType_));
+    return activityData_->setSize.value_or(state_ == PlayState::Test ? consts::testSetSize
+                                                                     : consts::defaultSetSize(activityType_));
 }
 
 void ActivityHost::takeUpNext() {
@@ -108,11 +109,12 @@ void ActivityHost::buildLayers() {
 }
 
 void ActivityHost::addLevelMenu() {
-    menu_ = fgLayer_->add<ExpandingDropMenu>(ExpandingDropMenuOptions{.levels = activityData_->diffLevels,
-                                                                      .currentIndex = currLevelIndex_,
-                                                                      .topRight = {app().state().maxContentX, app().state().sceneY},
-                                                                      .canReset = [this] { return canReset(); },
-                                                                      .onSelect = [this](int index) { changeLevel(index); }});
+    menu_ = fgLayer_->add<ExpandingDropMenu>(
+        ExpandingDropMenuOptions{.levels = activityData_->diffLevels,
+                                 .currentIndex = currLevelIndex_,
+                                 .topRight = {app().state().maxContentX, app().state().sceneY},
+                                 .canReset = [this] { return canReset(); },
+                                 .onSelect = [this](int index) { changeLevel(index); }});
 }
 
 void ActivityHost::applyLevel(int index) {
@@ -134,10 +136,11 @@ Ref<AvatarEffect> ActivityHost::prepareEffect(AvatarEffectParams params) {
                           .onAnswerComplete = [this] { scoreOverlay_->onAnswerComplete(); },
                           .popQuestion = [this] { activity_->popQuestion(); },
                           .onSetComplete = [this] { onSetComplete(); },
-                          .onAvatarTapped = [this] {
-                              activity_->soundQuestion();
-                              resetWakeCheck();
-                          }};
+                          .onAvatarTapped =
+                              [this] {
+                                  activity_->soundQuestion();
+                                  resetWakeCheck();
+                              }};
     return currEffect_ = interactive_->add<AvatarEffect>(std::move(params), host);
 }
 
@@ -173,7 +176,8 @@ void ActivityHost::onSetComplete() {
     if (state_ == PlayState::Auto || picker_.practiceCounter() < consts::testPracticeNum) return takeUpNext();
 
     const auto [stars, questions, correct] = scoreOverlay_->getScore();
-    app().navigation().gotoScene(consts::testSummaryPage, {.starCount = stars, .qCount = questions, .correctCount = correct}, kSummaryFade);
+    app().navigation().gotoScene(consts::testSummaryPage,
+                                 {.starCount = stars, .qCount = questions, .correctCount = correct}, kSummaryFade);
 }
 
 void ActivityHost::resetWakeCheck() {
@@ -182,7 +186,8 @@ void ActivityHost::resetWakeCheck() {
 }
 
 void ActivityHost::showIdleHint() {
-    if (const Ref<> sample = activity_ ? activity_->getSampleObj() : Ref<>{}) utils::rotateTransition(*sample, sample, 20);
+    if (const Ref<> sample = activity_ ? activity_->getSampleObj() : Ref<>{})
+        utils::rotateTransition(*sample, sample, 20);
 }
 
 bool ActivityHost::canReset() const { return !activity_ || activity_->canReset(); }
@@ -193,7 +198,8 @@ void ActivityHost::goBack() {
     if (activity_) activity_->onButtonBack();
 
     Navigation& navigation = app().navigation();
-    const std::string usual = app().state().showPacks ? navigation.getPacksScreenName() : navigation.getMainScreenName();
+    const std::string usual =
+        app().state().showPacks ? navigation.getPacksScreenName() : navigation.getMainScreenName();
     navigation.returnTo(params().fromScene.empty() ? usual : params().fromScene);
 }
 

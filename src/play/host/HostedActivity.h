@@ -48,7 +48,8 @@ public:
     virtual void onButtonBack();
     /// While this is false the back button and the level menu are refused.
     virtual bool canReset() const { return true; }
-    /// Speaks the question: when it is shown, with the right answers of the set so far; for a tap on the mascot, without.
+    /// Speaks the question: when it is shown, with the right answers of the set so far; for a tap on the mascot,
+    /// without.
     virtual void soundQuestion(std::optional<int> count = {});
     /// Something to wiggle when the child has done nothing for a while.
     virtual Ref<> getSampleObj() { return {}; }

@@ -32,7 +32,8 @@ Ref<Group> addLandscape(App& app, const Ref<Group>& layer, int zoneId) {
     const auto strip = layer->add();
     const int firstTile = app.random().draw(1, 2);
     for (int k = 0; k < 2; ++k) {
-        const auto tile = app.assetLoader().NewImage(strip, std::string{consts::getZoneName(zoneId)} + "BG" + std::to_string(firstTile + k));
+        const auto tile = app.assetLoader().NewImage(
+            strip, std::string{consts::getZoneName(zoneId)} + "BG" + std::to_string(firstTile + k));
         tile.at(k * tile->width(), 0)->setAnchor(anchor::kTopLeft);
     }
     return strip;

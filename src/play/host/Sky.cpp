@@ -38,7 +38,8 @@ Sun::Sun(Group& parent, Vec2 home) : Group(parent) {
         if (spin_.active()) return;
         // Its parts turn, as the bobbing keeps the whole upright.
         const double angle = app.random().coinFlip() ? 90 : -90;
-        for (const Ref<>& part : children()) spin_ = part->tween({.rotation = angle, .time = 1s, .ease = Ease::ThereAndBack});
+        for (const Ref<>& part : children())
+            spin_ = part->tween({.rotation = angle, .time = 1s, .ease = Ease::ThereAndBack});
     });
 }
 
@@ -47,7 +48,8 @@ Cloud::Cloud(Group& parent, Vec2 home, const CloudOptions& options)
     App& app = App::of(*this);
     setPosition(home);
     picture_ = app.assetLoader().NewImage(this, "cloud" + std::to_string(2 * options.set - app.random().draw(0, 1)));
-    utils::transitionObjRepeat(*this, this, {.scale = 1, .offset = {options.drift, 0}, .time = options.driftTime, .delay = 500ms});
+    utils::transitionObjRepeat(*this, this,
+                               {.scale = 1, .offset = {options.drift, 0}, .time = options.driftTime, .delay = 500ms});
     whenPoked(picture_, [this] { react(); });
 }
 
@@ -56,7 +58,8 @@ void Cloud::react() {
     if (++taps_ % 2 == 1) {
         gliding_ = picture_->tween({.x = taps_ % 4 == 1 ? -glide_ : 0, .time = 2s});
     } else if (!shower_.active()) {
-        shower_ = every(250ms, [this] { addDrop(); }, kDropsInAShower);
+        shower_ = every(
+            250ms, [this] { addDrop(); }, kDropsInAShower);
     }
 }
 
@@ -66,7 +69,8 @@ void Cloud::addDrop() {
     const auto drop = app.assetLoader().NewImage(rainLayer_, "drop").at(start).with({.id = "rain"});
     drop->tween({.dy = consts::designSize.height, .time = 4s, .thenRemove = true});
 
-    const Body body = app.physics().addBody(drop, {.type = BodyType::Kinematic, .density = 0.001, .friction = 0.1, .bounce = 0.3, .sensor = true});
+    const Body body = app.physics().addBody(
+        drop, {.type = BodyType::Kinematic, .density = 0.001, .friction = 0.1, .bounce = 0.3, .sensor = true});
     body.onContact([drop, body](const Contact&) {
         body.remove();
         drop->tween({.alpha = 0, .time = 100ms, .thenRemove = true});

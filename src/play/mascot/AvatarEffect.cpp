@@ -40,8 +40,10 @@ void AvatarEffect::addBalloons() {
     const auto bunch = add().at(home_).with({.anchor = anchor::kCenter});
     const int firstColor = app.random().draw(0, Balloon::kColors - 1);
     for (int i = 1; i <= host_.setSize; ++i) {
-        const auto balloon = app.assetLoader().NewImage(bunch, "balloons", {.frame = (firstColor + i) % Balloon::kColors + 1, .scale = Balloon::kScale});
-        balloon.at(0, -5.0 * (i <= 3 ? i : i - 3)).with({.anchor = anchor::kBottom, .rotation = 15 * i - 45, .alpha = params_.hideBalloons ? 0 : 1});
+        const auto balloon = app.assetLoader().NewImage(
+            bunch, "balloons", {.frame = (firstColor + i) % Balloon::kColors + 1, .scale = Balloon::kScale});
+        balloon.at(0, -5.0 * (i <= 3 ? i : i - 3))
+            .with({.anchor = anchor::kBottom, .rotation = 15 * i - 45, .alpha = params_.hideBalloons ? 0 : 1});
         balloons_.push_back(balloon);
     }
     playerInst_ = bunch->add<PlayerInstance>(Vec2{});

@@ -24,7 +24,8 @@ Balloon::Balloon(Group& parent, Vec2 home, std::optional<int> frame, std::functi
     setId(kId);
     setSize(size() * kScale);
     setPosition(home);
-    app.physics().addBody(this, {.type = BodyType::Kinematic, .density = 0.1, .friction = 0, .bounce = 0, .sensor = true});
+    app.physics().addBody(this,
+                          {.type = BodyType::Kinematic, .density = 0.1, .friction = 0, .bounce = 0, .sensor = true});
     whenTapped([this, &app, onTapped = std::move(onTapped)] {
         drift();
         if (onTapped) onTapped(this);

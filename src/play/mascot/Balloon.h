@@ -17,7 +17,8 @@ public:
 
     Balloon() = default;
     /// Of a random colour unless a frame is given.
-    Balloon(Group& parent, Vec2 home, std::optional<int> frame = {}, std::function<void(const Ref<Balloon>&)> onTapped = {});
+    Balloon(Group& parent, Vec2 home, std::optional<int> frame = {},
+            std::function<void(const Ref<Balloon>&)> onTapped = {});
 
     void DisableTap() { onTap(nullptr); }
     void meet(PlayerInstance& player) override;

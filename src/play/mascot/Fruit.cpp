@@ -52,7 +52,8 @@ std::vector<Vec2> lines(int count, int rows, Vec2 first, Vec2 step) {
 Ref<> New(const Ref<Group>& parent, int frame, Vec2 position, double scale) {
     if (!parent) return {};
     App& app = App::of(*parent);
-    const auto image = app.assetLoader().NewImage(parent, "fruits", {.frame = frame, .scale = scale}).at(position).with({.id = kId});
+    const auto image =
+        app.assetLoader().NewImage(parent, "fruits", {.frame = frame, .scale = scale}).at(position).with({.id = kId});
     app.physics().addBody(image, {.density = 0.1, .friction = 1, .bounce = 0.1, .radius = image->height() / 2});
     image->onTap([&app, image](const Tap&) {
         app.music().playEventSound("partPick");
@@ -75,7 +76,8 @@ std::vector<Vec2> layOut(int count, Layout layout, Vec2 anchor, double scale, do
     const Vec2 step{kSpacing * scale, kSpacing * size};
     const Vec2 lineStart = anchor + Vec2{-(count - 1) * step.x / 2, 20};
     if (layout == Layout::Line) return lines(count, 1, lineStart, step);
-    if (layout == Layout::Pyramid) return pyramid(count, lineStart + Vec2{0, step.y * count / 8}, step.x, kPyramidStep * size);
+    if (layout == Layout::Pyramid)
+        return pyramid(count, lineStart + Vec2{0, step.y * count / 8}, step.x, kPyramidStep * size);
 
     const int rows = static_cast<int>(layout);
     const Vec2 first{anchor.x - step.x * std::max(0, count - rows) / 2 / rows, lineStart.y - step.y * rows * 0.4};

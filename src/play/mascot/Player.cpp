@@ -133,9 +133,12 @@ void PlayerInstance::land() {
 }
 
 void PlayerInstance::raiseDust(double fallSpeed) {
-    const auto dust = App::of(*this).assetLoader().NewSprite(parent(), "dust", {{.count = 8, .time = 560ms, .backAndForth = true}});
+    const auto dust =
+        App::of(*this).assetLoader().NewSprite(parent(), "dust", {{.count = 8, .time = 560ms, .backAndForth = true}});
     dust.at(x(), y() + height() * yScale() / 2).with({.scale = 0.7 + fallSpeed / 1000, .alpha = 0.4})->play();
-    dust->sequence().tween(dust, {.alpha = 0.9, .time = 200ms}).tween(dust, {.alpha = 0.1, .time = 360ms, .thenRemove = true});
+    dust->sequence()
+        .tween(dust, {.alpha = 0.9, .time = 200ms})
+        .tween(dust, {.alpha = 0.1, .time = 360ms, .thenRemove = true});
 }
 
 }  // namespace plimble

@@ -36,7 +36,8 @@ Ref<> CardQuiz::getSampleObj() { return cards_.empty() || locked_ ? Ref<>{} : ra
 void CardQuiz::offerRow(const std::vector<Ref<>>& cards, std::size_t answer) {
     const double middle = static_cast<double>(cards.size() - 1) / 2;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        cards[i]->setPosition(screen.center + Vec2{(static_cast<double>(i) - middle) * kRowPitch * cards[i]->width(), 0});
+        cards[i]->setPosition(screen.center +
+                              Vec2{(static_cast<double>(i) - middle) * kRowPitch * cards[i]->width(), 0});
         offer(cards[i], i == answer);
     }
 }

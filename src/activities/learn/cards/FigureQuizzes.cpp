@@ -36,7 +36,8 @@ void FigureQuiz::show(const FigureQuestion& figures, int topic, Color textColor)
 
     std::vector<Ref<>> cards;
     for (const auto& [color, shape] : figures.cards) {
-        cards.push_back(utils::CreateItemBatch(app, question, shape, {.contentType = ContentType::Shape, .colorIdx = color}));
+        cards.push_back(
+            utils::CreateItemBatch(app, question, shape, {.contentType = ContentType::Shape, .colorIdx = color}));
     }
     offerRow(cards, figures.answer);
 }

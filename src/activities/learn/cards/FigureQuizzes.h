@@ -23,7 +23,8 @@ private:
 
 class ActivityShapes final : public FigureQuiz {
 public:
-    explicit ActivityShapes(ActivityHost& host) : FigureQuiz(host, {.mascot = {120, -140}, .runOffX = 480, .lift = 10}) {}
+    explicit ActivityShapes(ActivityHost& host)
+        : FigureQuiz(host, {.mascot = {120, -140}, .runOffX = 480, .lift = 10}) {}
 
 private:
     void buildQuestion() override;
