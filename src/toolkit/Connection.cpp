@@ -1,6 +1,5 @@
 #include "toolkit/Connection.h"
 
-#include <cctype>
 #include <string>
 
 #include <fmt/format.h>
@@ -11,18 +10,10 @@
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/net/Network.h"
+#include "engine/net/PercentEncoding.h"
 
 namespace plimble::utils {
 namespace {
-
-std::string formEncoded(std::string_view text) {
-    std::string encoded;
-    for (const unsigned char letter : text) {
-        const bool plain = (letter < 0x80 && std::isalnum(letter)) || letter == '.' || letter == '-' || letter == '_';
-        encoded += plain ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
-    }
-    return encoded;
-}
 
 std::string installRecord(App& app) {
     const Consts& facts = app.consts();
@@ -49,7 +40,7 @@ std::string installRecord(App& app) {
     };
     std::string record;
     for (const auto& [key, value] : fields) {
-        record += fmt::format("{}{}={}", record.empty() ? "" : "&", key, formEncoded(value));
+        record += fmt::format("{}{}={}", record.empty() ? "" : "&", key, percentEncoded(value));
     }
     return record;
 }

@@ -14,6 +14,7 @@ namespace {
 constexpr int kToysPerSheet = 16;
 constexpr int kToysToCount = 24;
 constexpr double kSingleToyScale = 0.6;
+constexpr double kCardLip = 6;          // the card's face lies so far above its middle
 constexpr double kNumeralShare = 0.85;  // of the card's width
 
 struct ToyGrid {
@@ -49,7 +50,7 @@ Ref<> addToy(App& app, const Ref<Group>& parent, int toy, double scale) {
 void addToys(App& app, const Ref<Group>& card, int count) {
     const int toy = app.random().draw(1, kToysToCount);
     const ToyGrid grid = kToyGrids[std::clamp<int>(count, 1, kToyGrids.size()) - 1];
-    const Ref<Group> toys = card->add().with({.anchor = anchor::kCenter});
+    const Ref<Group> toys = card->add().with({.anchor = anchor::kCenter}).at(0, -kCardLip);
     for (int index = 0; index < count; ++index) {
         const Ref<> copy = addToy(app, toys, toy, grid.scale);
         copy.at(index % grid.columns * copy->width(), index / grid.columns * copy->height());

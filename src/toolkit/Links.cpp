@@ -1,7 +1,6 @@
 #include "toolkit/Links.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 #include <fmt/core.h>
@@ -12,6 +11,7 @@
 #include "app/language/I10l.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
+#include "engine/net/PercentEncoding.h"
 #include "engine/widgets/Alerts.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/Texts.h"
@@ -22,16 +22,6 @@ namespace {
 /// Leaves in the next frame, when the touch that asked for it is over.
 void openSoon(App& app, std::string url) {
     app.after(1ms, [&app, url = std::move(url)] { app.engine().device().openLink(url); });
-}
-
-/// An id may come from a server, and must not be able to add to the address.
-std::string escaped(std::string_view value) {
-    std::string safe;
-    for (const unsigned char c : value) {
-        const bool plain = std::isalnum(c) || c == '.' || c == '_' || c == '-';
-        safe += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-    }
-    return safe;
 }
 
 bool storeHasReviewPrompt(const Consts& consts) {
@@ -56,18 +46,18 @@ std::string supportMailBody(App& app) {
 }  // namespace
 
 std::string utils::getAppStoreURL(App& app, std::string_view appId, std::string_view campaign) {
-    return fmt::format("https://apps.apple.com/app/apple-store/id{}?at={}&pt={}&ct={}&mt=8", escaped(appId),
+    return fmt::format("https://apps.apple.com/app/apple-store/id{}?at={}&pt={}&ct={}&mt=8", percentEncoded(appId),
                        app.consts().affiliateToken, app.consts().providerToken, campaign);
 }
 
 std::string utils::getAndroidURL(std::string_view package) {
     return fmt::format("https://play.google.com/store/apps/"
                        "details?id={}&referrer=utm_source%3Dapp%26utm_campaign%3DAppMoreGames%26utm_content%3D{}",
-                       escaped(package), consts::shortGameName);
+                       percentEncoded(package), consts::shortGameName);
 }
 
 std::string utils::getAmazonURL(std::string_view package) {
-    return "http://www.amazon.com/gp/mas/dl/android?p=" + escaped(package);
+    return "http://www.amazon.com/gp/mas/dl/android?p=" + percentEncoded(package);
 }
 
 std::string utils::getStoreURL(App& app, const StoreListing& listing) {

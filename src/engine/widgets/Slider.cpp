@@ -19,7 +19,8 @@ Slider::Slider(Group& parent, SliderOptions options) : Group(parent), options_(s
     const SliderSkin& skin = options_.skin;
     add<Rect>(size(), kTransparent);
     add<ThreePartBar>(skin.sheet, BarFrames{}, skin.frame, options_.width).at(-options_.width / 2, 0);
-    fill_ = add<Image>(skin.sheet.frame(kFillFrame), skin.frame).at(-travel() / 2, 0).with({.anchor = anchor::kLeft});
+    fill_ = add<Image>(skin.sheet.frame(kFillFrame), skin.frame).with({.anchor = anchor::kLeft});
+    fill_->setX((skin.frame.width - options_.width) / 2);  // the middle of the left end
     handle_ = add<Image>(skin.sheet.frame(kHandleFrame), skin.handle);
     setValue(options_.value);
 
@@ -29,9 +30,8 @@ Slider::Slider(Group& parent, SliderOptions options) : Group(parent), options_(s
 
 void Slider::setValue(int value) {
     options_.value = std::clamp(value, 0, kMaxValue);
-    const double filled = travel() * options_.value / kMaxValue;
-    fill_->setWidth(filled);
-    handle_->setX(filled - travel() / 2);
+    handle_->setX(travel() * options_.value / kMaxValue - travel() / 2);
+    fill_->setWidth(std::max(handle_->x() - fill_->x(), 0.0));
 }
 
 bool Slider::follow(const Touch& touch) {

@@ -7,8 +7,8 @@
 #include "app/consts/Consts.h"
 #include "app/language/I10l.h"
 #include "engine/Engine.h"
-#include "media/assets/AssetLoader.h"
 #include "toolkit/Buttons.h"
+#include "toolkit/Furniture.h"
 
 namespace plimble {
 namespace {
@@ -33,14 +33,6 @@ Ref<UiButton> addButton(const Ref<Group>& parent, std::string label, const char*
                           .onRelease = std::move(onRelease)});
 }
 
-void addPinboard(const Ref<Group>& panel, Size size) {
-    AssetLoader& assets = App::of(*panel).assetLoader();
-    const auto board = assets.NewImage(panel, "pinboard");
-    board->setMask(assets.loadMask(File::resource(consts::controlsDir) / "pinboardmask.png"));
-    board->setScale(size.width / board->width(), size.height / board->height());
-    board->swallowInput();
-}
-
 }  // namespace
 
 ExpandingDropMenu::ExpandingDropMenu() = default;
@@ -62,7 +54,7 @@ void ExpandingDropMenu::open() {
     expandView_->remove();
     expandView_ = engine().stage()->add().with({.anchor = anchor::kBottom});
     const double levels = labels_.size();
-    addPinboard(expandView_, {kBoardWidth, levels * (kPitch + kBoardSlack)});
+    utils::addPinboard(App::of(*this), expandView_, {kBoardWidth, levels * (kPitch + kBoardSlack)})->swallowInput();
     addLevelButtons();
 
     // A long list is made smaller rather than let run off the screen.

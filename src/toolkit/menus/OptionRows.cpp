@@ -18,19 +18,19 @@ namespace {
 
 constexpr double kLabelGap = 8;
 constexpr double kLabelHeight = 64;
+constexpr double kLeastOneLineShare = 0.75;  // of a label's font size
 constexpr double kSegmentMargin = 10;
 constexpr double kLeastSegmentFontSize = 22;
 constexpr double kBackButtonRoom = 104;  // kept free at both ends, as a row is centred
 
 constexpr double kSliderWidth = 400;
-constexpr double kSliderMargin = 48;
-constexpr double kSliderTitleWidth = 320;
+constexpr double kSliderMargin = 32;
+constexpr Size kSliderTitle{320, 44};
 constexpr double kValuesPerSize = static_cast<double>(Slider::kMaxValue) / (consts::puzzleSizes.size() - 1);
 
 struct RowMeasures {
     double labelSize = consts::messageTitleFontSize - 4;
     double labelWidth = 280;
-    bool wrapLabel = false;
     double segmentFontSize = consts::messageTitleFontSize + 2;  ///< Less 2 for each letter of the longest label.
     double segmentWidth = 160;
 };
@@ -63,15 +63,17 @@ private:
         end_ += part->width() + kLabelGap;
     }
 
+    /// It takes a second line sooner than shrink.
     Ref<> label(std::string_view key, const RowMeasures& measures) const {
-        return ui::newText(app_, view_, app_.i10l().getString(key),
-                           {.size = measures.labelSize * factor_,
-                            .color = consts::getHeaderColor(),
-                            .maxWidth = measures.labelWidth,
-                            .maxHeight = kLabelHeight,
-                            .wrap = measures.wrapLabel,
-                            .align = Align::Right,
-                            .font = app_.consts().headerFontName});
+        const std::string text = app_.i10l().getString(key);
+        TextParams params{.size = measures.labelSize * factor_,
+                          .color = consts::getHeaderColor(),
+                          .maxWidth = measures.labelWidth,
+                          .maxHeight = kLabelHeight,
+                          .align = Align::Right,
+                          .font = app_.consts().headerFontName};
+        params.wrap = ui::fittedSize(app_, text, params) < params.size * kLeastOneLineShare;
+        return ui::newText(app_, view_, text, params);
     }
 
     Ref<> segments(SegmentRow row, const RowMeasures& measures) const {
@@ -114,7 +116,8 @@ Ref<Group> createPuzzleSizeSlider(App& app, const Ref<Group>& parent) {
     ui::newText(app, view, app.i10l().getString("sizeButtonText"),
                 {.size = consts::textFontSize + 6,
                  .color = consts::getHeaderColor(),
-                 .maxWidth = kSliderTitleWidth,
+                 .maxWidth = kSliderTitle.width,
+                 .maxHeight = kSliderTitle.height,
                  .font = app.consts().headerFontName})
         ->setAnchor(anchor::kBottom);
 
@@ -156,9 +159,8 @@ Ref<Group> createTraceABCOptions(App& app, const Ref<Group>& parent, Callback on
 }
 
 Ref<Group> createDotsOptions(App& app, const Ref<Group>& parent, Callback onChange) {
-    constexpr RowMeasures kWide{.labelSize = consts::messageTitleFontSize - 8,
-                                .labelWidth = 130,
-                                .wrapLabel = true,
+    constexpr RowMeasures kWide{.labelSize = consts::messageTitleFontSize - 12,
+                                .labelWidth = 150,
                                 .segmentFontSize = consts::messageTitleFontSize};
     RowMeasures narrow = kWide;
     narrow.segmentWidth = 100;

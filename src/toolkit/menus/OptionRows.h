@@ -12,7 +12,7 @@
 ///     utilsUI::createMazeOptions(app(), view(), [this] { rebuild(); }).at(state.center.x, backButton->y());
 namespace plimble::utilsUI {
 
-/// How many pieces a picture is cut into. It is placed by the middle of its right edge, which has a margin of 48.
+/// How many pieces a picture is cut into. It is placed by the middle of its right edge, which has a margin of 32.
 Ref<Group> createPuzzleSizeSlider(App& app, const Ref<Group>& parent);
 /// Opens the chooser of picture activities, which returns to `fromScene`.
 Ref<Group> createActivitiesButton(App& app, const Ref<Group>& parent, std::string_view fromScene);

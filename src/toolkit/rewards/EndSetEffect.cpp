@@ -18,11 +18,12 @@ struct PopKind {
     int frames = 1;
     int framesPerColor = 1;
     bool rises = false;
+    double bodyRise = 0;  ///< How far above its middle it bursts, as a share of its height.
 };
 
 constexpr std::array<PopKind, 3> kKinds{{
     {.asset = "bubblesColor", .frames = 12, .framesPerColor = 3},
-    {.asset = "balloons", .frames = 4, .rises = true},
+    {.asset = "balloons", .frames = 4, .rises = true, .bodyRise = 0.25},
     {.asset = "heart"},
 }};
 
@@ -69,7 +70,8 @@ private:
         if (kind_.asset == "heart") {
             app_.particleEffect().addHeartPopEffect(item);
         } else {
-            app_.particleEffect().addBubbleExplodeEffect(item, colorId);
+            const Vec2 body = item->position() - Vec2{0, item->height() * item->yScale() * kind_.bodyRise};
+            app_.particleEffect().addBubbleExplodeEffect({this, body}, colorId);
         }
         if (--unpopped_ == kLeftAtDistort) motion_.sequence().call(onDistort_);
     }
