@@ -75,6 +75,10 @@ double ui::fittedSize(App& app, std::string_view text, const TextParams& params)
 Ref<Text> ui::newText(App& app, const Ref<Group>& parent, std::string text, const TextParams& params) {
     TextStyle style = styleOf(app, params);
     style.size = fittedSize(app, text, params);
+    if (params.halo) {
+        style.embossed = false;
+        style.outline = std::clamp(style.size / 10, 2.0, 6.0);
+    }
     return parent->add<Text>(std::move(text), std::move(style));
 }
 

@@ -27,7 +27,8 @@ struct TextParams {
     bool wrap = false;     ///< Breaks into lines, between words; the text is then exactly `maxWidth` wide.
     Align align = Align::Center;
     bool embossed = true;
-    std::string font;  ///< `fontName` unless given.
+    std::string font;   ///< `fontName` unless given.
+    bool halo = false;  ///< A white rim in place of the embossing, for a text that stands on scenery.
 };
 
 struct LabelParams {

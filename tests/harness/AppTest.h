@@ -24,9 +24,7 @@ struct Query {
 /// Plays the real app through the driver, on a documents folder of its own. An unhandled error, or an image, sound or
 /// string that is asked for and missing, fails the test.
 class AppTest : public testing::Test {
-protected:
-    void TearDown() override;
-
+public:
     /// Launches the app, ending the one that runs, and waits until the splash has gone. The first call of `driver`
     /// does this by itself, so a test only calls it to restart, perhaps with other `options`.
     void start();
@@ -69,6 +67,9 @@ protected:
     DriverOptions options{.documents = documents.path()};
     /// For a test that takes something away on purpose.
     bool expectsMissing = false;
+
+protected:
+    void TearDown() override;
 
 private:
     std::unique_ptr<Driver> driver_;

@@ -61,6 +61,8 @@ int ActivityHost::setSize() const {
                                                                      : consts::defaultSetSize(activityType_));
 }
 
+const ScoreTotals& ActivityHost::score() const { return scoreOverlay_->getScore(); }
+
 void ActivityHost::takeUpNext() {
     Character& child = app().character();
     if (state_ == PlayState::Auto || state_ == PlayState::Test) {
@@ -172,10 +174,11 @@ void ActivityHost::onWrongAnswer() { scoreOverlay_->onWrongAnswer(); }
 void ActivityHost::reverseOverlayBehavior(bool reversed) { scoreOverlay_->reverseBehavior(reversed); }
 
 void ActivityHost::onSetComplete() {
+    ++setsCompleted_;
     if (state_ == PlayState::Manual || state_ == PlayState::AutoSingleAct) return activity_->popQuestion();
     if (state_ == PlayState::Auto || picker_.practiceCounter() < consts::testPracticeNum) return takeUpNext();
 
-    const auto [stars, questions, correct] = scoreOverlay_->getScore();
+    const auto [stars, questions, correct] = score();
     app().navigation().gotoScene(consts::testSummaryPage,
                                  {.starCount = stars, .qCount = questions, .correctCount = correct}, kSummaryFade);
 }

@@ -11,6 +11,7 @@ namespace plimble {
 
 class HostedActivity;
 class ScoreOverlay;
+struct ScoreTotals;
 
 /// The scene that runs every Learn and Games activity. It keeps the scenery, the stars, the mascot, the level menu and
 /// the idle hint, and decides by the play mode what follows a set. The activity asks, and reports the answers here.
@@ -25,6 +26,8 @@ public:
     const LevelRange& level() const;
     /// The right answers to a set.
     int setSize() const;
+    const ScoreTotals& score() const;
+    int setsCompleted() const { return setsCompleted_; }
     HostedActivity* activity() const { return activity_.get(); }
     const Ref<AvatarEffect>& currEffect() const { return currEffect_; }
 
@@ -71,6 +74,7 @@ private:
     const ActivityEntry* activityData_ = nullptr;
     ActivityType activityType_ = ActivityType::Learn;
     int currLevelIndex_ = 1;
+    int setsCompleted_ = 0;
 
     Ref<Group> run_;  ///< Holds all that belongs to the running activity.
     Ref<Group> backgroundObjs_, interactive_, fgLayer_;

@@ -58,7 +58,8 @@ Ref<> HostedActivity::showPrompt(const Prompt& prompt) {
                                    .maxWidth = std::min(0.8 * screen.screenW, screen.screenW - 2 * kPromptMargin),
                                    .maxHeight = std::max(kPromptHeight, 1.5 * prompt.size),
                                    .wrap = true,
-                                   .font = app.consts().gameFontName});
+                                   .font = app.consts().gameFontName,
+                                   .halo = true});
     text.at(screen.center.x, prompt.y).with({.scale = 0.8, .alpha = 0.5, .id = "question"});
     text->sequence()
         .tween(text, {.scale = 1, .alpha = 1, .time = consts::defDuration})

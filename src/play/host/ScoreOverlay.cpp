@@ -29,8 +29,10 @@ ScoreOverlay::ScoreOverlay(Group& parent, double top) : Group(parent) {
 
 void ScoreOverlay::addTotals(double top) {
     App& app = App::of(*this);
-    const TextParams style{
-        .size = consts::messageTitleFontSize, .color = consts::getDarkGreenColor(), .font = app.consts().gameFontName};
+    const TextParams style{.size = consts::messageTitleFontSize,
+                           .color = consts::getDarkGreenColor(),
+                           .font = app.consts().gameFontName,
+                           .halo = true};
     const auto row = add().at(app.state().center.x, top).with({.anchor = anchor::kCenter});
     const double left = app.assetLoader().NewImage(row, "starFull", {.scale = kStarScale})->width() / 2 + 10;
     starText_ = ui::newText(app, row, "", style).at(left, 0).with({.anchor = anchor::kLeft, .id = "starCount"});

@@ -13,6 +13,7 @@ namespace plimble {
 namespace {
 
 constexpr double kSunScale = 0.8;
+constexpr double kCloudScale = 0.75;
 constexpr int kDropsInAShower = 30;
 
 /// Counts any touch that does not sweep sideways, as the object drifts away under a slow finger.
@@ -47,7 +48,8 @@ Cloud::Cloud(Group& parent, Vec2 home, const CloudOptions& options)
     : Group(parent), rainLayer_(options.rainLayer), glide_(App::of(parent).random().draw(60, 80)) {
     App& app = App::of(*this);
     setPosition(home);
-    picture_ = app.assetLoader().NewImage(this, "cloud" + std::to_string(2 * options.set - app.random().draw(0, 1)));
+    picture_ = app.assetLoader().NewImage(this, "cloud" + std::to_string(2 * options.set - app.random().draw(0, 1)),
+                                          {.scale = kCloudScale});
     utils::transitionObjRepeat(*this, this,
                                {.scale = 1, .offset = {options.drift, 0}, .time = options.driftTime, .delay = 500ms});
     whenPoked(picture_, [this] { react(); });

@@ -1,0 +1,122 @@
+#include <set>
+
+#include "app/AppState.h"
+#include "app/profiles/Character.h"
+#include "engine/Random.h"
+#include "harness/players/Players.h"
+#include "play/host/ScoreOverlay.h"
+#include "play/mascot/Fruit.h"
+
+namespace plimble {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class Host : public AppTest {
+protected:
+    ActivityHost& host() { return players::hostOf(*this); }
+    void SetUp() override { driver().play("Colors"); }
+};
+
+TEST_F(Host, EachWrongAnswerCostsAStarOfThreeAndTheRestAreBooked) {
+    int stars = 0;
+    for (const int mistakes : {0, 2, 4}) {
+        players::playSet(*this, mistakes);
+        stars += 5 * std::max(0, 3 - mistakes);
+        EXPECT_EQ(host().score().starCount, stars);
+        EXPECT_EQ(app().character().GetAvailableCoins(), stars);
+    }
+    EXPECT_TRUE(find({.text = "Correct: 15"}));
+}
+
+TEST_F(Host, AnAnswerTooManyNeitherScoresNorStallsTheSet) {
+    for (int answer = 0; answer < 7; ++answer) host().onCorrectAnswer();
+    wait(5s);
+    EXPECT_EQ(host().setsCompleted(), 1);
+    EXPECT_EQ(host().score().correctCount, 5);
+    players::playSet(*this);
+}
+
+TEST_F(Host, ChangingTheLevelInTheMiddleOfTheRunOffStartsAFreshSet) {
+    for (int answer = 0; answer < 5; ++answer) host().onCorrectAnswer();
+    wait(1500ms);
+    tapOn({.text = "Level 1"});
+    wait(600ms);
+    tapOn({.text = "Level 3"});
+    wait(5s);
+
+    EXPECT_EQ(host().setsCompleted(), 0);
+    EXPECT_EQ(findAll({.asset = "card"}).size(), 4u);
+    EXPECT_FALSE(find({.asset = "balloons"}));
+    EXPECT_TRUE(app().state().visible().contains(find({.id = "zubo"})->bounds().center()));
+    players::playSet(*this);
+}
+
+TEST_F(Host, AnIdleChildGetsAHintAndTheMascotRepeatsTheQuestion) {
+    wait(7s);
+    EXPECT_THAT(takeSounds(), Not(Contains("blup3")));
+    wait(1s);
+    EXPECT_THAT(takeSounds(), Contains("blup3"));
+    tapOn({.id = "zubo"});
+    wait(4s);
+    EXPECT_THAT(takeSounds(), testing::IsSupersetOf({"jump", "Shape"}));
+}
+
+TEST_F(Host, ACloudRainsAtItsSecondTapAndTheDropsGo) {
+    const auto cloud = [this] {
+        for (const Sighting& seen : driver().tree()) {
+            if (seen.asset.starts_with("cloud")) return seen.node;
+        }
+        return Ref<>{};
+    }();
+    tap(cloud);
+    wait(2100ms);
+    EXPECT_FALSE(find({.id = "rain"}));
+    tap(cloud);
+    wait(2s);
+    EXPECT_TRUE(find({.id = "rain"}));
+    wait(10s);
+    EXPECT_EQ(driver().counts().bodies, 0);
+}
+
+TEST_F(Host, TheEatingMascotEatsTheFruitInItsWay) {
+    host().currEffect()->remove();
+    const auto effect =
+        host().prepareEffect({.id = EffectType::zuboEat, .position = Vec2{0, 400}, .runOff = {1100, 0}});
+    const auto inTheWay =
+        fruit::CreateFruitBatch(host().interactiveLayer(), 5, {512, 380}, {.layout = fruit::Layout::Line});
+    const auto above = fruit::New(host().interactiveLayer(), 1, {512, 150});
+    wait(2s);
+    ASSERT_EQ(inTheWay->children().size(), 5u);
+
+    effect->runEffect();
+    wait(2900ms);
+    for (const Ref<>& eaten : inTheWay->children()) EXPECT_EQ(eaten->alpha(), 0);
+    EXPECT_EQ(above->alpha(), 1);
+    EXPECT_EQ(find({.id = "zubo"})->position(), (Vec2{0, 400}));
+}
+
+TEST(FruitBatch, RowsAreAsEvenAsTheCountAllows) {
+    std::map<double, int> perRow;
+    for (const Vec2 place : fruit::layOut(13, fruit::Layout::ThreeLines, {512, 371}, 1, 0.9)) ++perRow[place.y];
+    EXPECT_THAT(perRow, testing::ElementsAre(testing::Pair(testing::_, 5), testing::Pair(testing::_, 4),
+                                             testing::Pair(testing::_, 4)));
+}
+
+TEST(ActivityPicks, EveryThirdIsAGameAndTheFirstElevenDiffer) {
+    for (int seed = 0; seed < 200; ++seed) {
+        Random random(seed);
+        ActivityPicker automatic, test;
+        std::set<std::string_view> seen;
+        for (int turn = 1; turn <= 100; ++turn) {
+            const auto [activity, type] = automatic.pick(random, PlayState::Auto);
+            ASSERT_EQ(type == ActivityType::Games, turn % 3 == 0);
+            ASSERT_TRUE(seen.insert(activity->id).second || turn > 11);
+            ASSERT_STRNE(test.pick(random, PlayState::Test).activity->id, "LearnNumbers");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plimble
