@@ -1,0 +1,25 @@
+#include "home/HomeScene.h"
+
+#include "app/AppState.h"
+#include "app/Navigation.h"
+#include "media/Music.h"
+
+namespace plimble {
+
+void HomeScene::leaveFor(std::string_view scene, std::string_view voice, SceneParams params) {
+    Navigation& navigation = app().navigation();
+    if (!navigation.hasScene(scene) || !startLeaving()) return;
+    if (!voice.empty()) say(voice);
+    params.fromScene = name();
+    navigation.gotoScene(scene, std::move(params));
+}
+
+void HomeScene::goBackTo(std::string_view scene) {
+    if (startLeaving()) app().navigation().returnTo(scene);
+}
+
+void HomeScene::say(std::string_view voice) {
+    app().music().playEventSoundOnce(voice, "buttons", {.volume = app().state().VoiceVolume});
+}
+
+}  // namespace plimble
