@@ -1,12 +1,16 @@
 #include "app/Navigation.h"
 #include "app/consts/SceneNames.h"
 #include "boot/Tables.h"
+#include "home/main/ParkScreen.h"
 #include "play/host/ActivityHost.h"
 
 namespace plimble {
 
 void addScenes(App& app) {
     Navigation& screens = app.navigation();
+
+    // Home.
+    screens.addScene<ParkScreen>(consts::NewMenuScreenName);
 
     // Play.
     screens.addScene<ActivityHost>(consts::HostSceneName);

@@ -1,5 +1,7 @@
 #include "home/HomeScene.h"
 
+#include <cctype>
+
 #include "app/AppState.h"
 #include "app/Navigation.h"
 #include "media/Music.h"
@@ -20,6 +22,11 @@ void HomeScene::goBackTo(std::string_view scene) {
 
 void HomeScene::say(std::string_view voice) {
     app().music().playEventSoundOnce(voice, "buttons", {.volume = app().state().VoiceVolume});
+}
+
+std::string soundNameOf(std::string section) {
+    for (char& letter : section) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return section;
 }
 
 }  // namespace plimble

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/TrackedScene.h"
@@ -25,5 +26,8 @@ protected:
 private:
     bool leaving_ = false;
 };
+
+/// Of the clip that says a section's name.
+std::string soundNameOf(std::string section);
 
 }  // namespace plimble

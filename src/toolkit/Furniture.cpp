@@ -54,18 +54,22 @@ Ref<Rect> utils::addDimmer(App& /*app*/, const Ref<Group>& group) {
 
 Ref<UiButton> utils::addBackButton(App& app, const Ref<Group>& group, Callback onRelease,
                                    const BackButtonOptions& options) {
-    constexpr double kMargin = 10;
     const double scale = options.scale * (app.consts().isIPad ? 0.85 : 1);
     const auto button = ui::newRoundImageButton(app, group, options.icon, std::move(onRelease), {.scale = scale});
+    keepInBackCorner(app, button);
+    return button;
+}
+
+void utils::keepInBackCorner(App& app, const Ref<>& button) {
+    constexpr double kMargin = 10;
+    if (!button) return;
     const auto place = [&state = app.state(), node = button.get()] {
         const double towardsEdge = 0.7 * (state.sceneX - state.sceneOriginX);
         node->setPosition(
             {state.sceneX + node->width() / 2 + kMargin - towardsEdge, state.sceneY + node->height() / 2 + kMargin});
     };
-    if (!button) return button;
     place();
     app.engine().resized.connect(*button, place);
-    return button;
 }
 
 Ref<Group> utils::addPinboard(App& app, const Ref<Group>& parent, Size size) {

@@ -38,6 +38,8 @@ Ref<Rect> addDimmer(App& app, const Ref<Group>& group);
 /// In the top left corner.
 Ref<UiButton> addBackButton(App& app, const Ref<Group>& group, Callback onRelease,
                             const BackButtonOptions& options = {});
+/// Puts another button where the back button lies, also after a resize.
+void keepInBackCorner(App& app, const Ref<>& button);
 
 /// The dark board of the popups, at any size with the same corners.
 Ref<Group> addPinboard(App& app, const Ref<Group>& parent, Size size);

@@ -62,8 +62,9 @@ FunPark::FunPark(Group& parent, std::function<void(const std::string&)> onChosen
     for (const Site& site : kSites) {
         const std::string section = site.section;
         Attraction& attraction = attractions_.emplace_back();
-        attraction.button = ui::newImageButton(app, rides, "fun_park_" + section, [onChosen, section] { onChosen(section); },
-                                               {.scale = site.scale, .id = section});
+        attraction.button =
+            ui::newImageButton(app, rides, "fun_park_" + section, [onChosen, section] { onChosen(section); },
+                               {.scale = site.scale, .id = section});
         if (site.companionScale > 0)
             attraction.companion = assets.NewImage(this, "fun_kid_" + section, {.scale = site.companionScale});
     }

@@ -62,7 +62,8 @@ void Intro::bowOut() {
          .interval = 30ms,
          .onComplete = [this] { greeting_->remove(); }});
     scene_.sequence()
-        .tween(mascot_, {.y = scene_.app().state().maxContentY, .time = 500ms, .ease = Ease::InBack, .thenRemove = true})
+        .tween(mascot_,
+               {.y = scene_.app().state().maxContentY, .time = 500ms, .ease = Ease::InBack, .thenRemove = true})
         .call([this] { utils::openCurtain(scene_, 900ms, cues_.onOpened); })
         .call(cues_.onOpening);
 }

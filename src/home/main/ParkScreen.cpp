@@ -46,10 +46,11 @@ void ParkScreen::addCornerButton() {
     const double scale = app().consts().isIPad ? 0.51 : 0.6;
     const Callback goHome = [this] { goBackTo(consts::MenuScreenName); };
     const Callback goToParents = [this] { leaveFor(consts::parentsScreenName, "parents"); };
-    corner_ = ui::newRoundImageButton(app(), bgLayer_, leadsHome ? "homeIcon" : "settings", leadsHome ? goHome : goToParents,
-                                      {.scale = scale, .overlayScale = scale + 0.05, .gated = !leadsHome, .id = "parents"});
-    utils::placeInBackCorner(app(), corner_);
-    utils::bloom(*this, corner_->skin(), {.count = kForever});
+    const auto corner =
+        ui::newRoundImageButton(app(), bgLayer_, leadsHome ? "homeIcon" : "settings", leadsHome ? goHome : goToParents,
+                                {.scale = scale, .overlayScale = scale + 0.05, .gated = !leadsHome, .id = "parents"});
+    utils::keepInBackCorner(app(), corner);
+    utils::bloom(*this, corner->skin(), {.count = kForever});
 }
 
 std::string ParkScreen::ambientEffect() const {
@@ -62,7 +63,7 @@ std::string ParkScreen::ambientEffect() const {
 void ParkScreen::visit(const std::string& section) {
     if (section == FunPark::kDaily) return playDaily(section);
     if (section == FunPark::kStickers) return leaveFor(consts::MyStickersScreenName, section, {.section = section});
-    leaveFor(consts::NewPacksPageName, lowerCase(section), {.section = section});
+    leaveFor(consts::NewPacksPageName, soundNameOf(section), {.section = section});
 }
 
 }  // namespace plimble

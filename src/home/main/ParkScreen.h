@@ -27,7 +27,6 @@ private:
     void visit(const std::string& section);
 
     Ref<FunPark> park_;
-    Ref<UiButton> corner_;
     std::optional<Intro> intro_;
 };
 
