@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
+#include "app/consts/Enums.h"
 #include "engine/scenes/Scene.h"
 
 namespace plimble {
@@ -14,9 +16,11 @@ struct SceneParams {
     std::string fromScene;  ///< Where its back button leads; empty for the scene's own default.
     std::string section;    ///< The pack browser's section.
     std::string pack;       ///< A pack that the browser opens for the child.
+    std::string type;       ///< "Learn" or "Games": which activities the chooser shows.
     int starCount = 0;      ///< With the next two, a finished test's totals.
     int qCount = 0;
     int correctCount = 0;
+    std::optional<LevelEndActivity> fromActivityId;  ///< The reward game that the sticker book opens with.
 };
 
 /// The base of every screen and overlay of the app. Its timers and tweens are those that it owns; beyond them it

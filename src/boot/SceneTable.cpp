@@ -3,6 +3,8 @@
 #include "boot/Tables.h"
 #include "home/main/ParkScreen.h"
 #include "play/host/ActivityHost.h"
+#include "play/levels/LevelSelectPage.h"
+#include "play/levels/ZoneSelectPage.h"
 
 namespace plimble {
 
@@ -14,6 +16,8 @@ void addScenes(App& app) {
 
     // Play.
     screens.addScene<ActivityHost>(consts::HostSceneName);
+    screens.addScene<LevelSelectPage>(consts::LevelSelectScreenName);
+    screens.addScene<ZoneSelectPage>(consts::ZoneSelectScreenName);
 }
 
 }  // namespace plimble

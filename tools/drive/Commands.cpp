@@ -153,12 +153,15 @@ void reportStats(Driver& driver, Object& reply) {
 SceneParams parseParams(const std::string& text) {
     const Object json = Object::parse(text);
     require(json.is_object(), "a scene's parameters are a JSON object");
+    const int rewardGame = json.value("fromActivityId", 0);
     return {.fromScene = json.value("fromScene", ""),
             .section = json.value("section", ""),
             .pack = json.value("pack", ""),
+            .type = json.value("type", ""),
             .starCount = json.value("starCount", 0),
             .qCount = json.value("qCount", 0),
-            .correctCount = json.value("correctCount", 0)};
+            .correctCount = json.value("correctCount", 0),
+            .fromActivityId = rewardGame ? std::optional{static_cast<LevelEndActivity>(rewardGame)} : std::nullopt};
 }
 
 Key parseKey(const std::string& name) {

@@ -27,6 +27,9 @@ public:
     bool isAnalyticsAllowed = false;
     bool allowExternalConnections = true;
     bool isWebBuild = false;  ///< Such a build cannot unpack archives.
+    /// With any zones, the default pack is chosen from zone by zone, so many pictures in each.
+    int puzzleZoneNum = 0;
+    int puzzleNumInZone = 0;
 
     std::string platformName;
     std::string platformversion;

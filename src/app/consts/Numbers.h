@@ -64,8 +64,6 @@ inline constexpr int MAX_STRENGTH = 100;
 inline constexpr int numOfImages = 78;
 inline constexpr int NUM_REG_FRUITS = 16;
 inline constexpr int puzzleNum = 24;
-inline constexpr int puzzleZoneNum = 0;
-inline constexpr int puzzleNumInZone = 0;
 inline constexpr int drawingsNum = 11;
 
 /// One value for each size of a maze or a dot-to-dot picture.

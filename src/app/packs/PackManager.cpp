@@ -3,8 +3,6 @@
 #include "app/Analytics.h"
 #include "app/AppState.h"
 #include "app/Navigation.h"
-#include "app/consts/Names.h"
-#include "app/consts/SceneNames.h"
 #include "app/packs/Catalogue.h"
 #include "app/packs/DailyPicture.h"
 #include "app/packs/PackDownloads.h"
@@ -94,7 +92,7 @@ void PackManager::PreloadPackScene(std::string_view name, Owner& owner, Callback
 }
 
 std::string PackManager::routeScene(std::string_view name) const {
-    if (puzzleZoneNum > 0 && name == DefaultPackName) return ZoneSelectScreenName;
+    if (app_.consts().puzzleZoneNum > 0 && name == DefaultPackName) return ZoneSelectScreenName;
     for (const auto& [pack, page] : kOwnSelectionPages) {
         if (pack == name) return page;
     }

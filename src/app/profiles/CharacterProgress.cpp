@@ -5,7 +5,7 @@
 #include "app/App.h"
 #include "app/AppState.h"
 #include "app/consts/Activities.h"
-#include "app/consts/SceneNames.h"
+#include "app/consts/Consts.h"
 #include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "app/profiles/LevelRules.h"
@@ -90,8 +90,8 @@ int Character::GetPackNumCompletedItems(std::string_view packName, std::string_v
 
 int Character::GetZoneNumCompletedItems(int zone) const {
     int count = 0;
-    for (int level = 1; level <= consts::puzzleNumInZone; ++level) {
-        if (IsCompletedItem((zone - 1) * consts::puzzleNumInZone + level, consts::DefaultPackName)) ++count;
+    for (int level = 1; level <= app_.consts().puzzleNumInZone; ++level) {
+        if (IsCompletedItem((zone - 1) * app_.consts().puzzleNumInZone + level, consts::DefaultPackName)) ++count;
     }
     return count;
 }
