@@ -3,6 +3,7 @@
 #include "app/Analytics.h"
 #include "app/AppState.h"
 #include "app/Navigation.h"
+#include "app/consts/Consts.h"
 #include "app/packs/Catalogue.h"
 #include "app/packs/DailyPicture.h"
 #include "app/packs/PackDownloads.h"
