@@ -1,0 +1,51 @@
+#include "play/standalone/ActivityScene.h"
+
+#include "app/AppState.h"
+#include "app/Navigation.h"
+#include "media/Music.h"
+#include "media/ParticleEffect.h"
+#include "toolkit/Furniture.h"
+#include "toolkit/HoldOverlay.h"
+
+namespace plimble {
+
+void ActivityScene::create() {
+    playable_ = build();
+    backControl_ = addBackControl();
+    utils::addScenePurchaseOverlay(*this, view(), {.liftsButton = false});
+}
+
+void ActivityScene::enter() {
+    app().particleEffect().Begin();
+    app().state().runMode = true;
+    app().state().pause = false;
+    startMusic();
+    if (playable_) begin();
+}
+
+void ActivityScene::exit() {
+    stop();
+    app().particleEffect().End();
+    app().state().runMode = false;
+}
+
+bool ActivityScene::takesTouches() const { return app().state().runMode && !app().state().pause; }
+
+Ref<> ActivityScene::addBackControl() {
+    return utils::addBackButton(app(), view(), [this] { app().navigation().returnTo(params().fromScene); });
+}
+
+void ActivityScene::startMusic() { app().music().playGameBackground(); }
+
+Ref<Group> ActivityScene::addLayer(std::string id) {
+    const auto layer = view()->add();
+    layer->setId(std::move(id));
+    return layer;
+}
+
+void ActivityScene::endLevel(Ref<> finishedPicture) {
+    levelEndImage = std::move(finishedPicture);
+    app().navigation().EndLevel();
+}
+
+}  // namespace plimble
