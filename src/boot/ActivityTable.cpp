@@ -1,7 +1,13 @@
+#include "activities/learn/cards/ActivityPatterns.h"
+#include "activities/learn/cards/ComparisonQuizzes.h"
 #include "activities/learn/cards/FigureQuizzes.h"
 #include "activities/picture/jigsaw/ActivityPuzzle.h"
 #include "activities/picture/scratch/ActivityScratch.h"
 #include "activities/picture/tiles/ActivityShufflePuzzle.h"
+#include "activities/learn/cards/ToolQuizzes.h"
+#include "activities/learn/rows/ActivityMissingNumber.h"
+#include "activities/learn/rows/ActivityTellTime.h"
+#include "activities/learn/rows/FruitQuizzes.h"
 #include "app/Navigation.h"
 #include "app/consts/SceneNames.h"
 #include "boot/Tables.h"
@@ -18,6 +24,17 @@ void addActivities(App& app) {
     auto& hosted = app.module<HostedActivities>();
 
     // Learn.
+    hosted.add<ActivityCountNumbers>("CountNumbers");
+    hosted.add<ActivityAddNumbers>("AddNumbers");
+    hosted.add<ActivitySubtractNumbers>("SubtractNumbers");
+    hosted.add<ActivityMissingNumber>("MissingNumber");
+    hosted.add<ActivityTellTime>("TellTime");
+    hosted.add<ActivityMoreLessThan>("MoreLessThan");
+    hosted.add<ActivitySmallGreat>("SmallGreat");
+    hosted.add<ActivitySmallBig>("SmallBig");
+    hosted.add<ActivityShortLong>("ShortLong");
+    hosted.add<ActivityShortTall>("ShortTall");
+    hosted.add<ActivityPatterns>("Patterns");
     hosted.add<ActivityColors>("Colors");
     hosted.add<ActivityShapes>("Shapes");
 }

@@ -70,22 +70,27 @@ void addNumeral(App& app, const Ref<Group>& card, int value) {
 
 ItemBatch::ItemBatch(Group& parent, App& app, int value, const ItemBatchOptions& options)
     : Group(parent), value_(value) {
-    AssetLoader& assets = app.assetLoader();
     setAnchor(anchor::kCenter);
-    assets.NewImage(this, options.bgImage);
+    app.assetLoader().NewImage(this, options.bgImage);
     switch (options.contentType) {
         case ContentType::Toys: addToys(app, this, value); break;
-        case ContentType::Toy: addToy(app, this, value, kSingleToyScale); break;
-        case ContentType::Sweet: assets.NewImage(this, "candies", {.frame = value}); break;
         case ContentType::Number: addNumeral(app, this, value); break;
-        case ContentType::Shape:
-            assets.NewImage(this, "shapes", {.frame = value})->setColor(consts::activityColor.at(options.colorIdx - 1));
-            break;
+        case ContentType::Toy: addItemPicture(app, this, value, options, kSingleToyScale); break;
+        case ContentType::Sweet:
+        case ContentType::Shape: addItemPicture(app, this, value, options, 1); break;
     }
 }
 
 Ref<ItemBatch> CreateItemBatch(App& app, const Ref<Group>& parent, int value, const ItemBatchOptions& options) {
     return parent->add<ItemBatch>(app, value, options);
+}
+
+Ref<> addItemPicture(App& app, const Ref<Group>& parent, int value, const ItemBatchOptions& options, double scale) {
+    if (options.contentType == ContentType::Toy) return addToy(app, parent, value, scale);
+    const ImageOptions frame{.frame = value, .scale = scale};
+    if (options.contentType == ContentType::Sweet) return app.assetLoader().NewImage(parent, "candies", frame);
+    const Color color = consts::activityColor.at(options.colorIdx - 1);
+    return app.assetLoader().NewImage(parent, "shapes", frame).with({.color = color});
 }
 
 SheetPicture index2Image(int index) {

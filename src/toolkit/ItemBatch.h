@@ -29,6 +29,9 @@ private:
 /// The card is placed by its centre.
 Ref<ItemBatch> CreateItemBatch(App& app, const Ref<Group>& parent, int value, const ItemBatchOptions& options = {});
 
+/// The single toy, sweet or shape of such a card, without the card.
+Ref<> addItemPicture(App& app, const Ref<Group>& parent, int value, const ItemBatchOptions& options, double scale);
+
 struct SheetPicture {
     std::string_view id;
     int frame = 1;

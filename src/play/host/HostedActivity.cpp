@@ -21,6 +21,10 @@ struct LastTopics {
 
 }  // namespace
 
+Color gameColorOf(int number) { return consts::gameColors[number % consts::gameColors.size()]; }
+
+SpokenLine spokenNumber(int number) { return "num" + std::to_string(number); }
+
 HostedActivity::HostedActivity(ActivityHost& activityHost)
     : Owner(activityHost),
       app(activityHost.app()),
@@ -37,6 +41,14 @@ void HostedActivity::reset() {
 void HostedActivity::onButtonBack() {
     cancelAll();
     question->cancelAll();
+}
+
+void HostedActivity::startWithBalloons(Vec2 mascot, double runOffX) {
+    host.prepareEffect({.position = Vec2{screen.sceneX, screen.maxContentY} + mascot,
+                        .runOff = {runOffX, -screen.screenH},
+                        .hideBalloons = true,
+                        .popQuestionOnCompleteStep = true});
+    popQuestion();
 }
 
 void HostedActivity::clearQuestion() {
@@ -62,7 +74,7 @@ Ref<> HostedActivity::showPrompt(const Prompt& prompt) {
                                    .halo = true});
     text.at(screen.center.x, prompt.y).with({.scale = 0.8, .alpha = 0.5, .id = "question"});
     text->sequence()
-        .tween(text, {.scale = 1, .alpha = 1, .time = consts::defDuration})
+        .tween(text, {.scale = prompt.grownScale, .alpha = 1, .time = consts::defDuration})
         .tween(text, {.scale = prompt.settledScale, .time = consts::backScaleDuration})
         .call([this] { host.resetWakeCheck(); });
     app.music().playEventSound("eqPop");

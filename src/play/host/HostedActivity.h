@@ -24,6 +24,7 @@ struct Prompt {
     double size = consts::titleFontSize;
     Color color = kBlack;
     double y = consts::eqOffY;
+    double grownScale = 1;
     double settledScale = 0.95;
 
     std::vector<SpokenLine> lines;
@@ -31,6 +32,10 @@ struct Prompt {
     /// and 10 more for each right answer of the set so far.
     std::optional<int> alternativeThreshold;
 };
+
+/// One of the `gameColors`, always the same for a number.
+Color gameColorOf(int number);
+SpokenLine spokenNumber(int number);
 
 /// One run of a Learn or Games activity in the host scene. It owns its timers and tweens, which end when the level
 /// changes or the run does. What it wants to remember between runs goes into a module of the `App`.
@@ -55,6 +60,9 @@ public:
     virtual Ref<> getSampleObj() { return {}; }
 
 protected:
+    /// Brings on the mascot that gets a balloon for each question, at a place measured from the bottom left corner of
+    /// the screen, and asks the first question.
+    void startWithBalloons(Vec2 mascot, double runOffX);
     /// Removes `question`, with all that is in it and all that it owns, and makes an empty one on top of `layer`.
     void clearQuestion();
     /// Pops the text in, in `question`, and speaks the lines.

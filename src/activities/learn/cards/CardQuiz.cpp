@@ -15,13 +15,7 @@ constexpr double kRowPitch = 1.2;  ///< In card widths.
 
 }  // namespace
 
-void CardQuiz::start() {
-    host.prepareEffect({.position = Vec2{screen.sceneX, screen.maxContentY} + style_.mascot,
-                        .runOff = {style_.runOffX, -screen.screenH},
-                        .hideBalloons = true,
-                        .popQuestionOnCompleteStep = true});
-    popQuestion();
-}
+void CardQuiz::start() { startWithBalloons(style_.mascot, style_.runOffX); }
 
 void CardQuiz::popQuestion() {
     locked_ = false;
@@ -44,26 +38,29 @@ void CardQuiz::offerRow(const std::vector<Ref<>>& cards, std::size_t answer) {
 
 void CardQuiz::offer(const Ref<>& card, bool isRight) {
     cards_.push_back(card);
+    card->setId("choice");
     card->onTap([this, card, isRight](const Tap& tap) {
         if (std::exchange(locked_, true)) return true;
         host.resetWakeCheck();
-        isRight ? accept(card, tap.position) : refuse(card);
+        isRight ? accept(card, style_.burstsAtCard ? card->toScreen() : tap.position) : refuse(card);
         return true;
     });
 }
 
-void CardQuiz::accept(const Ref<>& card, Vec2 tapPoint) {
+void CardQuiz::accept(const Ref<>& card, Vec2 burst) {
+    app.music().speak(*question, spokenAnswer);  // even if empty: it ends a question that is still being asked
     onRightCardTapped();
-    const Tween lift{.dy = -style_.lift, .scale = style_.liftScale, .time = kQuick, .ease = Ease::OutBack};
+    const Tween lift{
+        .dx = style_.liftAside, .dy = -style_.lift, .scale = style_.liftScale, .time = kQuick, .ease = Ease::OutBack};
     question->sequence()
         .tween(card, lift)
         .wait(kQuick)
         .call([this] { app.music().playEventSound("pop"); })
         .tween(card, {.dy = 2 * style_.lift, .alpha = 0, .time = kQuick, .delay = 50ms});
 
-    question->after(kQuick + 100ms, [this, tapPoint] {
+    question->after(kQuick + 100ms, [this, burst] {
         host.onCorrectAnswer();
-        app.particleEffect().addPartPlacementEffect({layer, tapPoint});
+        app.particleEffect().addPartPlacementEffect({layer, burst});
         if (style_.fadesOut) question->tween({.alpha = 0, .time = kQuick, .delay = 1200ms});
     });
 }

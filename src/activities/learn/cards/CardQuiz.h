@@ -11,8 +11,10 @@ struct CardQuizStyle {
     Vec2 mascot;  ///< From the bottom left corner of the screen.
     double runOffX = 0;
     double lift = 20;  ///< Of the right card.
+    double liftAside = 0;
     double liftScale = 1.1;
-    bool fadesOut = true;  ///< The whole question, after the right answer.
+    bool burstsAtCard = false;  ///< Rather than under the finger.
+    bool fadesOut = true;       ///< The whole question, after the right answer.
 };
 
 /// A question above a few cards, of which one is right. A quiz says what is asked and makes the cards; the judging,
@@ -35,8 +37,11 @@ protected:
     /// Lets a card that is in place be tapped.
     void offer(const Ref<>& card, bool isRight);
 
+    /// Said when the right card is tapped.
+    std::vector<SpokenLine> spokenAnswer;
+
 private:
-    void accept(const Ref<>& card, Vec2 tapPoint);
+    void accept(const Ref<>& card, Vec2 burst);
     void refuse(const Ref<>& card);
 
     CardQuizStyle style_;

@@ -50,7 +50,7 @@ void ActivityColors::buildQuestion() {
 void ActivityShapes::buildQuestion() {
     const FigureQuestion figures = drawShapeQuestion(random, host.currLevelIndex());
     const int shape = figures.target().shape;
-    show(figures, shape, consts::gameColors[shape % consts::gameColors.size()]);
+    show(figures, shape, gameColorOf(shape));
 }
 
 }  // namespace plimble
