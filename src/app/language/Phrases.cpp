@@ -64,7 +64,8 @@ std::string askForOne(const I10l& i10l, std::string_view openingKey, Figure figu
 std::string askForAll(const I10l& i10l, Figure figure) {
     const std::string names =
         spaced(spaced(colorName(i10l, figure), shapeName(i10l, figure)), i10l.getString("shapes"));
-    return fillIn(i10l.getString("questionTouchAllThe"), phraseFor(i10l, "allFigures", figure).value_or(names));
+    const std::string singular = phraseFor(i10l, "oneFigure", figure).value_or(names);
+    return fillIn(i10l.getString("questionTouchAllThe"), phraseFor(i10l, "allFigures", figure).value_or(singular));
 }
 
 }  // namespace plimble
