@@ -72,7 +72,10 @@ Ref<> HostedActivity::showPrompt(const Prompt& prompt) {
                                    .wrap = true,
                                    .font = app.consts().gameFontName,
                                    .halo = true});
-    text.at(screen.center.x, prompt.y).with({.scale = 0.8, .alpha = 0.5, .id = "question"});
+    text.at(screen.center.x, prompt.y).with({.id = "question"});
+    if (!prompt.popsIn) return text;
+
+    text.with({.scale = 0.8, .alpha = 0.5});
     text->sequence()
         .tween(text, {.scale = prompt.grownScale, .alpha = 1, .time = consts::defDuration})
         .tween(text, {.scale = prompt.settledScale, .time = consts::backScaleDuration})

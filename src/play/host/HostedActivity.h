@@ -26,6 +26,7 @@ struct Prompt {
     double y = consts::eqOffY;
     double grownScale = 1;
     double settledScale = 0.95;
+    bool popsIn = true;  ///< Otherwise it is simply there.
 
     std::vector<SpokenLine> lines;
     /// Where given, a short line such as "And now?" may stand in for `lines`: with a chance of 100 less this in 100,
