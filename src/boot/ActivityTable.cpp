@@ -1,5 +1,11 @@
 #include "activities/learn/cards/ActivityPatterns.h"
 #include "activities/learn/cards/ComparisonQuizzes.h"
+#include "activities/games/bubbles/MatchGame.h"
+#include "activities/games/bubbles/PopNumber.h"
+#include "activities/games/bunnies/WhackAMole.h"
+#include "activities/games/memory/MemoryGame.h"
+#include "activities/games/rain/ShapeRainGame.h"
+#include "activities/games/rain/Stacks.h"
 #include "activities/learn/cards/FigureQuizzes.h"
 #include "activities/picture/jigsaw/ActivityPuzzle.h"
 #include "activities/picture/scratch/ActivityScratch.h"
@@ -37,6 +43,14 @@ void addActivities(App& app) {
     hosted.add<ActivityPatterns>("Patterns");
     hosted.add<ActivityColors>("Colors");
     hosted.add<ActivityShapes>("Shapes");
+
+    // Games.
+    hosted.add<ActivityPopNumber>("PopNumber");
+    hosted.add<ActivityMatchGame>("MatchGame");
+    hosted.add<ActivityMemoryGame>("MemoryGame");
+    hosted.add<ActivityWhackAMole>("WhackAMole");
+    hosted.add<ActivityShapeRainGame>("ShapeRainGame");
+    hosted.add<ActivityStacks>("Stacks");
 }
 
 }  // namespace plimble

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <span>
 
+#include "engine/render/ImageSheet.h"
+#include "engine/render/Texture.h"
+
 namespace plimble {
 namespace {
 
@@ -121,6 +124,22 @@ std::vector<Vec2> traceOutline(Size size, const std::function<bool(Vec2)>& isSol
     simplify(edge, std::max(1.0, coarseness * kToleranceOfCoarseness), outline);
     for (Vec2& corner : outline) corner -= Vec2{size.width, size.height} / 2;
     return outline;
+}
+
+std::vector<Vec2> traceOutline(const ImageFrame& frame, double coarseness) {
+    const auto isSolidAt = [&frame](Vec2 point) { return isSolid(frame, point); };
+    return traceOutline(frame.size, isSolidAt, coarseness);
+}
+
+bool isSolid(const ImageFrame& frame, Vec2 fromCenter) {
+    constexpr int kHalfOpaque = 128;
+    const Bounds picture = Bounds::around({}, frame.size);
+    if (!frame || !picture.contains(fromCenter)) return false;
+    const Vec2 fraction = Transform::mapping(picture, frame.region)(fromCenter);
+    const Bitmap& pixels = frame.texture->pixels();
+    const int x = static_cast<int>(fraction.x * pixels.width());
+    const int y = static_cast<int>(fraction.y * pixels.height());
+    return pixels.at(x, y).a >= kHalfOpaque;
 }
 
 }  // namespace plimble

@@ -31,6 +31,7 @@ public:
         fixture_.density = static_cast<float>(options.density);
         fixture_.friction = static_cast<float>(options.friction);
         fixture_.restitution = static_cast<float>(options.bounce);
+        if (options.bounce >= 1) fixture_.restitutionThreshold = 0;  // or what grazes a wall would cling to it
         fixture_.isSensor = options.sensor;
         fixture_.filter.categoryBits = options.filter.category;
         fixture_.filter.maskBits = options.filter.mask;

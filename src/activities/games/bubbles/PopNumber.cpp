@@ -1,0 +1,109 @@
+#include "activities/games/bubbles/PopNumber.h"
+
+#include "activities/games/Draws.h"
+#include "app/AppState.h"
+#include "engine/physics/Physics.h"
+#include "media/Music.h"
+#include "media/ParticleEffect.h"
+#include "play/host/ActivityHost.h"
+#include "toolkit/Numerals.h"
+#include "toolkit/Walls.h"
+
+namespace plimble {
+namespace {
+
+constexpr double kDiameter = 125;
+constexpr double kFontSize = consts::headerFontSize + 8;
+constexpr int kStartSpeed = 120;
+/// A bubble that was shot at and missed leaves at up to so many steps of speed on each axis.
+constexpr int kDodgeSteps = 10;
+constexpr double kDodgeStep = 20;
+
+}  // namespace
+
+void ActivityPopNumber::start() {
+    app.physics().setGravity({});
+    utils::blockScreen(app, layer, 1);
+    bow_ = layer->add<Bow>().at(screen.center.x, screen.maxContentY);
+    popQuestion();
+}
+
+void ActivityPopNumber::popQuestion() {
+    clearQuestion();
+    bubbles_.clear();
+    bow_->toFront();
+    const LevelRange& level = host.level();
+    symbols_ = Symbols::of(level, random.draw(1, 4));
+    for (int value = level.startNum; value <= level.endNum; ++value) addBubble(value);
+    app.physics().start();
+    pickTarget();
+}
+
+void ActivityPopNumber::onButtonBack() {
+    BoardActivity::onButtonBack();
+    bow_->unload();
+}
+
+void ActivityPopNumber::addBubble(int value) {
+    // Wholly inside the walls, so that a crowd of neighbours cannot squeeze it out through one.
+    const Bounds room = screen.safeArea().grown(-kDiameter / 2);
+    const Vec2 place{random.between(room.left, room.right), random.between(room.top, room.bottom)};
+    const auto bubble = question->add<Bubble>(value, kDiameter).at(place);
+    symbols_.write(bubble->contents(), value, {.size = kFontSize, .halo = true});
+    app.physics()
+        .addBody(bubble,
+                 {.density = 1, .friction = 0.1, .bounce = 1, .radius = bubble->radius(), .fixedRotation = true})
+        .setVelocity(drawOffset(random, kStartSpeed));
+    bubble->whenPoked([this, bubble] { shootAt(bubble); });
+    bubbles_.push_back(bubble);
+}
+
+void ActivityPopNumber::pickTarget() {
+    const Ref<Bubble> bubble = random.pick(bubbles_);
+    hint_ = bubble;
+    target_ = bubble->val();
+
+    targetText_ = symbols_.write(question, target_, {.size = consts::eqFontSize, .halo = true});
+    targetText_.at(screen.center.x, screen.sceneY + consts::eqOffY).with({.scale = 0.7, .alpha = 0, .id = "question"});
+    targetText_->toBack();
+    question->sequence().tween(targetText_, {.scale = 1.2, .alpha = 1}).tween(targetText_, {.scale = 1, .time = 200ms});
+    utils::num2voice(app, target_, symbols_.mode);
+    loadArrow();
+}
+
+void ActivityPopNumber::loadArrow() {
+    bow_->load([this] { isBusy = false; });
+}
+
+void ActivityPopNumber::shootAt(const Ref<Bubble>& bubble) {
+    host.resetWakeCheck();
+    const bool isRight = bubble->val() == target_;
+    if (isRight) hint_ = {};
+    if (!bow_->ready()) return;
+
+    const Shot shot = aimAhead(bow_->position(), bubble->position(), app.physics().bodyOf(bubble).velocity());
+    if (isRight) {
+        bow_->shoot(shot, [this, bubble] { pop(bubble); });
+    } else {
+        bow_->shoot(spoiled(shot, random), [this, bubble] { miss(bubble); });
+    }
+}
+
+void ActivityPopNumber::miss(const Ref<Bubble>& bubble) {
+    app.physics().bodyOf(bubble).setVelocity(drawOffset(random, kDodgeSteps) * kDodgeStep);
+    loadArrow();
+}
+
+void ActivityPopNumber::pop(const Ref<Bubble>& bubble) {
+    app.music().playEventSound("pop");
+    app.particleEffect().addPartPlacementEffect(bubble);
+    bow_->fadeArrow();
+    question->sequence().tween(bubble, {.alpha = 0}).call([this, bubble] {
+        std::erase(bubbles_, bubble);
+        bubble->remove();
+        targetText_->tween({.scale = 0.5, .alpha = 0, .thenRemove = true});
+        bubbles_.empty() ? endBoard() : pickTarget();
+    });
+}
+
+}  // namespace plimble

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "activities/games/Symbols.h"
+#include "activities/games/bubbles/Bow.h"
+#include "activities/games/bubbles/Bubble.h"
+#include "play/host/BoardActivity.h"
+
+namespace plimble {
+
+/// Every number or letter of the level drifts about in a bubble. They are called one by one, and the bow shoots at the
+/// bubble that the child taps.
+class ActivityPopNumber final : public BoardActivity {
+public:
+    explicit ActivityPopNumber(ActivityHost& host) : BoardActivity(host) {}
+
+    void start() override;
+    void popQuestion() override;
+    void onButtonBack() override;
+    Ref<> getSampleObj() override { return hint_; }
+
+private:
+    void addBubble(int value);
+    void pickTarget();
+    void loadArrow();
+    void shootAt(const Ref<Bubble>& bubble);
+    void miss(const Ref<Bubble>& bubble);
+    void pop(const Ref<Bubble>& bubble);
+
+    Symbols symbols_;
+    Ref<Bow> bow_;
+    std::vector<Ref<Bubble>> bubbles_;  ///< Those that are left.
+    int target_ = 0;
+    Ref<> targetText_;
+    Ref<> hint_;  ///< The target's bubble, until the child has found it.
+};
+
+}  // namespace plimble
