@@ -2,6 +2,10 @@
 #include "app/consts/SceneNames.h"
 #include "boot/Tables.h"
 #include "home/main/ParkScreen.h"
+#include "play/choosers/ActivitiesSelectView.h"
+#include "play/choosers/SelectActivityPage.h"
+#include "play/ending/LevelEnd.h"
+#include "play/ending/TestSummaryPage.h"
 #include "play/host/ActivityHost.h"
 #include "play/levels/LevelSelectPage.h"
 #include "play/levels/ZoneSelectPage.h"
@@ -18,6 +22,10 @@ void addScenes(App& app) {
     screens.addScene<ActivityHost>(consts::HostSceneName);
     screens.addScene<LevelSelectPage>(consts::LevelSelectScreenName);
     screens.addScene<ZoneSelectPage>(consts::ZoneSelectScreenName);
+    screens.addScene<SelectActivityPage>(consts::selectActivityScreenName);
+    screens.addScene<ActivitiesSelectView>(consts::ActivitiesSelectScreenName);
+    screens.addScene<LevelEnd>(consts::levelEndScreenName);
+    screens.addScene<TestSummaryPage>(consts::testSummaryPage);
 }
 
 }  // namespace plimble

@@ -2,12 +2,11 @@
 
 namespace plimble {
 
-void followFinger(const Ref<>& object, std::function<void(const Touch&)> onLifted, Callback onDown) {
+void followFinger(const Ref<>& object, std::function<void(const Touch&)> onLifted, std::function<bool()> onDown) {
     object->onTouch(
         [node = object.get(), onLifted = std::move(onLifted), onDown = std::move(onDown)](const Touch& touch) {
             if (touch.began()) {
-                node->capture(touch);
-                if (onDown) onDown();
+                if (!onDown || onDown()) node->capture(touch);
             } else if (touch.over() && node->holds(touch)) {
                 onLifted(touch);
             }

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/AppState.h"
+#include "app/consts/Colors.h"
 #include "app/consts/Numbers.h"
 #include "engine/display/Shapes.h"
 #include "media/Music.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr Millis kSlideTime = 500ms;
 constexpr Millis kDotFadeTime = 250ms;
+constexpr double kPlateMargin = 2;
 
 }  // namespace
 
@@ -37,6 +39,11 @@ void PagedStrip::addDots() {
                                   .at(dot->position())
                                   .with({.alpha = 0, .color = layout_.dotColor}));
     }
+
+    // Alone they are lost in a busy background.
+    const Bounds plate = row->localBounds().grown(kPlateMargin);
+    const Color shade = layout_.dotColor == kWhite ? consts::getMenuSkyColor() : kWhite;
+    row->add<RoundedRect>(plate.size(), plate.height() / 2, shade).at(plate.center())->toBack();
 }
 
 Ref<Group> PagedStrip::addItem(Vec2 place, Callback onTap) {
