@@ -1,6 +1,9 @@
 #include "app/Navigation.h"
 #include "app/consts/SceneNames.h"
 #include "boot/Tables.h"
+#include "home/browser/SectionBrowser.h"
+#include "home/browser/TabbedBrowser.h"
+#include "home/main/OldStyleScreen.h"
 #include "home/main/ParkScreen.h"
 #include "play/choosers/ActivitiesSelectView.h"
 #include "play/choosers/SelectActivityPage.h"
@@ -17,6 +20,9 @@ void addScenes(App& app) {
 
     // Home.
     screens.addScene<ParkScreen>(consts::NewMenuScreenName);
+    screens.addScene<OldStyleScreen>(consts::MenuScreenName);
+    screens.addScene<SectionBrowser>(consts::NewPacksPageName);
+    screens.addScene<TabbedBrowser>(consts::packsPageName);
 
     // Play.
     screens.addScene<ActivityHost>(consts::HostSceneName);

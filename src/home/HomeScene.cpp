@@ -8,12 +8,12 @@
 
 namespace plimble {
 
-void HomeScene::leaveFor(std::string_view scene, std::string_view voice, SceneParams params) {
+bool HomeScene::leaveFor(std::string_view scene, std::string_view voice, SceneParams params) {
     Navigation& navigation = app().navigation();
-    if (!navigation.hasScene(scene) || !startLeaving()) return;
+    if (!navigation.hasScene(scene) || !startLeaving()) return false;
     if (!voice.empty()) say(voice);
     params.fromScene = name();
-    navigation.gotoScene(scene, std::move(params));
+    return navigation.gotoScene(scene, std::move(params));
 }
 
 void HomeScene::goBackTo(std::string_view scene) {

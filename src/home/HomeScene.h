@@ -15,9 +15,9 @@ public:
 protected:
     /// The navigation guard. True for the first caller of a visit, who must then see to it that the scene is left.
     bool startLeaving() { return !std::exchange(leaving_, true); }
-    /// Opens a scene that returns to this one, and says the clip `voice` of the folder "buttons", if any. Nothing
-    /// happens once the scene is being left, or when no scene has that name.
-    void leaveFor(std::string_view scene, std::string_view voice = {}, SceneParams params = {});
+    /// Opens a scene that returns to this one, and says the clip `voice` of the folder "buttons", if any. False,
+    /// and nothing happens, once the scene is being left, or when no scene has that name.
+    bool leaveFor(std::string_view scene, std::string_view voice = {}, SceneParams params = {});
     /// For a back button: to the named scene, or to the main screen where that no longer exists.
     void goBackTo(std::string_view scene);
     /// A clip of the folder "buttons", at the voice's volume.

@@ -34,7 +34,7 @@ struct PackEntry {
     int levels = 1;
     PackStatus status = PackStatus::Preview;
     bool isPreloadedPack = false;  ///< It ships with the app.
-    int ord = 0;                   ///< Its place in a section.
+    std::optional<int> ord;        ///< Its place in a section.
 
     // Only for packs that are downloaded.
     std::optional<bool> hasLib2x;  ///< There is a separate archive of high-resolution images.

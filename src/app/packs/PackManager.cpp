@@ -31,6 +31,15 @@ constexpr std::pair<std::string_view, const char*> kOwnSelectionPages[] = {
     {WriteWordsPackName, wordsPackSelectScreenName},  {BalloonPopPackName, LevelSelectScreenName},
 };
 
+/// A browser that was opened for a pack must not try that pack again, and again.
+void rebuildCurrentScene(App& app) {
+    const TrackedScene* scene = app.navigation().currentScene();
+    if (!scene || scene->params().pack.empty()) return app.engine().scenes().reload();
+    SceneParams params = scene->params();
+    params.pack.clear();
+    app.navigation().gotoScene(scene->name(), std::move(params));
+}
+
 }  // namespace
 
 PackManager& App::packManager() { return module<PackManager>(); }
@@ -78,7 +87,7 @@ bool PackManager::SetCurrentPack(std::string_view name, Scene& scene) {
     app_.analytics().logEvent(Events::activityStart, {{"pack", current_}});
     scene.after(kChoiceDelay, [this, pack = current_, from = scene.name()] {
         // The scene has locked itself for the departure: only building it anew is sure to free it.
-        if (!openPack(pack, from)) app_.engine().scenes().reload();
+        if (!openPack(pack, from)) rebuildCurrentScene(app_);
     });
     return hasData;
 }

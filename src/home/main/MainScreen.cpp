@@ -4,6 +4,7 @@
 #include "app/consts/SceneNames.h"
 #include "app/packs/PackManager.h"
 #include "media/assets/AssetLoader.h"
+#include "play/levels/LevelSelectUtil.h"
 #include "toolkit/menus/Landscape.h"
 
 namespace plimble {
@@ -26,7 +27,7 @@ void MainScreen::playDaily(std::string_view voice) {
     if (!packs.isDailyPackReady() || !startLeaving()) return;
     packs.SetCurrentPackName(PackManager::dailyDirName);
     say(voice);
-    packs.SetCurrentPack(PackManager::dailyDirName, *this);
+    LevelSelectUtil::onItemSelected(app(), {.id = 1});
 }
 
 }  // namespace plimble

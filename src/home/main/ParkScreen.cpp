@@ -62,8 +62,11 @@ std::string ParkScreen::ambientEffect() const {
 
 void ParkScreen::visit(const std::string& section) {
     if (section == FunPark::kDaily) return playDaily(section);
-    if (section == FunPark::kStickers) return leaveFor(consts::MyStickersScreenName, section, {.section = section});
-    leaveFor(consts::NewPacksPageName, soundNameOf(section), {.section = section});
+    if (section == FunPark::kStickers) {
+        leaveFor(consts::MyStickersScreenName, section, {.section = section});
+    } else {
+        leaveFor(consts::NewPacksPageName, soundNameOf(section), {.section = section});
+    }
 }
 
 }  // namespace plimble

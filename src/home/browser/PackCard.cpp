@@ -1,0 +1,109 @@
+#include "home/browser/PackCard.h"
+
+#include "app/App.h"
+#include "app/consts/Consts.h"
+#include "app/packs/PackManager.h"
+#include "app/profiles/Character.h"
+#include "engine/display/Shapes.h"
+#include "media/assets/AssetLoader.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Texts.h"
+
+namespace plimble {
+namespace {
+
+constexpr double kCardWidth = 1.2;  // in units
+constexpr double kPictureMargin = 8;
+constexpr double kNameMargin = 14;
+constexpr double kBadgeInset = 16;
+constexpr double kBadgeTextSize = 22;
+/// A progress bar is so much wider than it is asked to be.
+constexpr double kBarOverhang = 1.2;
+
+}  // namespace
+
+PackCard::PackCard(Group& parent, CardParams params, double stretch)
+    : Group(parent), params_(std::move(params)), face_(add()) {
+    setId(packName());
+    const Ref<> card = app().assetLoader().NewImage(face_, "card");
+    const double scale = kCardWidth * params_.unit / card->width();
+    card->setScale(scale, scale + stretch);
+    box_ = Bounds::around({}, {card->width() * card->xScale(), card->height() * card->yScale()});
+    pictureBox_ = Bounds::at({-params_.unit / 2, box_.top + kPictureMargin}, {params_.unit, params_.unit});
+    pictureLayer_ = face_->add().at(pictureBox_.center());
+}
+
+App& PackCard::app() const { return App::of(*this); }
+
+const PackEntry& PackCard::entry() const { return *app().packManager().findEntry(packName()); }
+
+void PackCard::loadPicture() {
+    if (alive() && pictureLayer_->children().empty())
+        app().assetLoader().NewImageRect(pictureLayer_, packName(), pictureBox_.size());
+}
+
+void PackCard::addName(double bottom) {
+    const Bounds room{box_.left + kNameMargin, pictureBox_.bottom - kPictureMargin / 2, box_.right - kNameMargin,
+                      bottom};
+    ui::newText(app(), face_, entry().displayName,
+                {.size = (consts::textFontSize - 8) * app().consts().screenRatio,
+                 .color = consts::headerColor,
+                 .maxWidth = room.width(),
+                 .maxHeight = room.height(),
+                 .wrap = true})
+        .at(room.center());
+}
+
+void PackCard::addAgeBadge(double radius) {
+    if (!entry().age) return;
+    // In the corner, where it hides none of the picture's figures.
+    const Ref<Group> badge = face_->add().at(box_.right - radius - kPictureMargin, box_.top + radius + kPictureMargin);
+    badge->add<Circle>(radius, consts::getMenuColor(7))->setStroke(3, kWhite);
+    ui::newText(app(), badge, std::to_string(*entry().age) + "+", {.size = radius, .color = consts::ColorWhiteDim});
+}
+
+Ref<> PackCard::addLevelBadge() {
+    constexpr Vec2 kPadding{9, 1};
+    const PackEntry& pack = entry();
+    if (pack.levels <= 1) return {};
+    std::string count = std::to_string(pack.levels);
+    if (pack.status == PackStatus::Available)
+        count = std::to_string(app().character().GetPackNumCompletedItems(packName())) + "/" + count;
+
+    const Ref<Group> badge = face_->add().with({.anchor = anchor::kTopLeft});
+    const Size text =
+        ui::newText(app(), badge, count, {.size = kBadgeTextSize, .color = levelBadgeColor(), .embossed = false})
+            ->size();
+    const Size plate{text.width + 2 * kPadding.x, text.height + 2 * kPadding.y};
+    badge->add<RoundedRect>(plate, plate.height / 2, kWhite)->toBack();
+    return badge.at(box_.topLeft() + Vec2{kBadgeInset, kBadgeInset} - Vec2{kPadding.x, kPadding.x});
+}
+
+void PackCard::refresh() {
+    if (!alive()) return;
+    std::exchange(levelBadge_, addLevelBadge())->remove();
+    std::exchange(control_, addControl(offerOf(entry(), params_.mode)))->remove();
+}
+
+/// Each part of an archive has a bar of its own.
+void PackCard::showDownload(const PackEvent& event) {
+    using enum PackEvent::Phase;
+    if (!alive() || event.phase == Unpacked) return;
+    if (!progressBar_ && event.phase != Ended) {
+        hideControl();
+        const double total =
+            event.bytesEstimated > 0 ? static_cast<double>(event.bytesEstimated) : ProgressParams::kNoTotal;
+        progressBar_ = utils::createProgressBar(app(), face_,
+                                                {.end = total,
+                                                 .width = progressBox_.width() / kBarOverhang,
+                                                 .size = progressBox_.height(),
+                                                 .showText = true,
+                                                 .percent = true})
+                           .at(progressBox_.center())
+                           .with({.id = "progress"});
+    }
+    progressBar_->setProgressValue(static_cast<double>(event.bytesTransferred));
+    if (event.phase == Ended) std::exchange(progressBar_, {})->tween({.alpha = 0, .time = 500ms, .thenRemove = true});
+}
+
+}  // namespace plimble
