@@ -137,13 +137,13 @@ void Driver::resume(std::chrono::seconds away) {
     engine().device().resume();
 }
 
-void Driver::awaitFirstScene() {
+void Driver::awaitStart() {
     while (!app_->module<Boot>().started() && !engine().device().isSuspended()) step();
 }
 
 void Driver::gotoScene(const std::string& name, const SceneParams& params) {
     if (!app_->navigation().hasScene(name)) throw std::invalid_argument("no such scene: " + name);
-    awaitFirstScene();
+    awaitStart();
     app_->navigation().gotoScene(name, params);
 }
 

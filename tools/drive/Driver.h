@@ -85,7 +85,8 @@ public:
     void drag(Vec2 from, Vec2 to, Millis time);
     void resume(std::chrono::seconds away);
 
-    /// These two first let the app finish starting.
+    /// Runs frames until the splash has gone. The next two do that first.
+    void awaitStart();
     void gotoScene(const std::string& name, const SceneParams& params);
     /// Starts a level as choosing it would, downloading the pack first if need be.
     void play(const std::string& pack, int level = 1);
@@ -103,7 +104,6 @@ private:
     class ScratchFolder;
 
     void listen();
-    void awaitFirstScene();
     void download(const std::string& pack);
 
     std::unique_ptr<ScratchFolder> scratch_;

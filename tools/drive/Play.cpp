@@ -36,7 +36,7 @@ void Driver::download(const std::string& pack) {
 }
 
 void Driver::play(const std::string& pack, int level) {
-    awaitFirstScene();
+    awaitStart();
     if (level < 1 || level > levelsOf(*app_, pack)) throw std::invalid_argument("no such level of " + pack);
     download(pack);
     if (!app_->packManager().SetCurrentPackName(pack)) throw std::runtime_error("nothing to play in " + pack);

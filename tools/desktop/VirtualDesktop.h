@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/Process.h"
+#include "engine/display/Geometry.h"
+#include "engine/render/Bitmap.h"
+
+struct _XDisplay;
+
+namespace plimble {
+
+/// An X server that nobody sees, on which the real program opens its real window. It stands in for the user and for
+/// the window manager. Points are pixels of the window.
+class VirtualDesktop {
+public:
+    VirtualDesktop();
+    ~VirtualDesktop();
+
+    /// Starts `plimble` here, with no sound device.
+    std::unique_ptr<Process> launch(const std::vector<std::string>& arguments) const;
+
+    /// Whether a window with that title is showing. The rest acts on the one last found.
+    bool findWindow(const std::string& title);
+    Pixel pixelAt(Vec2 point) const;
+    void click(Vec2 point) const;
+    void resize(Size size) const;
+    void minimise() const;
+    void close() const;
+
+private:
+    Process server_;
+    std::string name_;
+    _XDisplay* display_ = nullptr;
+    unsigned long window_ = 0;
+};
+
+}  // namespace plimble

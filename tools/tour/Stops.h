@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plimble {
+
+class Driver;
+
+/// One thing that a child can have before their eyes, and how to get there from anywhere.
+struct Stop {
+    std::string name;
+    std::function<void(Driver&)> visit;
+};
+
+/// Every screen that start-up registers, every Learn and Games activity at its highest level, and every kind of picture
+/// activity. The toddler, the gallery and the benchmark all take this one tour.
+std::vector<Stop> everyStop(Driver& driver);
+
+}  // namespace plimble
