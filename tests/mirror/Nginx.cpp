@@ -1,13 +1,8 @@
 #include "Nginx.h"
 
-#include <csignal>
 #include <stdexcept>
-#include <thread>
 
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "support/HttpServer.h"
 
@@ -36,25 +31,11 @@ std::string freeAddress() {
 
 }  // namespace
 
-Nginx::Nginx(const std::string& root) {
-    const std::string address = freeAddress();
-    url_ = "http://" + address;
-    const std::string configuration = folder_.write("nginx.conf", fmt::format(kConfiguration, address, root));
-    const char* arguments[] = {kProgram, "-p",   folder_.path().c_str(), "-c", configuration.c_str(), "-e",
-                               "stderr", nullptr};
-    if (posix_spawn(&process_, kProgram, nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
-        throw std::runtime_error("nginx is not installed");
-    }
+Nginx::Nginx(const std::string& root)
+    : address_(freeAddress()),
+      process_({kProgram, "-p", folder_.path(), "-e", "stderr", "-c", folder_.write("nginx.conf", fmt::format(kConfiguration, address_, root))}) {
     // It writes this file once its port is open.
-    while (!folder_.has("nginx.pid")) {
-        if (waitpid(process_, nullptr, WNOHANG) != 0) throw std::runtime_error("nginx did not start");
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
-Nginx::~Nginx() {
-    kill(process_, SIGKILL);
-    waitpid(process_, nullptr, 0);
+    if (!eventually([this] { return folder_.has("nginx.pid"); })) throw std::runtime_error("nginx did not start: " + process_.output());
 }
 
 }  // namespace plimble

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include <sys/types.h>
-
+#include "desktop/Process.h"
 #include "support/TempFolder.h"
 
 namespace plimble {
@@ -13,17 +12,14 @@ class Nginx {
 public:
     /// Returns once it listens. Throws if it does not start.
     explicit Nginx(const std::string& root);
-    ~Nginx();
-    Nginx(const Nginx&) = delete;
-    Nginx& operator=(const Nginx&) = delete;
 
     /// Without a slash at its end.
-    const std::string& url() const { return url_; }
+    std::string url() const { return "http://" + address_; }
 
 private:
     TempFolder folder_;
-    std::string url_;
-    pid_t process_ = 0;
+    std::string address_;
+    Process process_;
 };
 
 }  // namespace plimble

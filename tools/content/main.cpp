@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     command.add_option("--only", options.build.only, "Build only the outputs that match, such as 'res/controls/*'");
     command
-        .add_option("--contact-sheet", options.contactSheet, "Draw the pictures of a built folder or glob to a file")
+        .add_option("--contact-sheet", options.contactSheet, "Draw the pictures of any folder, or a glob of built ones")
         ->expected(2);
     command.add_option("--cell", options.cell, "The size of a picture on the contact sheet")
         ->check(CLI::Range(32, 2048));

@@ -49,7 +49,7 @@ VirtualDesktop::~VirtualDesktop() {
 std::unique_ptr<Process> VirtualDesktop::launch(const std::vector<std::string>& arguments) const {
     std::vector<std::string> command{siblingProgram("plimble")};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    return std::make_unique<Process>(command, std::vector<std::string>{"DISPLAY=" + name_, "WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null"});
+    return std::make_unique<Process>(command, std::vector<std::string>{display(), "WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null"});
 }
 
 bool VirtualDesktop::findWindow(const std::string& title) {

@@ -19,6 +19,8 @@ public:
     VirtualDesktop();
     ~VirtualDesktop();
 
+    /// For a process's environment.
+    std::string display() const { return "DISPLAY=" + name_; }
     /// Starts `plimble` here, with no sound device.
     std::unique_ptr<Process> launch(const std::vector<std::string>& arguments) const;
 

@@ -77,8 +77,10 @@ std::string backdropOf(const std::vector<Specimen>& specimens) {
 Bitmap drawContactSheet(const Rasteriser& rasteriser, const fs::path& outputFolder, const std::string& which,
                         int cell) {
     std::vector<Specimen> specimens;
-    for (const fs::path& file : filesUnder(outputFolder)) {
-        if (isChosen(file.lexically_relative(outputFolder), which)) collect(file, specimens);
+    const bool isOwnFolder = fs::is_directory(which);
+    const fs::path root = isOwnFolder ? fs::path{which} : outputFolder;
+    for (const fs::path& file : filesUnder(root)) {
+        if (isChosen(file.lexically_relative(root), isOwnFolder ? "*" : which)) collect(file, specimens);
     }
     if (specimens.empty()) throw Error(which, "holds no built picture");
 

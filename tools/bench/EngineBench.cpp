@@ -99,4 +99,3 @@ BENCHMARK(liveParticles)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::
 }  // namespace
 }  // namespace plimble
 
-BENCHMARK_MAIN();

@@ -1,0 +1,104 @@
+// What each screen of the app costs to build and to run, and whether anything piles up from one to the next.
+
+#include <algorithm>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "drive/Driver.h"
+#include "tour/Stops.h"
+
+namespace plimble {
+namespace {
+
+using Time = std::chrono::steady_clock;
+
+constexpr int kFrames = 300;
+constexpr int kSceneChanges = 500;
+constexpr double kMebibyte = 1024 * 1024;
+const DriverOptions kOptions{.size = {1024, 768}};
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+void screen(benchmark::State& state, const Stop& stop) {
+    Driver driver{kOptions};
+    driver.awaitStart();
+    driver.stats();
+
+    auto start = Time::now();
+    stop.visit(driver);
+    state.counters["buildMs"] = Millis{Time::now() - start}.count();
+    start = Time::now();
+    driver.stats();
+    state.counters["firstDrawMs"] = Millis{Time::now() - start}.count();
+
+    std::vector<double> own, whole;
+    int drawCalls = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        start = Time::now();
+        driver.step();
+        const DriverStats stats = driver.stats();
+        whole.push_back(Millis{Time::now() - start}.count());
+        own.push_back((stats.updateTime + stats.drawTime).count());
+        drawCalls = std::max(drawCalls, stats.drawCalls);
+        state.SetIterationTime(own.back() / 1000);
+    }
+    state.counters["medianMs"] = percentile(own, 0.5);
+    state.counters["p99Ms"] = percentile(own, 0.99);
+    state.counters["withDriverMs"] = percentile(whole, 0.5);
+    state.counters["drawCalls"] = drawCalls;
+    state.counters["textureMiB"] = static_cast<double>(driver.stats().textureBytes) / kMebibyte;
+}
+
+double heapMebibytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kMebibyte;
+}
+
+/// Compares one screen after the first round of all, which fills the caches, with the same screen at the end.
+void sceneChanges(benchmark::State& state) {
+    Driver driver{kOptions};
+    const auto stops = everyStop(driver);
+    const auto visit = [&](const Stop& stop) {
+        stop.visit(driver);
+        driver.wait(1500ms);
+        driver.takeEvents();
+        return driver.stats();
+    };
+    for (const Stop& stop : stops) visit(stop);
+    const DriverStats before = visit(stops.front());
+    const double heapBefore = heapMebibytes();
+
+    std::size_t next = 0;
+    for ([[maybe_unused]] auto change : state) visit(stops[++next % stops.size()]);
+    const DriverStats after = visit(stops.front());
+    state.counters["moreNodes"] = after.nodes - before.nodes;
+    state.counters["moreTextureMiB"] = (static_cast<double>(after.textureBytes) - static_cast<double>(before.textureBytes)) / kMebibyte;
+    state.counters["moreHeapMiB"] = heapMebibytes() - heapBefore;
+}
+
+BENCHMARK(sceneChanges)->Iterations(kSceneChanges)->Unit(benchmark::kMillisecond);
+
+void registerScreens() {
+    Driver driver;
+    for (const Stop& stop : everyStop(driver)) {
+        benchmark::RegisterBenchmark(("screen/" + stop.name).c_str(), screen, stop)
+            ->Iterations(kFrames)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+}  // namespace
+}  // namespace plimble
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    plimble::registerScreens();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
