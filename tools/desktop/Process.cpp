@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -18,6 +19,7 @@ namespace {
 
 [[noreturn]] void become(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);  // so that a read-only folder is one to root too
     for (const std::string& entry : environment) {
         const std::size_t equals = entry.find('=');
         const std::string name = entry.substr(0, equals);
