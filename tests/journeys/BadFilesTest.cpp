@@ -23,7 +23,8 @@ constexpr int kStars = 42;
 constexpr const char* kPack = "christmaspuzzle";
 
 void mistype(nlohmann::json& value, Random& random, int oneIn) {
-    const nlohmann::json kStrangers = nlohmann::json::parse(R"([null, true, -7, 0, 1e30, 2147483647, "", "../x", [], [[0]], {"a": 1}])");
+    const nlohmann::json kStrangers =
+        nlohmann::json::parse(R"([null, true, -7, 0, 1e30, 2147483647, "", "../x", [], [[0]], {"a": 1}])");
     for (auto& child : value) {
         if (random.draw(1, oneIn) == 1) {
             child = random.pick(kStrangers);
@@ -126,7 +127,8 @@ TEST_F(BadFiles, AKillInTheMiddleOfSavingLosesNothing) {
     std::string endlessSaving = "wait 1000\n";
     for (int i = 0; i < 3000; ++i) endlessSaving += "suspend\nresume 1\n";
     for (int kill = 0; kill < 8; ++kill) {
-        Process program{{siblingProgram("plimble-drive"), "--documents", documents.path()}, {"TMPDIR=" + documents.path()}};
+        Process program{{siblingProgram("plimble-drive"), "--documents", documents.path()},
+                        {"TMPDIR=" + documents.path()}};
         program.write(endlessSaving);
         ASSERT_TRUE(eventually([&] { return !program.output().empty(); }));
         std::this_thread::sleep_for(Millis{random.between(0, 30)});

@@ -24,11 +24,10 @@ TEST(Program, WhatCannotStartSaysWhyInOneLine) {
         std::vector<std::string> environment;
         const char* reason;
     };
-    for (auto [command, environment, reason] : {Case{{plimble, "--loud"}, {}, "--loud"},
-                                                Case{{plimble}, {"DISPLAY", "WAYLAND_DISPLAY"}, "display"},
-                                                Case{{plimble}, {desktop.display(), "WAYLAND_DISPLAY", "SDL_VIDEO_GL_DRIVER=none", "SDL_VIDEO_EGL_DRIVER=none"}, "OpenGL"},
-                                                Case{{strayCopy}, {}, "resources"},
-                                                Case{{siblingProgram("plimble-drive"), "--size", "big"}, {}, "size"}}) {
+    for (auto [command, environment, reason] :
+         {Case{{plimble, "--loud"}, {}, "--loud"}, Case{{plimble}, {"DISPLAY", "WAYLAND_DISPLAY"}, "display"},
+          Case{{plimble}, {desktop.display(), "WAYLAND_DISPLAY", "LIBGL_DRIVERS_PATH=" + folder.path()}, "OpenGL"},
+          Case{{strayCopy}, {}, "resources"}, Case{{siblingProgram("plimble-drive"), "--size", "big"}, {}, "size"}}) {
         command.insert(command.end(), {"--documents", folder / "documents"});
         Process program{command, environment};
         EXPECT_EQ(program.finish(), 1) << reason;
@@ -54,7 +53,8 @@ protected:
     std::unique_ptr<Process> open() {
         auto program = desktop.launch({"--documents", folder.path()});
         const auto showsWhite = [this] { return desktop.pixelAt({5, 5}) == Pixel::of(kWhite); };
-        EXPECT_TRUE(eventually([&] { return desktop.findWindow("Plimble") && folder.has("packs") && !showsWhite(); })) << program->output();
+        EXPECT_TRUE(eventually([&] { return desktop.findWindow("Plimble") && folder.has("packs") && !showsWhite(); }))
+            << program->output();
         return program;
     }
 

@@ -1,7 +1,6 @@
-#include "tour/Toddler.h"
-
 #include "harness/AppTest.h"
 #include "tour/Stops.h"
+#include "tour/Toddler.h"
 
 namespace plimble {
 namespace {

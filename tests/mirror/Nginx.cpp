@@ -33,9 +33,11 @@ std::string freeAddress() {
 
 Nginx::Nginx(const std::string& root)
     : address_(freeAddress()),
-      process_({kProgram, "-p", folder_.path(), "-e", "stderr", "-c", folder_.write("nginx.conf", fmt::format(kConfiguration, address_, root))}) {
+      process_({kProgram, "-p", folder_.path(), "-e", "stderr", "-c",
+                folder_.write("nginx.conf", fmt::format(kConfiguration, address_, root))}) {
     // It writes this file once its port is open.
-    if (!eventually([this] { return folder_.has("nginx.pid"); })) throw std::runtime_error("nginx did not start: " + process_.output());
+    if (!eventually([this] { return folder_.has("nginx.pid"); }))
+        throw std::runtime_error("nginx did not start: " + process_.output());
 }
 
 }  // namespace plimble

@@ -76,7 +76,8 @@ void sceneChanges(benchmark::State& state) {
     for ([[maybe_unused]] auto change : state) visit(stops[++next % stops.size()]);
     const DriverStats after = visit(stops.front());
     state.counters["moreNodes"] = after.nodes - before.nodes;
-    state.counters["moreTextureMiB"] = (static_cast<double>(after.textureBytes) - static_cast<double>(before.textureBytes)) / kMebibyte;
+    state.counters["moreTextureMiB"] =
+        (static_cast<double>(after.textureBytes) - static_cast<double>(before.textureBytes)) / kMebibyte;
     state.counters["moreHeapMiB"] = heapMebibytes() - heapBefore;
 }
 

@@ -98,4 +98,3 @@ BENCHMARK(liveParticles)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::
 
 }  // namespace
 }  // namespace plimble
-

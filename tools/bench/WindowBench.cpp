@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "app/consts/Names.h"
 #include "app/consts/Deployment.h"
+#include "app/consts/Names.h"
 #include "desktop/VirtualDesktop.h"
 #include "engine/motion/Time.h"
 

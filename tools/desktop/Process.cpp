@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
-#include <utility>
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -79,7 +78,11 @@ int Process::finish() {
     if (id_ < 0) return -1;
     close(input_);
     int status = 0;
-    waitpid(std::exchange(id_, -1), &status, 0);
+    if (!eventually([&] { return waitpid(id_, &status, WNOHANG) != 0; })) {
+        signal(SIGKILL);
+        waitpid(id_, &status, 0);
+    }
+    id_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

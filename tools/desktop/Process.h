@@ -24,7 +24,7 @@ public:
 
     void write(const std::string& input) const;
     void signal(int number) const;
-    /// Closes its input and waits for it: its exit status, or 128 and the signal that ended it.
+    /// Closes its input and waits for it, but not for ever: its exit status, or 128 and the signal that ended it.
     int finish();
     /// All that it has printed so far, on both streams.
     std::string output() const;

@@ -32,7 +32,8 @@ bool showsWithTitle(Display* display, Window window, const std::string& title) {
 
 }  // namespace
 
-VirtualDesktop::VirtualDesktop() : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}) {
+VirtualDesktop::VirtualDesktop()
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}) {
     eventually([this] { return !(name_ = displayNameIn(server_.output())).empty(); });
     display_ = name_.empty() ? nullptr : XOpenDisplay(name_.c_str());
     if (!display_) throw std::runtime_error("Xvfb does not start: " + server_.output());
@@ -49,7 +50,8 @@ VirtualDesktop::~VirtualDesktop() {
 std::unique_ptr<Process> VirtualDesktop::launch(const std::vector<std::string>& arguments) const {
     std::vector<std::string> command{siblingProgram("plimble")};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    return std::make_unique<Process>(command, std::vector<std::string>{display(), "WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null"});
+    return std::make_unique<Process>(command,
+                                     std::vector<std::string>{display(), "WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null"});
 }
 
 bool VirtualDesktop::findWindow(const std::string& title) {
@@ -65,7 +67,8 @@ bool VirtualDesktop::findWindow(const std::string& title) {
 }
 
 Pixel VirtualDesktop::pixelAt(Vec2 point) const {
-    XImage* image = XGetImage(display_, window_, static_cast<int>(point.x), static_cast<int>(point.y), 1, 1, AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display_, window_, static_cast<int>(point.x), static_cast<int>(point.y), 1, 1, AllPlanes, ZPixmap);
     if (!image) return {};
     const auto rgb = static_cast<unsigned>(XGetPixel(image, 0, 0));
     XDestroyImage(image);
@@ -91,7 +94,10 @@ void VirtualDesktop::minimise() const {
 
 void VirtualDesktop::close() const {
     XEvent event{};
-    event.xclient = {.type = ClientMessage, .window = window_, .message_type = XInternAtom(display_, "WM_PROTOCOLS", False), .format = 32};
+    event.xclient = {.type = ClientMessage,
+                     .window = window_,
+                     .message_type = XInternAtom(display_, "WM_PROTOCOLS", False),
+                     .format = 32};
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
     XSendEvent(display_, window_, False, NoEventMask, &event);
     XSync(display_, False);

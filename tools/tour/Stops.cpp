@@ -18,7 +18,8 @@ constexpr int kNamedPartsLevel = 3;
 void playPicture(Driver& driver, std::string_view activity, int level) {
     driver.awaitStart();
     const auto& inTurn = consts::standardPuzzleActivities;
-    for (int i = 0; i < std::ssize(inTurn); ++i) driver.app().character().SetActivityUserEnableState(i + 1, inTurn[i] == activity);
+    for (int i = 0; i < std::ssize(inTurn); ++i)
+        driver.app().character().SetActivityUserEnableState(i + 1, inTurn[i] == activity);
     driver.play(consts::DefaultPackName, level);
 }
 
@@ -41,14 +42,17 @@ std::vector<Stop> everyStop(Driver& driver) {
     }
     for (const ActivityType type : consts::activityType) {
         for (const ActivityEntry& activity : consts::activitiesOf(type)) {
-            stops.push_back({activity.id, [&activity](Driver& d) { d.play(activity.id, static_cast<int>(activity.diffLevels.size())); }});
+            stops.push_back({activity.id, [&activity](Driver& d) {
+                                 d.play(activity.id, static_cast<int>(activity.diffLevels.size()));
+                             }});
         }
     }
     for (const char* activity : consts::standardPuzzleActivities) {
         stops.push_back({activity, [activity](Driver& d) { playPicture(d, activity, kCutLevel); }});
     }
     stops.push_back({"activityPuzzleParts", [](Driver& d) { playPicture(d, consts::PuzzleSceneName, kPartsLevel); }});
-    stops.push_back({"activityPuzzleNamedParts", [](Driver& d) { playPicture(d, consts::PuzzleSceneName, kNamedPartsLevel); }});
+    stops.push_back(
+        {"activityPuzzleNamedParts", [](Driver& d) { playPicture(d, consts::PuzzleSceneName, kNamedPartsLevel); }});
     return stops;
 }
 

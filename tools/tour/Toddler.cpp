@@ -70,7 +70,9 @@ void Toddler::interrupt() {
         case 1: return engine.input().pressKey(Key::Back);
         case 2:
         case 3: return engine.resize(random_.pick(kWindows));
-        case 4: return engine.device().receiveUrl(driver_.app().consts().bundleID + "://" + std::next(packs.begin(), random_.index(packs.size()))->first);
+        case 4:
+            return engine.device().receiveUrl(driver_.app().consts().bundleID + "://" +
+                                              std::next(packs.begin(), random_.index(packs.size()))->first);
         case 5: return engine.input().type("ä7");
         case 6: return engine.input().pressKey(Key::Enter);
         default:
@@ -87,7 +89,9 @@ Vec2 Toddler::somewhere() {
 Vec2 Toddler::somethingInviting() {
     const Bounds screen = driver_.engine().screen().visible();
     auto seen = driver_.tree();
-    std::erase_if(seen, [&](const Sighting& each) { return !each.node->listens() || !screen.contains(each.node->bounds().center()); });
+    std::erase_if(seen, [&](const Sighting& each) {
+        return !each.node->listens() || !screen.contains(each.node->bounds().center());
+    });
     if (seen.empty()) return somewhere();
 
     // Leaving is one chance among few on a plain screen, and would cut every visit short.

@@ -71,10 +71,13 @@ int main(int argc, char** argv) try {
     cli.add_option("--width", request.driver.size.width);
     cli.add_option("--height", request.driver.size.height);
 
-    auto* gallery = cli.add_subcommand("gallery", "Writes a screenshot of each")->callback([&] { shootGallery(request); });
+    auto* gallery =
+        cli.add_subcommand("gallery", "Writes a screenshot of each")->callback([&] { shootGallery(request); });
     gallery->add_option("folder", request.folder)->required();
     gallery->add_flag("--dyslexic", request.dyslexic, "With the dyslexia-friendly font");
-    cli.add_subcommand("toddler", "Plays each at random")->callback([&] { letAToddlerPlay(request); })->add_option("events", request.events);
+    cli.add_subcommand("toddler", "Plays each at random")
+        ->callback([&] { letAToddlerPlay(request); })
+        ->add_option("events", request.events);
     CLI11_PARSE(cli, argc, argv);
 } catch (const std::exception& error) {
     std::cerr << "plimble-tour: " << error.what() << '\n';

@@ -4,14 +4,31 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/Audio.h"
 
 namespace plimble {
+namespace {
+
+/// Looking for a sound card that is not there fills the terminal with ALSA's complaints, and is no error of ours.
+ALCdevice* openDefaultDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
+}  // namespace
 
 std::unique_ptr<Mixer> Mixer::openSpeakers() {
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    return open(alcOpenDevice(nullptr), attributes, true);
+    return open(openDefaultDeviceQuietly(), attributes, true);
 }
 
 std::unique_ptr<Mixer> Mixer::openLoopback() {
