@@ -7,7 +7,7 @@
 #include "app/consts/RemotePacks.h"
 #include "app/packs/PackManager.h"
 #include "engine/display/Image.h"
-#include "harness/AppTest.h"
+#include "harness/players/PicturePlayer.h"
 #include "media/assets/AssetLoader.h"
 #include "support/EngineTest.h"
 
@@ -31,6 +31,12 @@ protected:
         ASSERT_TRUE(packs().SetCurrentPackName(PackManager::dailyDirName));
     }
 
+    /// As whichever picture activity's turn it is.
+    bool opens(const std::string& pack, int level) {
+        driver().play(pack, level);
+        return waitFor({.asset = fmt::format("p{}", level)}, 1s);
+    }
+
     bool shows(const std::string& id) { return static_cast<bool>(app().assetLoader().NewImage(engine().stage(), id)); }
 };
 
@@ -42,16 +48,17 @@ TEST_F(MirrorTest, EveryPicturePackOfTheCatalogueComesFromTheBundledMirror) {
 
         const PackData& data = *packs().GetCurrentPackData();
         EXPECT_EQ(std::ssize(data.levelZones), entry.levels);
-        EXPECT_TRUE(shows("p1") && shows(fmt::format("p{}", entry.levels)) && shows("intro1"));
-        EXPECT_TRUE(shows(data.players.at(0).id));
+        EXPECT_TRUE(opens(entry.name, 1) && opens(entry.name, entry.levels));
+        EXPECT_TRUE(shows("intro1") && shows(data.players.at(0).id));
         EXPECT_EQ(std::filesystem::exists(fmt::format("{}/mirror/data/packs/{}@2x.zip", builtContent(), entry.name)),
                   entry.hasLib2x);
     }
 }
 
 TEST_F(MirrorTest, ThePictureOfTheDayNeedsNoNetwork) {
-    ASSERT_NO_FATAL_FAILURE(openDaily());
-    EXPECT_TRUE(shows("p1"));
+    ASSERT_TRUE(opens(PackManager::dailyDirName, 1));
+    players::solvePicture(*this);
+    EXPECT_FALSE(find({.id = "back"}));
 }
 
 TEST_F(MirrorTest, NginxServesItToASharpScreen) {

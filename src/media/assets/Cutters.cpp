@@ -59,12 +59,11 @@ std::vector<JigsawPiece> loadImageJigsawParts(App& app, const Ref<Group>& parent
 
     std::vector<JigsawPiece> pieces;
     for (int number = 1; number <= picture.count(); ++number) {
-        const auto view = parent->add();
-        const auto image = view->add<Image>(picture.frame(number));
+        const auto image = parent->add<Image>(picture.frame(number));
         image->setAsset(std::string{pictureId});
         image->setMask(app.assetLoader().loadMask(partsFile(fmt::format("{}_{}Mask.png", layout, number))));
         if (app.consts().gpuSupportShaders) image->setSoftLight((relief ? relief : picture).frame(number));
-        pieces.push_back({view, boxes[number - 1].box.center() + Vec2{consts::partsPoolWidth, 0}});
+        pieces.push_back({image, boxes[number - 1].box.center() + Vec2{consts::partsPoolWidth, 0}});
     }
     return pieces;
 }

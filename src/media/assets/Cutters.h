@@ -11,7 +11,7 @@ namespace plimble {
 inline constexpr Size kJigsawLayoutSize{720, 640};
 
 struct JigsawPiece {
-    Ref<Group> view;
+    Ref<Image> view;
     /// Its centre when in place, from the picture's top left corner, with the width of the pool added across.
     Vec2 target;
 };

@@ -5,6 +5,7 @@
 #include "app/language/I10l.h"
 #include "media/Music.h"
 #include "media/assets/AssetLoader.h"
+#include "toolkit/Furniture.h"
 #include "toolkit/Texts.h"
 
 namespace plimble {
@@ -21,16 +22,23 @@ double usualShareLeft(const CoverGrid& grid) {
     return grid.count() > kCellsOfLargeCover ? 0.3 : 0.25;
 }
 
+/// On a plate, since a cover can be as busy as the picture under it.
+Ref<> addInvitation(App& app, const Ref<Group>& parent, double maxWidth) {
+    const auto invitation = parent->add();
+    const auto text =
+        ui::newText(app, invitation, app.i10l().getString("scratchText"),
+                    {.size = consts::headerFontSize, .color = consts::getHeaderTextColor(), .maxWidth = maxWidth});
+    utils::createBGForObj(text, invitation)->setColor(consts::getHeaderColor());
+    return invitation;
+}
+
 }  // namespace
 
 ScratchCover::ScratchCover(Group& parent, const Ref<>& face, ScratchCoverOptions options)
     : Group(parent), options_(std::move(options)), grid_(face->size()), canvas_(add<Canvas>(face->size())) {
     App& app = App::of(*this);
     canvas_->absorb(face.at(0, 0));
-    canvas_->absorb(ui::newText(app, this, app.i10l().getString("scratchText"),
-                                {.size = consts::headerFontSize,
-                                 .color = consts::getHeaderTextColor(),
-                                 .maxWidth = kTextWidthShare * canvas_->width()}));
+    canvas_->absorb(addInvitation(app, this, kTextWidthShare * canvas_->width()));
 
     brush_ = app.assetLoader().NewImage(this, "brush", {.scale = kBrushScale}).with({.visible = false});
     brush_->setBlend(Blend::Erase);

@@ -37,7 +37,7 @@ void PiecePool::keepToEdge() {
     panel_->setYScale(std::max(1.0, screen.screenFullH / panel_->height()));
 }
 
-void PiecePool::addPiece(const Ref<>& picture, PieceTarget target) {
+void PiecePool::addPiece(const Ref<Image>& picture, PieceTarget target) {
     queue_.push_back(add<PuzzlePiece>(picture, std::move(target)));
 }
 

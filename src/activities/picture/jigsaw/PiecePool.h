@@ -18,7 +18,7 @@ public:
     PiecePool() = default;
     PiecePool(Group& parent, const ActivityScene& scene, Listener listener);
 
-    void addPiece(const Ref<>& picture, PieceTarget target);
+    void addPiece(const Ref<Image>& picture, PieceTarget target);
     /// Shuffles the pieces and fills the slots.
     void startOffering();
     void slideAway(Millis time);

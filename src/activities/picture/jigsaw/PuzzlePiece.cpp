@@ -13,20 +13,28 @@ namespace {
 
 constexpr double kSlotSize = 150;
 constexpr Millis kQuick = 100ms;
+constexpr Color kShadow = Color::gray(0, 0.35);
+constexpr double kShadowFall = 3;
 
 }  // namespace
 
-PuzzlePiece::PuzzlePiece(Group& parent, const Ref<>& picture, PieceTarget target)
-    : Group(parent), target_(std::move(target)) {
+PuzzlePiece::PuzzlePiece(Group& parent, const Ref<Image>& picture, PieceTarget target)
+    : Group(parent), target_(std::move(target)), fullSize_(picture->size()) {
     // A small finger that lands in a piece's notch still means that piece.
-    add<Rect>(picture->size(), kTransparent);
+    add<Rect>(fullSize_, kTransparent);
     insert(picture);
     const Vec2 scale = poolScale();
     setPose({.xScale = scale.x, .yScale = scale.y, .alpha = 0, .id = "piece"});
+
+    // Without it a pale piece would be lost on the pool's wood.
+    shadow_ =
+        add<Image>(picture->imageFrame()).with({.color = kShadow}).at(kShadowFall / scale.x, kShadowFall / scale.y);
+    if (picture->mask()) shadow_->setMask(*picture->mask());
+    shadow_->toBack();
 }
 
 Vec2 PuzzlePiece::poolScale() const {
-    const double fit = std::min({kSlotSize / width(), kSlotSize / height(), 1.0});
+    const double fit = std::min({kSlotSize / fullSize_.width, kSlotSize / fullSize_.height, 1.0});
     return {std::copysign(fit, target_.scale.x), std::copysign(fit, target_.scale.y)};
 }
 
@@ -64,12 +72,13 @@ void PuzzlePiece::follow(const Touch& touch) {
 
 void PuzzlePiece::letGo() {
     cancelAll();
-    const double snapDistance = std::max(width() * target_.scale.x / 3, consts::snapRange);
+    const double snapDistance = std::max(fullSize_.width * target_.scale.x / 3, consts::snapRange);
     const bool snaps = toScreen().distanceTo(target_.position) < snapDistance;
     App::of(*this).music().playEventSound(snaps ? "partSnap" : "partReturn");
 
     if (snaps) {
         onTouch(nullptr);
+        shadow_->remove();
         tween({.position = parent()->toLocal(target_.position),
                .xScale = target_.scale.x,
                .yScale = target_.scale.y,

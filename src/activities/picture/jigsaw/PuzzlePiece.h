@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
 
 namespace plimble {
 
@@ -21,7 +22,7 @@ struct PieceTarget {
 class PuzzlePiece : public Group {
 public:
     /// Takes `picture` in.
-    PuzzlePiece(Group& parent, const Ref<>& picture, PieceTarget target);
+    PuzzlePiece(Group& parent, const Ref<Image>& picture, PieceTarget target);
 
     const PieceTarget& target() const { return target_; }
     /// `slot` is in its parent's coordinates.
@@ -34,8 +35,10 @@ private:
     Vec2 poolScale() const;
 
     PieceTarget target_;
+    Size fullSize_;
     Vec2 slot_;
     Callback onSnapped_;
+    Ref<> shadow_;
     Task reach_;
     bool inTransition_ = true;  ///< Not at rest in its slot.
 };

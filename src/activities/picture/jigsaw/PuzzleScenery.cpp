@@ -21,17 +21,23 @@ constexpr double kHillsHeight = 520;
 constexpr double kBackgroundHeight = 500;
 constexpr double kForegroundHeight = 128;
 
+constexpr Color kMoonlight{0.58, 0.64, 0.86};
+
 void nowAndOnResize(const Ref<>& object, const Callback& fit) {
     fit();
     object->engine().resized.connect(*object, fit);
 }
 
 /// Two tiles side by side, `height` above the bottom of the screen, or else at its top.
-void addStrip(App& app, const Ref<Group>& layer, const std::string& tiles, int first, std::optional<double> height) {
+void addStrip(App& app, const Ref<Group>& layer, const std::string& tiles, int first, std::optional<double> height,
+              Color light = kWhite) {
     const auto strip = layer->add();
     for (const int number : {first, first + 1}) {
         const double left = strip->width();
-        app.assetLoader().NewImage(strip, tiles + std::to_string(number)).at(left, 0)->setAnchor(anchor::kTopLeft);
+        app.assetLoader()
+            .NewImage(strip, tiles + std::to_string(number))
+            .at(left, 0)
+            .with({.anchor = anchor::kTopLeft, .color = light});
     }
     nowAndOnResize(strip, [&screen = app.state(), strip, height] {
         strip->setPosition({std::max(2 * screen.sceneOriginX, screen.maxContentFullX - strip->width()),
@@ -44,10 +50,11 @@ void addLandscape(App& app, const Ref<Group>& layer, const PuzzleLevel& level, c
     nowAndOnResize(sky, [&screen = app.state(), sky] { sky->setSize(screen.visible().size()); });
     if (level.isNight) addStrip(app, layer, "starsBG", 1, {});
 
+    const Color light = level.isNight ? kMoonlight : kWhite;
     const auto firstTile = [&] { return level.bg ? *level.bg : app.random().draw(1, 2); };
-    addStrip(app, layer, "hills", firstTile(), kHillsHeight);
-    addStrip(app, layer, zone + "BG", firstTile(), kBackgroundHeight);
-    addStrip(app, layer, zone + "FG", firstTile(), kForegroundHeight);
+    addStrip(app, layer, "hills", firstTile(), kHillsHeight, light);
+    addStrip(app, layer, zone + "BG", firstTile(), kBackgroundHeight, light);
+    addStrip(app, layer, zone + "FG", firstTile(), kForegroundHeight, light);
 }
 
 }  // namespace

@@ -74,14 +74,14 @@ Spot namedSpot(ScenePainter& painter, const Scene& scene) {
     return spot;
 }
 
-json saveParts(const Level& level, ScenePainter& painter, Saver& saver) {
+json saveParts(const Level& level, ScenePainter& painter, Saver& saver, int scale) {
     const std::vector<Spot> spots = painter.castSpots(level.scene);
     json parts = json::array();
     for (const std::size_t i : backToFront(spots)) {
         const std::string id = figureId(level) + partSuffix(parts.size());
         const Bitmap part = painter.sprite(*level.scene.cast[i], spots[i]);
         saver.saveAsset(id, part);
-        saver.save(silhouetteOf(part));
+        saver.save(silhouetteOf(part, scale));
         parts.push_back({id, std::lround(spots[i].x / 2), std::lround((spots[i].foot - spots[i].height / 2) / 2)});
     }
     return {{"type", 1}, {"parts", parts}};
@@ -94,10 +94,11 @@ json saveNamedParts(const Level& level, ScenePainter& painter, Saver& saver, int
     whole.paste(figure, (whole.width() - figure.width()) / 2,
                 static_cast<int>((spot.foot - spot.height / 2) * scale) - figure.height() / 2);
     saver.saveAsset(figureId(level), whole);
-    saver.save(silhouetteOf(whole));
+    const std::vector<Piece> pieces = cutIntoPieces(whole, kNamedPieces);
+    saver.save(boardOf(whole, pieces, scale));
 
     json parts = json::array();
-    for (const auto& [pixels, box] : cutIntoPieces(whole, kNamedPieces)) {
+    for (const auto& [pixels, box] : pieces) {
         const std::string suffix = partSuffix(parts.size());
         saver.saveAsset(figureId(level) + suffix, pixels);
         parts.push_back({suffix, (kNamedLeft + (box.x + box.width / 2.0) / scale) / 2,
@@ -138,7 +139,7 @@ Job PictureJobs::pieces(const Level& level, const std::string& record) const {
     job.make = [level, rasteriser = rasteriser_, scale = scale_](const JobFiles& files) {
         ScenePainter painter(*rasteriser, scale);
         Saver saver(files, scale);
-        const json entry = level.kind == LevelKind::Parts ? saveParts(level, painter, saver)
+        const json entry = level.kind == LevelKind::Parts ? saveParts(level, painter, saver, scale)
                                                           : saveNamedParts(level, painter, saver, scale);
         writeFile(files.outputs.back(), json{{"level", entry}, {"assets", saver.assets}}.dump());
     };

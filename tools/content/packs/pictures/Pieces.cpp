@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <numbers>
 
 #include "content/raster/Canvas.h"
 
@@ -19,6 +20,14 @@ constexpr double kWaveLength = 30;
 
 /// Neighbours share this many pixels, so that no hairline shows between them.
 constexpr double kSeam = 3;
+
+// Premultiplied, as a bitmap's pixels are.
+constexpr std::uint32_t kShade = 0xd01b1540;
+constexpr std::uint32_t kWhiteRim = 0xffffffff;
+constexpr std::uint32_t kCream = 0xfffff3dc;
+constexpr std::uint32_t kCutLine = 0xff9a6a35;
+constexpr double kSilhouetteRim = 3;
+constexpr double kBoardRim = 2.5;
 
 std::vector<Point> samplesOfInk(const Bitmap& picture) {
     std::vector<Point> samples;
@@ -61,6 +70,33 @@ Piece trimmed(const Bitmap& pixels) {
     return {pixels.cropped(box), box};
 }
 
+/// Whether there is ink all around a pixel, at that distance.
+bool isInside(const Bitmap& picture, int x, int y, double distance) {
+    constexpr int kDirections = 12;
+    for (int i = 0; i < kDirections; ++i) {
+        const Point probe = Point(x, y) + std::polar(distance, 2 * std::numbers::pi * i / kDirections);
+        const int px = static_cast<int>(std::lround(probe.real()));
+        const int py = static_cast<int>(std::lround(probe.imag()));
+        if (px < 0 || py < 0 || px >= picture.width() || py >= picture.height() || picture.alphaAt(px, py) < 128)
+            return false;
+    }
+    return true;
+}
+
+/// The shape of a picture's ink in one colour, with a rim of another just inside its edge.
+Bitmap hollowOf(Bitmap picture, std::uint32_t fill, std::uint32_t rim, double rimWidth) {
+    Bitmap colors(picture.width(), picture.height());
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) colors.at(x, y) = isInside(picture, x, y, rimWidth) ? fill : rim;
+    }
+    const Canvas source = canvasOn(colors);
+    const Canvas canvas = canvasOn(picture);
+    cairo_set_operator(canvas.get(), CAIRO_OPERATOR_IN);
+    cairo_set_source_surface(canvas.get(), cairo_get_target(source.get()), 0, 0);
+    cairo_paint(canvas.get());
+    return picture;
+}
+
 }  // namespace
 
 std::vector<Piece> cutIntoPieces(const Bitmap& picture, int count) {
@@ -81,12 +117,15 @@ std::vector<Piece> cutIntoPieces(const Bitmap& picture, int count) {
     return pieces;
 }
 
-Bitmap silhouetteOf(Bitmap picture) {
-    const Canvas canvas = canvasOn(picture);
-    cairo_set_operator(canvas.get(), CAIRO_OPERATOR_IN);
-    cairo_set_source_rgba(canvas.get(), 0.13, 0.1, 0.3, 0.72);
-    cairo_paint(canvas.get());
-    return picture;
+Bitmap silhouetteOf(const Bitmap& picture, int scale) {
+    return hollowOf(picture, kShade, kWhiteRim, kSilhouetteRim * scale);
+}
+
+Bitmap boardOf(const Bitmap& picture, const std::vector<Piece>& pieces, int scale) {
+    Bitmap board(picture.width(), picture.height());
+    for (const auto& [pixels, box] : pieces)
+        board.draw(hollowOf(pixels, kCream, kCutLine, kBoardRim * scale), box.x, box.y, 1);
+    return board;
 }
 
 }  // namespace plimble::content

@@ -13,7 +13,11 @@ struct Piece {
 /// Cuts the ink of a picture with even sides into pieces of about equal size, along wavy lines.
 std::vector<Piece> cutIntoPieces(const Bitmap& picture, int count);
 
-/// The shape of a picture's ink in a translucent dark colour: the hole that it fits into.
-Bitmap silhouetteOf(Bitmap picture);
+/// The hole that a picture fits into: dark, with a white rim that shows against the night sky. `scale` is its pixels
+/// to a unit.
+Bitmap silhouetteOf(const Bitmap& picture, int scale);
+
+/// What a picture's pieces are laid on: the outline of each, on a pale ground that the picture can be printed over.
+Bitmap boardOf(const Bitmap& picture, const std::vector<Piece>& pieces, int scale);
 
 }  // namespace plimble::content
