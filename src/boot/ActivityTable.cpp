@@ -1,19 +1,25 @@
-#include "activities/learn/cards/ActivityPatterns.h"
-#include "activities/learn/cards/ComparisonQuizzes.h"
+#include "activities/games/boards/ActivityDivideEqually.h"
+#include "activities/games/boards/ActivityDominoGame.h"
 #include "activities/games/bubbles/MatchGame.h"
 #include "activities/games/bubbles/PopNumber.h"
 #include "activities/games/bunnies/WhackAMole.h"
 #include "activities/games/memory/MemoryGame.h"
 #include "activities/games/rain/ShapeRainGame.h"
 #include "activities/games/rain/Stacks.h"
+#include "activities/learn/boards/ActivityMatrixMatch.h"
+#include "activities/learn/boards/ActivityOrderNumbers.h"
+#include "activities/learn/boards/ActivityOrderSize.h"
+#include "activities/learn/cards/ActivityPatterns.h"
+#include "activities/learn/cards/ComparisonQuizzes.h"
 #include "activities/learn/cards/FigureQuizzes.h"
-#include "activities/picture/jigsaw/ActivityPuzzle.h"
-#include "activities/picture/scratch/ActivityScratch.h"
-#include "activities/picture/tiles/ActivityShufflePuzzle.h"
 #include "activities/learn/cards/ToolQuizzes.h"
+#include "activities/learn/counting/ActivityLearnNumbers.h"
 #include "activities/learn/rows/ActivityMissingNumber.h"
 #include "activities/learn/rows/ActivityTellTime.h"
 #include "activities/learn/rows/FruitQuizzes.h"
+#include "activities/picture/jigsaw/ActivityPuzzle.h"
+#include "activities/picture/scratch/ActivityScratch.h"
+#include "activities/picture/tiles/ActivityShufflePuzzle.h"
 #include "app/Navigation.h"
 #include "app/consts/SceneNames.h"
 #include "boot/Tables.h"
@@ -30,6 +36,7 @@ void addActivities(App& app) {
     auto& hosted = app.module<HostedActivities>();
 
     // Learn.
+    hosted.add<ActivityLearnNumbers>("LearnNumbers");
     hosted.add<ActivityCountNumbers>("CountNumbers");
     hosted.add<ActivityAddNumbers>("AddNumbers");
     hosted.add<ActivitySubtractNumbers>("SubtractNumbers");
@@ -43,8 +50,13 @@ void addActivities(App& app) {
     hosted.add<ActivityPatterns>("Patterns");
     hosted.add<ActivityColors>("Colors");
     hosted.add<ActivityShapes>("Shapes");
+    hosted.add<ActivityOrderSize>("OrderSize");
+    hosted.add<ActivityOrderNumbers>("OrderNumbers");
+    hosted.add<ActivityMatrixMatch>("MatrixMatch");
 
     // Games.
+    hosted.add<ActivityDominoGame>("DominoGame");
+    hosted.add<ActivityDivideEqually>("DivideEqually");
     hosted.add<ActivityPopNumber>("PopNumber");
     hosted.add<ActivityMatchGame>("MatchGame");
     hosted.add<ActivityMemoryGame>("MemoryGame");

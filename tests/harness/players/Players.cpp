@@ -3,7 +3,9 @@
 #include <map>
 
 #include "engine/scenes/SceneManager.h"
+#include "harness/players/BoardPlayers.h"
 #include "harness/players/FigurePlayer.h"
+#include "harness/players/WalkthroughPlayer.h"
 #include "play/host/ScoreOverlay.h"
 
 namespace plimble::players {
@@ -12,8 +14,9 @@ namespace {
 constexpr int kLongestSet = 10;
 
 const std::map<std::string_view, Player> kPlayers{
-    {"Colors", playFigures},
-    {"Shapes", playFigures},
+    {"LearnNumbers", playWalkthrough}, {"OrderSize", playOrderSize}, {"OrderNumbers", playOrderNumbers},
+    {"MatrixMatch", playMatrix},       {"DominoGame", playDomino},   {"DivideEqually", playSharing},
+    {"Colors", playFigures},           {"Shapes", playFigures},
 };
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "activities/learn/counting/ActivityZuboSubGame.h"
+
+#include "app/App.h"
+#include "app/AppState.h"
+#include "engine/display/Shapes.h"
+#include "engine/physics/Physics.h"
+#include "media/Music.h"
+
+namespace plimble {
+namespace {
+
+constexpr double kRunSpeed = 120;
+constexpr double kRisePerFrame = 3;
+constexpr double kOutOfSight = 128;  ///< Above the top of the screen.
+constexpr double kHopHeight = 60;
+constexpr double kWallThickness = 10;
+
+}  // namespace
+
+ActivityZuboSubGame::ActivityZuboSubGame(Group& parent, Callback onDone) : Group(parent), onDone_(std::move(onDone)) {
+    const AppState& screen = App::of(*this).state();
+    home_ = {screen.sceneX + 64, screen.center.y + 240};
+    addWalls();
+    mascot_ = add<PlayerInstance>(home_);
+    deactivate();
+}
+
+void ActivityZuboSubGame::addWalls() {
+    App& app = App::of(*this);
+    const AppState& screen = app.state();
+    const auto addWall = [&](const char* id, Vec2 center, Size size) {
+        app.physics().addBody(add<Rect>(size, kTransparent).at(center).with({.id = id}),
+                              {.type = BodyType::Static, .density = 1000, .friction = 0.3, .bounce = 0.5});
+    };
+    const Size upright{kWallThickness, screen.screenH}, level{screen.screenW, kWallThickness};
+    addWall("lWall", {screen.sceneX - kWallThickness, screen.center.y}, upright);
+    addWall("rWall", {screen.maxContentX + kWallThickness, screen.center.y}, upright);
+    addWall("floor", {screen.center.x, screen.maxContentY}, level);
+    addWall("ceiling", {screen.center.x, screen.sceneY - kWallThickness}, level);
+}
+
+void ActivityZuboSubGame::activate(int balloonsToCatch) {
+    balloonsToCatch_ = balloonsToCatch;
+    finished_ = false;
+    hop_.cancel();
+    mascot_->body().setActive(true);
+    mascot_->Begin();
+
+    Physics& physics = App::of(*this).physics();
+    physics.setGravity({0, 10});
+    physics.start();
+    eachFrame([this] { step(); });
+}
+
+void ActivityZuboSubGame::deactivate() {
+    cancelAll();
+    halt();
+    mascot_->balloons.clear();
+    mascot_->setPosition(home_);
+    mascot_->ResetSeq();
+    mascot_->whenTapped([this] { hop(); });
+}
+
+void ActivityZuboSubGame::step() {
+    const AppState& screen = App::of(*this).state();
+    if (screen.pause || !screen.runMode) return;
+    finished_ ? mascot_->moveBy({0, -kRisePerFrame}) : run();
+    carryBalloons();
+    if (finished_ && mascot_->y() < screen.sceneY - kOutOfSight) onDone_();
+}
+
+void ActivityZuboSubGame::run() {
+    const Body& body = mascot_->body();
+    body.setVelocity({mascot_->facesLeft() ? -kRunSpeed : kRunSpeed, body.velocity().y});
+    if (std::ssize(mascot_->balloons) < balloonsToCatch_) return;
+
+    finished_ = true;
+    App::of(*this).music().playEventSound("cheer");
+    halt();
+    mascot_->SetSeq(PlayerSeqName::slide);
+}
+
+/// Out of the world, the mascot neither falls nor touches a balloon too early, which it then would not catch.
+void ActivityZuboSubGame::halt() {
+    mascot_->End();
+    mascot_->body().setVelocity({});
+    mascot_->body().setActive(false);
+}
+
+void ActivityZuboSubGame::carryBalloons() {
+    const double facing = mascot_->facesLeft() ? -1 : 1;
+    const Vec2 hand = mascot_->position() - Vec2{10 * facing, mascot_->height() / 4};
+    for (int i = 1; const Ref<>& balloon : mascot_->balloons) {
+        balloon.at(hand - Vec2{0, 10 * (i % 5)}).with({.xScale = facing, .rotation = (15 * (i % 7) - 45) * facing});
+        ++i;
+    }
+}
+
+void ActivityZuboSubGame::hop() {
+    if (hop_.active()) return;
+    App::of(*this).music().playEventSound("jump");
+    hop_ = sequence()
+               .tween(mascot_, {.y = home_.y - kHopHeight, .ease = Ease::OutCirc})
+               .tween(mascot_, {.y = home_.y, .ease = Ease::OutBounce});
+}
+
+}  // namespace plimble
