@@ -12,6 +12,10 @@
 namespace plimble {
 namespace {
 
+constexpr Color kDarkHalo = Color::hex(0x5a2d0c);
+
+bool isLight(Color color) { return 0.3 * color.r + 0.59 * color.g + 0.11 * color.b > 0.6; }
+
 constexpr double kSmallestSize = 6;
 constexpr double kShrinkStep = 0.95;
 
@@ -78,6 +82,7 @@ Ref<Text> ui::newText(App& app, const Ref<Group>& parent, std::string text, cons
     if (params.halo) {
         style.embossed = false;
         style.outline = std::clamp(style.size / 10, 2.0, 6.0);
+        if (isLight(style.color)) style.outlineColor = kDarkHalo;
     }
     return parent->add<Text>(std::move(text), std::move(style));
 }

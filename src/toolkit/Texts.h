@@ -28,7 +28,7 @@ struct TextParams {
     Align align = Align::Center;
     bool embossed = true;
     std::string font;   ///< `fontName` unless given.
-    bool halo = false;  ///< A white rim in place of the embossing, for a text that stands on scenery.
+    bool halo = false;  ///< A contrasting rim in place of the embossing, for a text that stands on scenery.
 };
 
 struct LabelParams {

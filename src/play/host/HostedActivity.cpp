@@ -14,10 +14,28 @@ namespace {
 /// Clear of the score's stars at the right, and of the cards below.
 constexpr double kPromptMargin = 170;
 constexpr double kPromptHeight = 112;
+/// A long question shrinks this far to stay on one line, and only then wraps.
+constexpr double kLeastShrink = 0.7;
+constexpr double kLineHeight = 1.2;  ///< In font sizes.
 
 struct LastTopics {
     std::map<std::string, int> byActivity;
 };
+
+Ref<> write(App& app, const Ref<Group>& parent, const Prompt& prompt) {
+    const AppState& screen = app.state();
+    TextParams params{.size = prompt.size,
+                      .color = prompt.color,
+                      .maxWidth = std::min(0.8 * screen.screenW, screen.screenW - 2 * kPromptMargin),
+                      .maxHeight = std::max(kPromptHeight, 1.5 * prompt.size),
+                      .font = app.consts().gameFontName,
+                      .halo = true};
+    params.size = std::max(ui::fittedSize(app, prompt.text, params), kLeastShrink * prompt.size);
+    params.wrap = true;
+    const Ref<> text = ui::newText(app, parent, prompt.text, params);
+    // The score is just above, so a second line goes below the first.
+    return text.at(screen.center.x, prompt.y + std::max(0.0, text->height() - kLineHeight * prompt.size) / 2);
+}
 
 }  // namespace
 
@@ -64,15 +82,7 @@ Ref<> HostedActivity::ask(const Prompt& prompt) {
 }
 
 Ref<> HostedActivity::showPrompt(const Prompt& prompt) {
-    const auto text = ui::newText(app, question, prompt.text,
-                                  {.size = prompt.size,
-                                   .color = prompt.color,
-                                   .maxWidth = std::min(0.8 * screen.screenW, screen.screenW - 2 * kPromptMargin),
-                                   .maxHeight = std::max(kPromptHeight, 1.5 * prompt.size),
-                                   .wrap = true,
-                                   .font = app.consts().gameFontName,
-                                   .halo = true});
-    text.at(screen.center.x, prompt.y).with({.id = "question"});
+    const Ref<> text = write(app, question, prompt).with({.id = "question"});
     if (!prompt.popsIn) return text;
 
     text.with({.scale = 0.8, .alpha = 0.5});

@@ -27,6 +27,11 @@ double fruitSize(App& app, int count, double scale) {
     return scale - (count >= 15 ? 0.2 : count >= 10 ? 0.1 : 0) - (app.consts().isIPad ? 0.1 : 0);
 }
 
+int columnsOf(int count, Layout layout) {
+    const int rows = std::max(1, static_cast<int>(layout));
+    return (count + rows - 1) / rows;
+}
+
 std::vector<Vec2> pyramid(int count, Vec2 first, double columnStep, double rowStep) {
     std::vector<Vec2> places;
     for (int i = 0; i < count; ++i) {
@@ -74,14 +79,13 @@ void consume(const Ref<>& food) {
 
 std::vector<Vec2> layOut(int count, Layout layout, Vec2 anchor, double scale, double size) {
     const Vec2 step{kSpacing * scale, kSpacing * size};
-    const Vec2 lineStart = anchor + Vec2{-(count - 1) * step.x / 2, 20};
+    const Vec2 lineStart = anchor + Vec2{-(columnsOf(count, layout) - 1) * step.x / 2, 20};
     if (layout == Layout::Line) return lines(count, 1, lineStart, step);
     if (layout == Layout::Pyramid)
         return pyramid(count, lineStart + Vec2{0, step.y * count / 8}, step.x, kPyramidStep * size);
 
     const int rows = static_cast<int>(layout);
-    const Vec2 first{anchor.x - step.x * std::max(0, count - rows) / 2 / rows, lineStart.y - step.y * rows * 0.4};
-    return lines(count, rows, first, step);
+    return lines(count, rows, lineStart - Vec2{0, step.y * rows * 0.4}, step);
 }
 
 Ref<Group> CreateFruitBatch(const Ref<Group>& parent, int count, Vec2 anchor, const BatchOptions& options) {
@@ -89,12 +93,14 @@ Ref<Group> CreateFruitBatch(const Ref<Group>& parent, int count, Vec2 anchor, co
     App& app = App::of(*parent);
     const Layout layout = options.layout ? *options.layout : chooseLayout(app, count);
     const int frame = options.frame ? *options.frame : app.random().draw(1, consts::NUM_REG_FRUITS);
-    const double size = fruitSize(app, count, options.scale);
+    double scale = options.scale;
+    if (options.maxWidth) scale = std::min(scale, *options.maxWidth / (kSpacing * columnsOf(count, layout)));
+    const double size = std::min(scale, fruitSize(app, count, options.scale));
 
     const auto batch = parent->add();
     Sequence steps = batch->sequence();
     int number = 0;
-    for (const Vec2 place : layOut(count, layout, anchor, options.scale, size)) {
+    for (const Vec2 place : layOut(count, layout, anchor, scale, size)) {
         const bool dark = ++number > options.darkFrom.value_or(count);
         steps.call([=] {
             const auto image = New(batch, frame, place, size).with({.color = dark ? kDark : kWhite});

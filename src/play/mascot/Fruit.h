@@ -25,7 +25,8 @@ struct BatchOptions {
     std::optional<int> frame;      ///< Drawn, unless given; the same for all.
     std::optional<int> darkFrom;   ///< Those after so many are dark.
     double scale = 1;
-    Callback onLast;  ///< A moment after the last has appeared.
+    std::optional<double> maxWidth;  ///< A longer line is drawn closer together, and smaller if need be.
+    Callback onLast;                 ///< A moment after the last has appeared.
 };
 
 /// Pops fruits in one after another, as the children of the group returned, which lies at its parent's origin.

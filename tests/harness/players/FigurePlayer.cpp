@@ -14,7 +14,8 @@ void playFigures(AppTest& test, int mistakes) {
         return question.find(" " + test.app().i10l().getString(key)) != std::string::npos;
     };
     const auto color = std::ranges::find_if(consts::colorNames, says);
-    const auto shape = std::ranges::find_if(consts::shapeNames, says);
+    const auto shape = says("Halfcircle") ? consts::shapeNames.end() - 1  // which says "circle" too
+                                          : std::ranges::find_if(consts::shapeNames, says);
     const auto fits = [&](const Ref<>& figure) {
         return (color == consts::colorNames.end() ||
                 figure->color() == consts::activityColor[color - consts::colorNames.begin()]) &&

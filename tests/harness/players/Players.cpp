@@ -6,6 +6,7 @@
 #include "harness/players/BoardPlayers.h"
 #include "harness/players/FigurePlayer.h"
 #include "harness/players/WalkthroughPlayer.h"
+#include "harness/players/QuizPlayers.h"
 #include "play/host/ScoreOverlay.h"
 
 namespace plimble::players {
@@ -17,6 +18,11 @@ const std::map<std::string_view, Player> kPlayers{
     {"LearnNumbers", playWalkthrough}, {"OrderSize", playOrderSize}, {"OrderNumbers", playOrderNumbers},
     {"MatrixMatch", playMatrix},       {"DominoGame", playDomino},   {"DivideEqually", playSharing},
     {"Colors", playFigures},           {"Shapes", playFigures},
+    {"CountNumbers", playCounting},    {"AddNumbers", playSum},   {"SubtractNumbers", playSum},
+    {"MissingNumber", playNumberLine}, {"TellTime", playClocks},  {"MoreLessThan", playAmounts},
+    {"SmallGreat", playNumerals},      {"SmallBig", playSizes},   {"ShortLong", playSizes},
+    {"ShortTall", playSizes},          {"Patterns", playPattern}, {"Colors", playFigures},
+    {"Shapes", playFigures},
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr double kRowY = 300;
 
 /// The same in the row and on a card, so that a child can match the sizes.
 Ref<> addPicture(App& app, const Ref<Group>& parent, ContentType content, const PatternUnit& unit) {
-    const double scale = (content == ContentType::Toy ? 0.45 : 0.9) * unit.scale;
+    const double scale = (content == ContentType::Toy ? 0.45 : content == ContentType::Sweet ? 1.2 : 0.9) * unit.scale;
     return utils::addItemPicture(app, parent, unit.picture, {.contentType = content, .colorIdx = unit.color}, scale)
         .with({.rotation = unit.turn});
 }

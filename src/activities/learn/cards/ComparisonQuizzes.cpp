@@ -61,11 +61,12 @@ void ActivitySmallBig::buildQuestion() {
     const bool shapes = sizes.sheet->holdsShapes;
     askWhich(sizes, shapes ? kWhichShape : kWhichToy, {.color = random.pick(consts::gameColors), .settledScale = 0.9});
 
+    const double pitch = std::min(kPicturePitch, (screen.screenW - 2 * consts::screenEdge) / 4);
     const auto row = question->add();
     for (std::size_t i = 0; i < sizes.values.size(); ++i) {
         const Size size{sizes.values[i], sizes.values[i]};
         const auto picture = app.assetLoader().NewImageRect(row, sizes.sheet->id, size, {.frame = sizes.frames[i]});
-        picture->setX(kPicturePitch * static_cast<double>(i));
+        picture->setX(pitch * static_cast<double>(i));
         if (shapes) picture->setColor(random.pick(consts::activityColor));
         offer(picture, i == sizes.answer());
     }

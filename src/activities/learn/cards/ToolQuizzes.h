@@ -8,7 +8,7 @@ namespace plimble {
 class ActivityShortLong final : public ComparisonQuiz {
 public:
     explicit ActivityShortLong(ActivityHost& host)
-        : ComparisonQuiz(host, {.mascot = {40, -120}, .runOffX = 400, .lift = 10, .liftAside = -20}) {}
+        : ComparisonQuiz(host, {.mascot = {60, -120}, .runOffX = 400, .lift = 10, .liftAside = -20}) {}
 
     void start() override;
 

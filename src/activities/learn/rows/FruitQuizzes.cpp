@@ -15,7 +15,11 @@ constexpr RisingRow kClouds{.first = {100, -80}, .pitch = 200};  ///< Its height
 constexpr double kSumY = 128;
 /// Below the middle of the screen: the fruit of a sum, and the mascot that will eat it.
 constexpr double kOrchardY = 40;
-constexpr double kPeekX = -34;
+/// The mascot looks in from the left edge, and the fruit keeps clear of it.
+constexpr double kMascotX = 44;
+constexpr double kMascotRoom = 120;
+constexpr double kCrownWidth = 370;
+constexpr double kGroveWidth = 780;
 /// From the middle of the screen.
 constexpr std::array kGrove{Vec2{-240, 88}, Vec2{-120, 112}, Vec2{0, 80}, Vec2{120, 104}, Vec2{240, 88}};
 
@@ -25,9 +29,9 @@ fruit::Layout inLines(int lines) { return lines == 1 ? fruit::Layout::Line : fru
 
 }  // namespace
 
-void FruitQuiz::startWithMascotAt(Vec2 position) {
+void FruitQuiz::startWithMascotAt(double y) {
     host.prepareEffect({.id = EffectType::zuboEat,
-                        .position = position,
+                        .position = Vec2{screen.sceneX + kMascotX, y},
                         .runOff = {screen.screenFullW, 0},
                         .runSeq = PlayerSeqName::run,
                         .popQuestionOnCompleteStep = true});
@@ -65,7 +69,7 @@ Ref<> FruitQuiz::anyFruitOf(const Ref<Group>& batch) {
 
 // Counting.
 
-void ActivityCountNumbers::start() { startWithMascotAt({screen.sceneX, screen.center.y}); }
+void ActivityCountNumbers::start() { startWithMascotAt(screen.center.y); }
 
 void ActivityCountNumbers::buildQuestion() {
     const int answer = random.draw(host.level().startNum, host.level().endNum);
@@ -76,15 +80,15 @@ void ActivityCountNumbers::buildQuestion() {
                         .lines = {"howManyFruitsAreThere"},
                         .alternativeThreshold = afterTheFirst(70)};
     const auto clouds = [=, this] { raiseClouds(answer, 1, {.firstCloud = 3}, [=, this] { ask(prompt); }); };
-    fruit_ = fruit::CreateFruitBatch(question, answer, screen.center, {.onLast = clouds});
+    fruit_ = fruit::CreateFruitBatch(question, answer, screen.center,
+                                     {.maxWidth = screen.screenW - 2 * kMascotRoom, .onLast = clouds});
 }
 
 // Adding.
 
 void ActivityAddNumbers::start() {
-    layer->add<Tree>(anchorOf(-1) + Vec2{-30, 40});
-    layer->add<Tree>(anchorOf(1) + Vec2{-20, 40});
-    startWithMascotAt({screen.sceneX + kPeekX, screen.center.y + kOrchardY});
+    for (const int side : {-1, 1}) layer->add<Tree>(anchorOf(side) + Vec2{0, 40});
+    startWithMascotAt(screen.center.y + kOrchardY);
 }
 
 Vec2 ActivityAddNumbers::anchorOf(int side) const {
@@ -104,8 +108,9 @@ void ActivityAddNumbers::buildQuestion() {
 Ref<Group> ActivityAddNumbers::hangFruit(int count, int side, Callback onLast) {
     const int lines = divideRoundingUp(count, 5);
     const double scale = 0.9 - 0.05 * divideRoundingUp(count, lines);
-    return fruit::CreateFruitBatch(question, count, anchorOf(side),
-                                   {.layout = inLines(lines), .scale = scale, .onLast = std::move(onLast)});
+    return fruit::CreateFruitBatch(
+        question, count, anchorOf(side),
+        {.layout = inLines(lines), .scale = scale, .maxWidth = kCrownWidth, .onLast = std::move(onLast)});
 }
 
 Ref<> ActivityAddNumbers::getSampleObj() { return anyFruitOf(random.coinFlip() ? right_ : left_); }
@@ -119,7 +124,7 @@ void ActivitySubtractNumbers::start() {
             dropDarkFruit();
         });
     }
-    startWithMascotAt({screen.sceneX + kPeekX, screen.center.y + kOrchardY});
+    startWithMascotAt(screen.center.y + kOrchardY);
 }
 
 void ActivitySubtractNumbers::buildQuestion() {
@@ -127,9 +132,11 @@ void ActivitySubtractNumbers::buildQuestion() {
     const Prompt prompt = saySum(sum, " - ", "minus");
     const auto clouds = [=, this] { raiseClouds(sum.answer, 0, {}, [=, this] { showPrompt(prompt); }); };
     ripe_ = sum.answer;
-    fruit_ = fruit::CreateFruitBatch(
-        question, sum.a, screen.center + Vec2{0, kOrchardY},
-        {.layout = inLines(divideRoundingUp(sum.a, 7)), .darkFrom = sum.answer, .onLast = clouds});
+    fruit_ = fruit::CreateFruitBatch(question, sum.a, screen.center + Vec2{0, kOrchardY},
+                                     {.layout = inLines(divideRoundingUp(sum.a, 7)),
+                                      .darkFrom = sum.answer,
+                                      .maxWidth = kGroveWidth,
+                                      .onLast = clouds});
 }
 
 void ActivitySubtractNumbers::dropDarkFruit() {

@@ -11,8 +11,8 @@ class FruitQuiz : public AnswerRowQuiz {
 protected:
     using AnswerRowQuiz::AnswerRowQuiz;
 
-    /// Brings on the mascot and asks the first question.
-    void startWithMascotAt(Vec2 position);
+    /// Brings on the mascot, at the left edge and at this height, and asks the first question.
+    void startWithMascotAt(double y);
     /// The clouds, and then `onRisen`. No cloud shows less than `least`.
     void raiseClouds(int answer, int least, const CloudLook& look, Callback onRisen);
     /// Says the sum at once, and returns it for showing later.
