@@ -12,6 +12,7 @@
 #include "play/host/ActivityHost.h"
 #include "play/levels/LevelSelectPage.h"
 #include "play/levels/ZoneSelectPage.h"
+#include "play/prizes/MyStickers.h"
 
 namespace plimble {
 
@@ -26,6 +27,7 @@ void addScenes(App& app) {
 
     // Play.
     screens.addScene<ActivityHost>(consts::HostSceneName);
+    screens.addScene<MyStickers>(consts::MyStickersScreenName);
     screens.addScene<LevelSelectPage>(consts::LevelSelectScreenName);
     screens.addScene<ZoneSelectPage>(consts::ZoneSelectScreenName);
     screens.addScene<SelectActivityPage>(consts::selectActivityScreenName);

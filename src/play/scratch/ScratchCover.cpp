@@ -35,7 +35,10 @@ Ref<> addInvitation(App& app, const Ref<Group>& parent, double maxWidth) {
 }  // namespace
 
 ScratchCover::ScratchCover(Group& parent, const Ref<>& face, ScratchCoverOptions options)
-    : Group(parent), options_(std::move(options)), grid_(face->size()), canvas_(add<Canvas>(face->size())) {
+    : Group(parent),
+      options_(std::move(options)),
+      grid_(face->localBounds().grown(-options_.margin).size()),
+      canvas_(add<Canvas>(face->size())) {
     App& app = App::of(*this);
     canvas_->absorb(face.at(0, 0));
     canvas_->absorb(addInvitation(app, this, kTextWidthShare * canvas_->width()));

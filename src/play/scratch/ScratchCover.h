@@ -12,6 +12,7 @@ namespace plimble {
 struct ScratchCoverOptions {
     /// It gives way when less than this share of it is left. By default a quarter, and a little more of a large one.
     std::optional<double> givesWayBelow;
+    double margin = 0;        ///< An edge of this width is not counted.
     bool holdsTouch = false;  ///< A finger that slides off it still counts when it lifts.
     Callback onGivingWay;
     Callback onGone;

@@ -1,0 +1,75 @@
+#include "play/prizes/StickerBook.h"
+
+#include <algorithm>
+
+#include "app/App.h"
+#include "app/AppState.h"
+#include "app/consts/Consts.h"
+#include "app/profiles/Character.h"
+#include "engine/Random.h"
+#include "media/assets/AssetLoader.h"
+#include "play/levels/PagedStrip.h"
+
+namespace plimble {
+namespace {
+
+constexpr int kRows = 3;
+constexpr Size kCard{consts::thumbImageWidth, consts::thumbImageHeight};
+constexpr Vec2 kPitch{1.2 * kCard.width, 1.1 * kCard.height};
+constexpr double kSideMargin = 12;
+/// The book lies this far below the middle, clear of the back button.
+constexpr double kDrop = 24;
+constexpr double kDotsGap = 18;
+
+constexpr double widthOf(int columns) { return (columns - 1) * kPitch.x + kCard.width + 2 * kSideMargin; }
+
+}  // namespace
+
+StickerBook::StickerBook(Group& parent, const BookOptions& options) : Group(parent) {
+    App& app = App::of(*this);
+    const AppState& state = app.state();
+    const std::vector<WinItem>& won = app.character().GetWinItems();
+    layOut(options.spaceAtRight);
+
+    const int perPage = kRows * columns_;
+    const StripLayout pages{.band = Bounds::around(state.center, {state.screenW, 1.2 * kRows * kCard.height}),
+                            .pageWidth = state.screenFullW,
+                            .pageCount = pagesFor(static_cast<int>(won.size()), perPage),
+                            .dotsY = placeOf(kRows - 1).y + cardScale_ * kCard.height / 2 + kDotsGap};
+    const auto strip = add<PagedStrip>(pages);
+    for (int index = 0; const WinItem& item : won) {
+        const Vec2 place = placeOf(index) + Vec2{index / perPage * pages.pageWidth, 0};
+        const auto card = strip->addItem(place, [this, index] { play(stickers_[index]); }).with({.id = "card"});
+        app.assetLoader().NewImageRect(card, "card", kCard * cardScale_);
+        stickers_.push_back(card->add<Sticker>(item, kCard * cardScale_ * 0.9));
+        ++index;
+    }
+    strip->Show();
+    if (options.opensAtEnd) strip->turnTo(pages.pageCount);
+    keepWiggling(*this, stickers_);
+}
+
+void StickerBook::layOut(double spaceAtRight) {
+    App& app = App::of(*this);
+    const Bounds safe = app.state().safeArea();
+    columns_ = app.consts().isIPad ? 4 : 5;
+    while (columns_ > 1 && widthOf(columns_) > safe.width()) --columns_;
+    cardScale_ = std::min(1.0, (safe.width() - spaceAtRight) / widthOf(columns_));
+    center_ = {safe.center().x - spaceAtRight / 2, app.state().center.y + kDrop};
+}
+
+Vec2 StickerBook::placeOf(int card) const {
+    const double column = card / kRows % columns_ - (columns_ - 1) / 2.0;
+    const double row = card % kRows - (kRows - 1) / 2.0;
+    return center_ + Vec2{column * kPitch.x, row * kPitch.y} * cardScale_;
+}
+
+void StickerBook::play(const Ref<Sticker>& sticker) {
+    Random& random = App::of(*this).random();
+    const bool spins = random.coinFlip();
+    const int reach = spins ? 250 : 350;
+    const Vec2 offset{random.draw(1, reach) - reach / 2, random.draw(1, reach) - reach / 2};
+    sticker->play(offset, spins ? sticker->rotation() + 360 : 0);
+}
+
+}  // namespace plimble
