@@ -54,7 +54,7 @@ void pairOff(AppTest& test, int mistakes, const auto& pieceKey, const auto& sink
               [&](const Ref<>& piece) { return sinks.at(std::ranges::find(pieces, piece) - pieces.begin()); });
 }
 
-int numberOn(const Ref<>& bubble) { return std::stoi(partsOf(bubble).front()->describe().text.value()); }
+int numberOn(const Ref<>& bubble) { return std::stoi(partsOf(bubble).back()->describe().text.value()); }
 
 /// A header with the nameless shape stands only for its colour, and a white one only for its picture.
 bool shows(const Ref<>& card, const Ref<>& header) {

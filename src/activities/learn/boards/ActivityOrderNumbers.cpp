@@ -72,12 +72,12 @@ void ActivityOrderNumbers::addLooseNumber(int number, Vec2 start, Vec2 slot) {
 }
 
 Body ActivityOrderNumbers::dressAsBubble(const Ref<Group>& bubble, int number, int frame) {
+    const auto skin = app.assetLoader().NewImage(bubble, "bubbles", {.frame = frame, .scale = kBubbleScale});
     ui::newText(app, bubble, std::to_string(number),
                 {.size = consts::headerFontSize,
                  .color = consts::gameColors[(colorBase_ + number) % consts::gameColors.size()],
                  .font = app.consts().gameFontName,
                  .halo = true});
-    const auto skin = app.assetLoader().NewImage(bubble, "bubbles", {.frame = frame, .scale = kBubbleScale});
     return app.physics().addBody(
         bubble, {.density = 1, .friction = 0.1, .bounce = 0.5, .radius = skin->width() / 2, .fixedRotation = true});
 }

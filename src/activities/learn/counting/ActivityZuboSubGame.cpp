@@ -19,7 +19,7 @@ constexpr double kWallThickness = 10;
 
 ActivityZuboSubGame::ActivityZuboSubGame(Group& parent, Callback onDone) : Group(parent), onDone_(std::move(onDone)) {
     const AppState& screen = App::of(*this).state();
-    home_ = {screen.sceneX + 64, screen.center.y + 240};
+    home_ = {screen.sceneX + 80, screen.center.y + 240};
     addWalls();
     mascot_ = add<PlayerInstance>(home_);
     deactivate();
