@@ -36,7 +36,7 @@ TEST_F(BurstsTest, EveryEffectAndStarStyleHasItsPicturesAndClearsUpAfterItself) 
                               &ParticleEffect::addPuzzleCompleteFireworks, &ParticleEffect::addBalloonPopEffect,
                               &ParticleEffect::addPartPlacementEffect, &ParticleEffect::addPopBubbleEffect,
                               &ParticleEffect::addHeartPopEffect, &ParticleEffect::addSunSpeckEffect}) {
-        (effects.*effect)(spot);
+        std::invoke(effect, effects, spot);
         wait(200ms);
         EXPECT_GE(layer->children().size(), 16u);
         wait(4s);

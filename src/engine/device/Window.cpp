@@ -39,8 +39,9 @@ struct Window::Video {
         if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
         // With a window, SDL turns SIGINT and SIGTERM into requests to quit.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");
-        // Without a driver we say so in one line; Mesa would add several.
-        SDL_setenv("LIBGL_DEBUG", "quiet", /*overwrite=*/0);
+        // Without a driver we say so in one line. GLX would end the process instead, and EGL add lines of its own.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        SDL_setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

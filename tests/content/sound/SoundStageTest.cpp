@@ -83,7 +83,7 @@ TEST(Arrangement, TimesTheTuneAndFitsTheBassToTheChords) {
     const Arrangement arrangement = arrange(parseScore({"tune", kTune + "play a s flute"}));
     std::vector<int> keys;
     std::vector<Seconds> starts;
-    for (const Player& player : arrangement.players) {
+    for (const Musician& player : arrangement.players) {
         for (const Note& note : player.notes) {
             keys.push_back(note.key);
             starts.push_back(note.start);

@@ -65,7 +65,7 @@ public:
     void addPassage(const Passage& passage) {
         const Section& section = passage.section;
         for (const std::string& lead : passage.leads) {
-            Player& leader = player(lead, &lead == &passage.leads.front() ? kLead : kDoubling);
+            Musician& leader = player(lead, &lead == &passage.leads.front() ? kLead : kDoubling);
             for (const Span<int>& note : section.melody) strike(leader, note.start, note.end(), note.what);
         }
         for (const Accompanist& accompanist : passage.style) {
@@ -107,11 +107,11 @@ private:
         return (beat + swung) * barLength() / score_.beats;
     }
 
-    Player& player(const std::string& instrument, Seat seat, int drum = 0) {
+    Musician& player(const std::string& instrument, Seat seat, int drum = 0) {
         return players_.try_emplace({instrument, seat, drum}, instrument, seat.level, seat.pan).first->second;
     }
 
-    void strike(Player& player, double start, double end, int key) const {
+    void strike(Musician& player, double start, double end, int key) const {
         const int velocity = isWhole(start)                  ? kDownbeatVelocity
                              : isWhole(start * score_.beats) ? kBeatVelocity
                                                              : kOffbeatVelocity;
@@ -148,7 +148,7 @@ private:
     const Score& score_;
     int firstBar_ = 0;
     /// By instrument, seat and drum: each drum is a player of its own, so that each is brought to its level.
-    std::map<std::tuple<std::string, Seat, int>, Player> players_;
+    std::map<std::tuple<std::string, Seat, int>, Musician> players_;
 };
 
 }  // namespace

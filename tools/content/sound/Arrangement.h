@@ -9,7 +9,7 @@ namespace plimble::content {
 
 /// A score written out note by note.
 struct Arrangement {
-    std::vector<Player> players;
+    std::vector<Musician> players;
     Seconds length = 0;
 };
 

@@ -114,7 +114,7 @@ private:
     std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth_{nullptr, delete_fluid_synth};
 };
 
-void addEvents(std::vector<Event>& events, int channel, const Player& player, Seconds from) {
+void addEvents(std::vector<Event>& events, int channel, const Musician& player, Seconds from) {
     for (const Note& note : player.notes) {
         events.push_back({frameAt(note.start - from), note.velocity, channel, note.key});
         events.push_back({frameAt(note.start + note.length - from), 0, channel, note.key});
@@ -122,7 +122,7 @@ void addEvents(std::vector<Event>& events, int channel, const Player& player, Se
 }
 
 /// Listens to the player's first notes alone, and gives the gain that brings them to the player's level.
-float soundCheck(Synthesiser& synthesiser, int channel, const Player& player) {
+float soundCheck(Synthesiser& synthesiser, int channel, const Musician& player) {
     std::vector<Event> events;
     addEvents(events, channel, player, player.notes.front().start);
     const float heard = loudness(synthesiser.play(events, kSoundCheckLength));
@@ -132,19 +132,19 @@ float soundCheck(Synthesiser& synthesiser, int channel, const Player& player) {
 
 }  // namespace
 
-Sound perform(const std::vector<Player>& players, Seconds length) {
+Sound perform(const std::vector<Musician>& players, Seconds length) {
     if (std::ssize(players) > kChannels) throw std::runtime_error(fmt::format("more than {} players", kChannels));
     Synthesiser synthesiser;
     synthesiser.enableReverb(false);
     std::vector<float> gains;
-    for (int channel = 0; const Player& player : players) {
+    for (int channel = 0; const Musician& player : players) {
         synthesiser.select(channel, player.instrument);
         gains.push_back(soundCheck(synthesiser, channel++, player));
     }
 
     synthesiser.enableReverb(true);
     std::vector<Event> events;
-    for (int channel = 0; const Player& player : players) {
+    for (int channel = 0; const Musician& player : players) {
         // MIDI's volume control is squared on its way to a gain.
         synthesiser.control(channel, kVolumeControl,
                             kFullControl * std::sqrt(gains[channel] / std::ranges::max(gains)));

@@ -15,7 +15,7 @@ struct Note {
 };
 
 /// What one musician plays.
-struct Player {
+struct Musician {
     /// A preset of the Fluid sound fonts, in lower case with hyphens: "steel-drums", "dog", "standard" (the drum kit).
     std::string instrument;
     /// How loud the player is beside the others, however loud the instrument was recorded.
@@ -27,6 +27,6 @@ struct Player {
 
 /// Records the players together for `length`, in stereo, in a small room. Throws for an unknown instrument or a missing
 /// sound font. Safe on any thread.
-Sound perform(const std::vector<Player>& players, Seconds length);
+Sound perform(const std::vector<Musician>& players, Seconds length);
 
 }  // namespace plimble::content

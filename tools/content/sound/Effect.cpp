@@ -23,7 +23,7 @@ constexpr int kMostHarmonics = 24;
 constexpr double kNotesFade = 0.4;
 
 /// In hertz. Glides are even to the ear, not in frequency.
-double pitchAt(const Layer& layer, Seconds time) {
+double pitchAt(const EffectLayer& layer, Seconds time) {
     const double position = time / layer.length * static_cast<double>(layer.pitches.size() - 1);
     const auto index = static_cast<std::size_t>(position);
     const double from = layer.pitches[index];
@@ -32,14 +32,14 @@ double pitchAt(const Layer& layer, Seconds time) {
     return std::min(from * std::pow(to / from, position - std::floor(position)) * vibrato, kHighestPitch);
 }
 
-double envelopeAt(const Layer& layer, Seconds time) {
+double envelopeAt(const EffectLayer& layer, Seconds time) {
     if (time < layer.attack) return time / layer.attack;
     return std::pow((layer.length - time) / (layer.length - layer.attack), layer.decay);
 }
 
 /// Fills the layer's length with `next(pitch)` under its envelope.
 template <typename Next>
-Sound shaped(const Layer& layer, Next next) {
+Sound shaped(const EffectLayer& layer, Next next) {
     Sound sound;
     for (std::size_t frame = 0; frame < frameAt(layer.length); ++frame) {
         const Seconds time = static_cast<double>(frame) / kSampleRate;
@@ -49,7 +49,7 @@ Sound shaped(const Layer& layer, Next next) {
 }
 
 /// A sine and its harmonics, each `bright` times the one before.
-Sound tone(const Layer& layer) {
+Sound tone(const EffectLayer& layer) {
     return shaped(layer, [&layer, phase = 0.0](double pitch) mutable {
         phase += kTurn * pitch / kSampleRate;
         double sample = std::sin(phase);
@@ -61,7 +61,7 @@ Sound tone(const Layer& layer) {
 }
 
 /// White noise through a filter that follows the pitch.
-Sound noise(const Layer& layer, std::minstd_rand& random) {
+Sound noise(const EffectLayer& layer, std::minstd_rand& random) {
     return shaped(layer, [&, filter = BandPass()](double pitch) mutable {
         const double white = 2.0 * static_cast<double>(random()) / std::minstd_rand::max() - 1;
         return filter.next(white, pitch, layer.focus);
@@ -69,8 +69,8 @@ Sound noise(const Layer& layer, std::minstd_rand& random) {
 }
 
 /// The notes start `every` apart and all ring to the end.
-Sound notes(const Layer& layer) {
-    Player player{layer.instrument};
+Sound notes(const EffectLayer& layer) {
+    Musician player{layer.instrument};
     for (Seconds start = 0; const int key : layer.keys) {
         player.notes.push_back({start, layer.length - start, key});
         start += layer.every;
@@ -85,14 +85,14 @@ class Mixer {
 public:
     explicit Mixer(std::vector<Sound>::const_iterator& voices) : voices_(voices) {}
 
-    void add(Layer layer) {
+    void add(EffectLayer layer) {
         for (int turn = 0; turn < layer.repeat; ++turn) {
             Sound sound = render(layer);
             amplify(sound, gainOf(layer.gain) / peak(sound));
             mixInto(mix_, sound, layer.at + turn * layer.every);
             for (double& pitch : layer.pitches) pitch *= layer.rise;
         }
-        if (layer.kind == Layer::Kind::Say) ++voices_;
+        if (layer.kind == EffectLayer::Kind::Say) ++voices_;
     }
 
     Sound finish(Decibels loudness) const {
@@ -102,12 +102,12 @@ public:
     }
 
 private:
-    Sound render(const Layer& layer) {
+    Sound render(const EffectLayer& layer) {
         switch (layer.kind) {
-            case Layer::Kind::Tone: return tone(layer);
-            case Layer::Kind::Noise: return noise(layer, random_);
-            case Layer::Kind::Notes: return notes(layer);
-            case Layer::Kind::Say: break;
+            case EffectLayer::Kind::Tone: return tone(layer);
+            case EffectLayer::Kind::Noise: return noise(layer, random_);
+            case EffectLayer::Kind::Notes: return notes(layer);
+            case EffectLayer::Kind::Say: break;
         }
         return spedUp(*voices_, layer.speed);
     }
@@ -122,8 +122,8 @@ private:
 std::vector<Sound> makeEffects(const std::vector<Recipe>& recipes) {
     std::vector<Phrase> phrases;
     for (const Recipe& recipe : recipes) {
-        for (const Layer& layer : recipe.layers) {
-            if (layer.kind == Layer::Kind::Say) phrases.push_back(layer.phrase);
+        for (const EffectLayer& layer : recipe.layers) {
+            if (layer.kind == EffectLayer::Kind::Say) phrases.push_back(layer.phrase);
         }
     }
     const std::vector<Sound> voices = speak(phrases);
@@ -133,7 +133,7 @@ std::vector<Sound> makeEffects(const std::vector<Recipe>& recipes) {
     for (const Recipe& recipe : recipes) {
         try {
             Mixer mixer(voice);
-            for (const Layer& layer : recipe.layers) mixer.add(layer);
+            for (const EffectLayer& layer : recipe.layers) mixer.add(layer);
             effects.push_back(mixer.finish(recipe.loudness));
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(fmt::format("effect \"{}\": {}", recipe.name, error.what()));

@@ -10,32 +10,32 @@
 namespace plimble::content {
 namespace {
 
-const std::map<std::string, Layer::Kind> kKinds = {{"tone", Layer::Kind::Tone},
-                                                   {"noise", Layer::Kind::Noise},
-                                                   {"notes", Layer::Kind::Notes},
-                                                   {"say", Layer::Kind::Say}};
+const std::map<std::string, EffectLayer::Kind> kKinds = {{"tone", EffectLayer::Kind::Tone},
+                                                         {"noise", EffectLayer::Kind::Noise},
+                                                         {"notes", EffectLayer::Kind::Notes},
+                                                         {"say", EffectLayer::Kind::Say}};
 
 struct Setting {
-    double Layer::*field;
+    double EffectLayer::*field;
     double least;
     double most;
 };
 
 const std::map<std::string, Setting> kSettings = {
-    {"at", {&Layer::at, 0, 10}},
-    {"length", {&Layer::length, 0.005, 10}},
-    {"gain", {&Layer::gain, -60, 0}},
-    {"repeat", {&Layer::repeat, 1, 100}},
-    {"every", {&Layer::every, 0, 10}},
-    {"rise", {&Layer::rise, 0.5, 2}},
-    {"attack", {&Layer::attack, 0.001, 10}},
-    {"decay", {&Layer::decay, 0.1, 10}},
-    {"bright", {&Layer::bright, 0, 0.9}},
-    {"wobble", {&Layer::wobble, 0, 0.5}},
-    {"wobbles", {&Layer::wobbles, 0, 100}},
-    {"focus", {&Layer::focus, 0.5, 20}},
-    {"rate", {&Layer::rate, kSlowestRate, kFastestRate}},
-    {"speed", {&Layer::speed, 0.5, 2}},
+    {"at", {&EffectLayer::at, 0, 10}},
+    {"length", {&EffectLayer::length, 0.005, 10}},
+    {"gain", {&EffectLayer::gain, -60, 0}},
+    {"repeat", {&EffectLayer::repeat, 1, 100}},
+    {"every", {&EffectLayer::every, 0, 10}},
+    {"rise", {&EffectLayer::rise, 0.5, 2}},
+    {"attack", {&EffectLayer::attack, 0.001, 10}},
+    {"decay", {&EffectLayer::decay, 0.1, 10}},
+    {"bright", {&EffectLayer::bright, 0, 0.9}},
+    {"wobble", {&EffectLayer::wobble, 0, 0.5}},
+    {"wobbles", {&EffectLayer::wobbles, 0, 100}},
+    {"focus", {&EffectLayer::focus, 0.5, 20}},
+    {"rate", {&EffectLayer::rate, kSlowestRate, kFastestRate}},
+    {"speed", {&EffectLayer::speed, 0.5, 2}},
 };
 
 std::vector<double> parsePitches(const std::string& glide) {
@@ -45,7 +45,7 @@ std::vector<double> parsePitches(const std::string& glide) {
     return pitches;
 }
 
-void set(Layer& layer, const std::string& name, const std::string& value) {
+void set(EffectLayer& layer, const std::string& name, const std::string& value) {
     if (name == "pitch") {
         layer.pitches = parsePitches(value);
         return;
@@ -55,8 +55,8 @@ void set(Layer& layer, const std::string& name, const std::string& value) {
     layer.*setting->second.field = parseNumber(value, setting->second.least, setting->second.most);
 }
 
-Layer parseLayer(const Statement& statement) {
-    Layer layer{.kind = kKinds.at(statement.keyword)};
+EffectLayer parseLayer(const Statement& statement) {
+    EffectLayer layer{.kind = kKinds.at(statement.keyword)};
     Statement rest{statement.keyword};
     for (const std::string& word : statement.words) {
         if (const auto equals = word.find('='); equals != std::string::npos) {
@@ -66,9 +66,9 @@ Layer parseLayer(const Statement& statement) {
         }
     }
 
-    if (layer.kind == Layer::Kind::Say) {
+    if (layer.kind == EffectLayer::Kind::Say) {
         layer.phrase = parsePhrase(fmt::format("{}", fmt::join(rest.words, " ")), layer.rate);
-    } else if (layer.kind == Layer::Kind::Notes) {
+    } else if (layer.kind == EffectLayer::Kind::Notes) {
         layer.instrument = rest.word(0, "an instrument");
         rest.word(1, "a note");
         for (const std::string& note : rest.wordsFrom(1)) layer.keys.push_back(parseKey(note));

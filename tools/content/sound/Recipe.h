@@ -10,7 +10,7 @@
 namespace plimble::content {
 
 /// One ingredient of an effect. content/sound/README.md says what each setting does to each kind.
-struct Layer {
+struct EffectLayer {
     enum class Kind { Tone, Noise, Notes, Say };
 
     Kind kind = Kind::Tone;
@@ -41,7 +41,7 @@ struct Layer {
 struct Recipe {
     std::string name;  ///< Its path under the sound folder, without the extension.
     Decibels loudness = -20;
-    std::vector<Layer> layers;
+    std::vector<EffectLayer> layers;
 };
 
 /// Throws an Error with the line and the reason.
