@@ -72,9 +72,9 @@ Ref<Group> ActivitiesSelectView::addRow(int position) {
         child.SetActivityUserEnableState(position, !child.GetActivityUserEnableState(position));
         tick->setVisible(child.GetActivityUserEnableState(position));
     };
-    followFinger(row, toggle, [this] {
-        if (!busy_) app().music().playEventSound("buttonSelect");
-        return !busy_;
+    followFinger(row, toggle, [this, row] {
+        if (busy_) return row->releaseTouches();
+        app().music().playEventSound("buttonSelect");
     });
     return row;
 }

@@ -2,11 +2,12 @@
 
 namespace plimble {
 
-void followFinger(const Ref<>& object, std::function<void(const Touch&)> onLifted, std::function<bool()> onDown) {
+void followFinger(const Ref<>& object, std::function<void(const Touch&)> onLifted, Callback onDown) {
     object->onTouch(
         [node = object.get(), onLifted = std::move(onLifted), onDown = std::move(onDown)](const Touch& touch) {
             if (touch.began()) {
-                if (!onDown || onDown()) node->capture(touch);
+                node->capture(touch);
+                if (onDown) onDown();
             } else if (touch.over() && node->holds(touch)) {
                 onLifted(touch);
             }

@@ -6,9 +6,7 @@
 
 namespace plimble {
 
-/// Has `object` keep every finger that comes down on it, and tell when that is lifted or cancelled, wherever it is
-/// then.
-/// `onDown` can refuse a finger by returning false.
-void followFinger(const Ref<>& object, std::function<void(const Touch&)> onLifted, std::function<bool()> onDown = {});
+/// Has `object` keep every finger that comes down on it, and tell when it is lifted or cancelled, and where.
+void followFinger(const Ref<>& object, std::function<void(const Touch&)> onLifted, Callback onDown = {});
 
 }  // namespace plimble

@@ -47,6 +47,7 @@ Ref<PagedStrip> puzzleSelectView::create(App& app, const LevelViewParams& params
     constexpr int kRows = 2;
     constexpr double kSpacing = 1.2;  // from one item to the next, in items
     constexpr double kDotsDrop = 44;
+    constexpr double kStarRoom = 8;  // on the right, where the stars jut out
     const AppState& state = app.state();
     const PackData* pack = app.packManager().GetCurrentPackData();
     const PackEntry* entry = app.packManager().findEntry(app.packManager().GetCurrentPackName());
@@ -56,7 +57,7 @@ Ref<PagedStrip> puzzleSelectView::create(App& app, const LevelViewParams& params
     const double room = state.screenW - 2 * consts::screenEdge;
     const int columns = std::max(1, static_cast<int>(std::lround(room / (kSpacing * std::max(thumb.width, 1.0)))));
     // The columns share the screen evenly, so that none is cut by its edge.
-    const Size cell{state.screenW / columns, kSpacing * thumb.height};
+    const Size cell{(state.screenW - kStarRoom) / columns, kSpacing * thumb.height};
     const Vec2 first{state.sceneX + cell.width / 2, params.center.y - cell.height / 2};
 
     const auto strip = params.parent->add<PagedStrip>(StripLayout{
@@ -65,7 +66,8 @@ Ref<PagedStrip> puzzleSelectView::create(App& app, const LevelViewParams& params
         .pageCount = pagesFor(entry->levels, kRows * columns),
         .dotsY = first.y + cell.height + thumb.height / 2 + kDotsDrop});
     for (int index = 0; index < entry->levels; ++index) {
-        const Vec2 place = first + Vec2{index / kRows * cell.width, index % kRows * cell.height};
+        const int page = index / (kRows * columns), column = index / kRows % columns, row = index % kRows;
+        const Vec2 place = first + Vec2{page * state.screenW + column * cell.width, row * cell.height};
         const int level = index + 1;
         fillItem(app, strip->addItem(place, choosing(app, params, level)), level, PackManager::introImagePrefix, thumb);
     }
