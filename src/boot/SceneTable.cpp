@@ -5,6 +5,10 @@
 #include "home/browser/TabbedBrowser.h"
 #include "home/main/OldStyleScreen.h"
 #include "home/main/ParkScreen.h"
+#include "home/parents/CreditsPage.h"
+#include "home/parents/FeedbackPage.h"
+#include "home/parents/ParentsHub.h"
+#include "home/parents/SettingsPage.h"
 #include "play/choosers/ActivitiesSelectView.h"
 #include "play/choosers/SelectActivityPage.h"
 #include "play/ending/LevelEnd.h"
@@ -24,6 +28,12 @@ void addScenes(App& app) {
     screens.addScene<OldStyleScreen>(consts::MenuScreenName);
     screens.addScene<SectionBrowser>(consts::NewPacksPageName);
     screens.addScene<TabbedBrowser>(consts::packsPageName);
+
+    // The parents' area.
+    screens.addScene<ParentsHub>(consts::parentsScreenName);
+    screens.addScene<SettingsPage>(consts::gameSettingsName);
+    screens.addScene<CreditsPage>(consts::aboutName);
+    screens.addScene<FeedbackPage>(consts::FeedbackScreenName);
 
     // Play.
     screens.addScene<ActivityHost>(consts::HostSceneName);

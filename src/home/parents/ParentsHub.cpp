@@ -1,0 +1,81 @@
+#include "home/parents/ParentsHub.h"
+
+#include <algorithm>
+
+#include "app/AppState.h"
+#include "app/consts/Consts.h"
+#include "app/language/Phrases.h"
+#include "home/parents/Support.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/Furniture.h"
+#include "toolkit/Links.h"
+#include "toolkit/Texts.h"
+
+namespace plimble {
+namespace {
+
+constexpr Bounds kBoard = Bounds::at({28, 104}, {540, 492});
+constexpr double kBoardMargin = 32;
+constexpr Bounds kFirstButton = Bounds::at({kBoard.right + 28, kBoard.top}, {consts::largeButtonWidth, 92});
+constexpr double kButtonPitch = 100;
+constexpr double kLabelWidth = 270;  // beside the icon
+constexpr Bounds kTermsSheet{kBoard.left, kBoard.bottom + 22, kFirstButton.right, kBoard.bottom + 78};
+
+}  // namespace
+
+void ParentsHub::create() {
+    addFrame({.titleKey = "parentsPageTitle", .backTo = {}});
+    addIntroduction();
+    addButtons();
+    addTerms();
+}
+
+void ParentsHub::addIntroduction() {
+    const Bounds room = kBoard.grown(-kBoardMargin);
+    utils::addPinboard(app(), view(), kBoard.size()).at(kBoard.center());
+    ui::newText(app(), view(), fillIn(getString("parentIntroDesc"), consts::gameDisplayName),
+                {.size = consts::textFontSize + 2,
+                 .color = consts::headerTextColor,
+                 .maxWidth = room.width(),
+                 .maxHeight = room.height(),
+                 .wrap = true,
+                 .align = Align::Left})
+        .at(room.center());
+}
+
+std::vector<ParentsHub::Entry> ParentsHub::entries() {
+    const bool online = app().consts().allowExternalConnections;
+    std::vector<Entry> all{
+        {"managePacks", "zap", online && app().state().showPacks, [this] { leaveFor(consts::packsPageName); }},
+        {"rateus", "rateus", online, [this] { rateTheApp(app()); }},
+        {"feedbackPageMailButton", "mail", online, [this] { writeToSupport(app()); }},
+        {"settingsHeading", "settings", true, [this] { leaveFor(consts::gameSettingsName); }},
+        {"aboutHeading", "about", true, [this] { leaveFor(consts::aboutName); }},
+    };
+    std::erase_if(all, [](const Entry& entry) { return !entry.shown; });
+    return all;
+}
+
+void ParentsHub::addButtons() {
+    const std::vector<Entry> column = entries();
+    double size = consts::buttonFontSize;
+    for (const Entry& entry : column) {
+        size = ui::fittedSize(app(), getString(entry.textKey), {.size = size, .maxWidth = kLabelWidth});
+    }
+
+    const ButtonParams look = app().consts().isIPad
+                                  ? ButtonParams{.scale = 0.82, .overlayScale = 0.6, .overlayOffset = -120, .size = size}
+                                  : ButtonParams{.overlayScale = 0.7, .overlayOffset = -150, .size = size};
+    for (Vec2 place = kFirstButton.center(); const Entry& entry : column) {
+        ui::newTextImageButton(app(), view(), entry.textKey, entry.icon, entry.action, look).at(place);
+        place.y += kButtonPitch;
+    }
+}
+
+void ParentsHub::addTerms() {
+    addSheet(kTermsSheet);
+    const auto clause = utils::createTermsClause(app(), view(), "orlavoTerms").at(kTermsSheet.center());
+    clause->setScale(std::min(1.0, (kTermsSheet.width() - kBoardMargin) / clause->width()));
+}
+
+}  // namespace plimble

@@ -1,0 +1,111 @@
+#include "home/parents/SettingsPage.h"
+
+#include "app/AppState.h"
+#include "app/Navigation.h"
+#include "app/language/I10l.h"
+#include "app/profiles/Character.h"
+#include "app/saves/DBManager.h"
+#include "engine/Engine.h"
+#include "engine/scenes/SceneManager.h"
+#include "home/parents/SettingsColumn.h"
+#include "media/Music.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/Notices.h"
+#include "toolkit/Texts.h"
+#include "toolkit/menus/LangDropMenu.h"
+
+namespace plimble {
+namespace {
+
+constexpr Bounds kLeftSheet{16, 104, 476, 596};
+constexpr Bounds kRightSheet{492, 104, 1008, 596};
+constexpr double kResetY = 654;
+
+/// Segments that stand for the values of `setting`, in their order.
+template <class Option>
+utilsUI::SegmentRow choiceOf(Option& setting, std::string_view labelKey, std::string_view segmentsKey) {
+    return {labelKey, segmentsKey, static_cast<int>(setting),
+            [&setting](int segment) { setting = static_cast<Option>(segment); }};
+}
+
+/// The language may have to be downloaded first, and by then the child may be playing.
+void chooseLanguage(App& app, int index) {
+    I10l& i10l = app.i10l();
+    if (index == i10l.userDefinedLanguageIndex()) return;
+    i10l.userSetLanguage(index, app, [&app, name = i10l.supportLangs().at(index - 1).englishName](bool inUse) {
+        TrackedScene& scene = *app.navigation().currentScene();
+        if (!inUse) {
+            utils::notify(scene, {"Failed to set language", "Failed to download language pack: " + name});
+        } else if (scene.name() == consts::gameSettingsName) {
+            app.engine().scenes().reload();
+        }
+    });
+}
+
+}  // namespace
+
+void SettingsPage::create() {
+    addFrame({.titleKey = "settingsHeading", .titleSize = consts::headerFontSize});
+    addLeftColumn();
+    addRightColumn();
+    ui::newTextImageButton(app(), view(), "ResetButtonText", {}, [this] { confirmReset(); }, {.scale = 0.75})
+        .at(app().state().center.x, kResetY);
+    addLanguageMenu();
+}
+
+void SettingsPage::exit() { app().dbManager().saveGame(); }
+
+void SettingsPage::addLeftColumn() {
+    AppState& state = app().state();
+    addSheet(kLeftSheet);
+    const SettingsColumn column{app(), view(), kLeftSheet};
+    column.addVolumes({
+        {"music", state.MusicVolume, [this](double volume) { app().music().setVolumes(volume); }},
+        {"sfx", state.SFXVolume},
+        {"voiceOver", state.VoiceVolume, [&state](double volume) { state.voiceOver = volume > 0; }},
+    });
+    column.addChoice(choiceOf(state.connectDotsMethod, "connectDotsMethodLabel", "connectDotsMethod"));
+}
+
+void SettingsPage::addRightColumn() {
+    AppState& state = app().state();
+    addSheet(kRightSheet);
+    const SettingsColumn column{app(), view(), kRightSheet};
+    column.addSwitches({
+        {"useDyslexicFont", state.useDyslexicFont, [this](bool on) { setDyslexicFont(app(), on); }},
+        {"puzzleOverlay", state.showPuzzleOverlay},
+        {"packDownloadByKid", state.packDownloadByKid},
+    });
+    column.addChoice(choiceOf(state.currentGameType, "learningModeLabel", "learningModes"));
+}
+
+void SettingsPage::addLanguageMenu() {
+    const I10l& i10l = app().i10l();
+    if (i10l.supportLangs().size() < 2) return;
+    LangDropMenuOptions options{.currentIndex = i10l.currentLanguageIndex(),
+                                .onSelect = [this](int index) { chooseLanguage(app(), index); }};
+    for (const LanguageEntry& language : i10l.supportLangs()) options.entries.push_back(language.displayName);
+    languageMenu_ = view()->add<LangDropMenu>(std::move(options));
+    placeLanguageMenu();
+}
+
+void SettingsPage::placeLanguageMenu() {
+    languageMenu_.at(app().state().maxContentX - consts::gridOffset, app().state().sceneY + consts::gridOffset);
+}
+
+void SettingsPage::onDeviceSizeChange() {
+    ParentsScene::onDeviceSizeChange();
+    placeLanguageMenu();
+}
+
+void SettingsPage::confirmReset() {
+    utils::messageBox(*this, {.title = getString("ResetActivityTitle"),
+                              .text = getString("ResetActivityText"),
+                              .showButton = true,
+                              .width = 560,
+                              .onok = [this] { app().character().ResetActivity(); },
+                              .oncancel = [] {}});
+}
+
+}  // namespace plimble
