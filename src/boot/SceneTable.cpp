@@ -9,6 +9,7 @@
 #include "home/parents/FeedbackPage.h"
 #include "home/parents/ParentsHub.h"
 #include "home/parents/SettingsPage.h"
+#include "home/profiles/ProfilePage.h"
 #include "play/choosers/ActivitiesSelectView.h"
 #include "play/choosers/SelectActivityPage.h"
 #include "play/ending/LevelEnd.h"
@@ -34,6 +35,7 @@ void addScenes(App& app) {
     screens.addScene<SettingsPage>(consts::gameSettingsName);
     screens.addScene<CreditsPage>(consts::aboutName);
     screens.addScene<FeedbackPage>(consts::FeedbackScreenName);
+    screens.addScene<ProfilePage>(consts::profileScreenName);
 
     // Play.
     screens.addScene<ActivityHost>(consts::HostSceneName);

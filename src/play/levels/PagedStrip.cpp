@@ -24,13 +24,15 @@ constexpr double kPlateMargin = 2;
 PagedStrip::PagedStrip(Group& parent, const StripLayout& layout) : Group(parent), layout_(layout) {
     setVisible(false);
     listen(add<Rect>(layout.band, kTransparent), {});
-    if (layout.pageCount > 1 || layout.dotForOnePage) addDots();
+    dots_ = add();
+    addDots();
     items_ = add().at(App::of(*this).state().screenW / 2, 0);
 }
 
 void PagedStrip::addDots() {
+    if (layout_.pageCount <= 1 && !layout_.dotForOnePage) return;
     App& app = App::of(*this);
-    const auto row = add().with({.anchor = anchor::kCenter}).at(app.state().center.x, layout_.dotsY);
+    const auto row = dots_->add().with({.anchor = anchor::kCenter}).at(app.state().center.x, layout_.dotsY);
     for (int page = 0; page < layout_.pageCount; ++page) {
         const auto dot = app.assetLoader().NewImage(row, "stripPoint").with({.color = layout_.dotColor});
         dot->setX(page * dot->width());
@@ -69,6 +71,14 @@ void PagedStrip::swipe(int pages) {
 
 void PagedStrip::Show() {
     setVisible(true);
+    turnTo(page_);
+}
+
+void PagedStrip::setPageCount(int count) {
+    if (std::exchange(layout_.pageCount, count) == count) return;
+    dots_->removeChildren();
+    highlights_.clear();
+    addDots();
     turnTo(page_);
 }
 

@@ -33,6 +33,8 @@ public:
     void Show();
     /// Slides there without a sound. Pages count from 1.
     void turnTo(int page);
+    /// For items that come and go. From a page that is no more, it slides to the last.
+    void setPageCount(int count);
     int page() const { return page_; }
 
 private:
@@ -43,6 +45,7 @@ private:
     StripLayout layout_;
     int page_ = 1;
     Ref<Group> items_;
+    Ref<Group> dots_;
     std::vector<Ref<>> highlights_;
     Owner slide_{*this};
 };
