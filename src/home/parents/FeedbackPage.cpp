@@ -71,7 +71,8 @@ void FeedbackPage::addStars() {
     for (int index = 0; index < kStars; ++index) {
         const auto empty = assets.NewImage(row, "starEmpty", {.scale = kStarScale});
         empty.at(index * kStarPitch * empty->width(), 0)->whenTapped([this, index] { rate(index + 1); });
-        fullStars_[index] = assets.NewImage(row, "starFull", {.scale = kStarScale}).at(empty->position()).with({.alpha = 0});
+        fullStars_[index] =
+            assets.NewImage(row, "starFull", {.scale = kStarScale}).at(empty->position()).with({.alpha = 0});
     }
     utils::scaleButton(*this, row);
 }
@@ -98,7 +99,8 @@ void FeedbackPage::rate(int stars) {
 
 Ref<> FeedbackPage::offerStore(bool gated) {
     setHeading("feedbackPageYesTitle", "feedbackPageYesSubTitle");
-    return ui::newTextImageButton(app(), view(), "feedbackPageRateButton", {}, thenDismiss(rateTheApp), {.gated = gated});
+    return ui::newTextImageButton(app(), view(), "feedbackPageRateButton", {}, thenDismiss(rateTheApp),
+                                  {.gated = gated});
 }
 
 Ref<> FeedbackPage::offerMail(bool gated) {

@@ -63,9 +63,9 @@ void ParentsHub::addButtons() {
         size = ui::fittedSize(app(), getString(entry.textKey), {.size = size, .maxWidth = kLabelWidth});
     }
 
-    const ButtonParams look = app().consts().isIPad
-                                  ? ButtonParams{.scale = 0.82, .overlayScale = 0.6, .overlayOffset = -120, .size = size}
-                                  : ButtonParams{.overlayScale = 0.7, .overlayOffset = -150, .size = size};
+    const ButtonParams look =
+        app().consts().isIPad ? ButtonParams{.scale = 0.82, .overlayScale = 0.6, .overlayOffset = -120, .size = size}
+                              : ButtonParams{.overlayScale = 0.7, .overlayOffset = -150, .size = size};
     for (Vec2 place = kFirstButton.center(); const Entry& entry : column) {
         ui::newTextImageButton(app(), view(), entry.textKey, entry.icon, entry.action, look).at(place);
         place.y += kButtonPitch;

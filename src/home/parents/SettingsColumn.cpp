@@ -33,7 +33,8 @@ TextParams labelParams(App& app, double width) {
 template <class Value>
 TextParams fittingAll(App& app, const std::vector<SettingRow<Value>>& settings, double width) {
     TextParams params = labelParams(app, width);
-    for (const auto& setting : settings) params.size = ui::fittedSize(app, app.i10l().getString(setting.labelKey), params);
+    for (const auto& setting : settings)
+        params.size = ui::fittedSize(app, app.i10l().getString(setting.labelKey), params);
     return params;
 }
 
@@ -69,9 +70,9 @@ void SettingsColumn::addVolumes(const std::vector<SettingRow<double>>& volumes) 
 void SettingsColumn::addSwitches(const std::vector<SettingRow<bool>>& switches) const {
     const TextParams label = fittingAll(app_, switches, room_.width() - kBoxWidth);
     for (int row = 0; const SettingRow<bool>& setting : switches) {
-        ui::newDefaultCheckBoxButton(app_, parent_, setting.labelKey, setting.value,
-                                     [setting](bool ticked) { write(setting, ticked); },
-                                     {.size = std::floor(label.size), .textColor = label.color, .textWidth = label.maxWidth})
+        ui::newDefaultCheckBoxButton(
+            app_, parent_, setting.labelKey, setting.value, [setting](bool ticked) { write(setting, ticked); },
+            {.size = std::floor(label.size), .textColor = label.color, .textWidth = label.maxWidth})
             .at(room_.center().x, rowY(row++));
     }
 }

@@ -64,7 +64,8 @@ void ProfileEditor::create() {
     addFields(panel);
     ui::newDefaultButton(app(), panel, "DoneButtonText", [this] { finish(); }, {.scale = kButtonScale})
         .at(-kCancelPlace.x, kCancelPlace.y);
-    ui::newDefaultButton(app(), panel, "CancelButtonText", [this] { dismiss(); }, {.scale = kButtonScale, .id = "cancel"})
+    ui::newDefaultButton(app(), panel, "CancelButtonText", [this] { dismiss(); },
+                         {.scale = kButtonScale, .id = "cancel"})
         .at(kCancelPlace);
     app().music().playEventSound("eqPop");
 }
@@ -95,11 +96,13 @@ void ProfileEditor::showPhoto(const ImageFrame& photo) {
 void ProfileEditor::addFields(const Ref<Group>& panel) {
     name_ = addField(panel, "nameLabel", kNameY, [this] { check(nameIsValid(), "newUserInvalidName"); });
     name_->setText(shownName_);
-    age_ = addField(panel, "ageLabel", kAgeY, [this] { check(parseAge(age_->text()).has_value(), "newUserInvalidAge"); });
+    age_ =
+        addField(panel, "ageLabel", kAgeY, [this] { check(parseAge(age_->text()).has_value(), "newUserInvalidAge"); });
     age_->setText(shownAge_);
 }
 
-Ref<TextField> ProfileEditor::addField(const Ref<Group>& panel, std::string_view labelKey, double y, Callback onSubmit) {
+Ref<TextField> ProfileEditor::addField(const Ref<Group>& panel, std::string_view labelKey, double y,
+                                       Callback onSubmit) {
     ui::newText(app(), panel, app().i10l().getString(labelKey),
                 {.size = kLabelSize,
                  .color = consts::getColorDarkGrey(),

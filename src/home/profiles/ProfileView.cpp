@@ -32,11 +32,11 @@ ProfileView::~ProfileView() = default;
 ProfileView::ProfileView(Group& parent, ProfileViewOptions options) : Group(parent), options_(std::move(options)) {
     App& app = App::of(*this);
     const int count = static_cast<int>(app.character().GetList().size());
-    strip_ = add<PagedStrip>(
-        StripLayout{.band = Bounds::around({app.state().center.x, options_.centerY}, {app.state().screenW, kBandHeight}),
-                    .pageWidth = options_.cols * kPitch.width,
-                    .pageCount = pageOf(count),
-                    .dotsY = kDotsY});
+    strip_ = add<PagedStrip>(StripLayout{
+        .band = Bounds::around({app.state().center.x, options_.centerY}, {app.state().screenW, kBandHeight}),
+        .pageWidth = options_.cols * kPitch.width,
+        .pageCount = pageOf(count),
+        .dotsY = kDotsY});
     while (cardCount() < count) addCard();
     highlight(app.character().GetCurrentId(), 0ms);
     strip_->turnTo(pageOf(selected_));
@@ -45,7 +45,8 @@ ProfileView::ProfileView(Group& parent, ProfileViewOptions options) : Group(pare
 
 void ProfileView::addCard() {
     const Ref<PhotoCard> face = add<PhotoCard>().with({.id = "profileCard"});
-    const auto item = strip_->addItem(placeOf(cardCount() + 1), [this, card = face.get()] { select(positionOf(*card)); });
+    const auto item =
+        strip_->addItem(placeOf(cardCount() + 1), [this, card = face.get()] { select(positionOf(*card)); });
     cards_.push_back({item, face.into(item)});
     fill(cardCount());
     if (!options_.allowRemove) return;

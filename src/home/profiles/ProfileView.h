@@ -35,7 +35,7 @@ public:
 
 private:
     struct Card {
-        Ref<Group> item;  ///< Moves and fades.
+        Ref<Group> item;      ///< Moves and fades.
         Ref<PhotoCard> face;  ///< Grows when it is selected.
     };
 
