@@ -57,8 +57,7 @@ TEST_F(MirrorTest, EveryPicturePackOfTheCatalogueComesFromTheBundledMirror) {
 
 TEST_F(MirrorTest, ThePictureOfTheDayNeedsNoNetwork) {
     ASSERT_TRUE(opens(PackManager::dailyDirName, 1));
-    players::solvePicture(*this);
-    EXPECT_FALSE(find({.id = "back"}));
+    players::finishPicture(*this);
 }
 
 TEST_F(MirrorTest, NginxServesItToASharpScreen) {

@@ -37,6 +37,7 @@ TEST_F(Jigsaw, ACutPictureIsFinishedAtEverySize) {
         open(kCutLevel, sizeId);
         EXPECT_TRUE(find({.asset = consts::getPuzzleSize(sizeId).id}));
         EXPECT_EQ(std::ssize(assemble()), consts::getPuzzleSize(sizeId).pieces);
+        EXPECT_TRUE(waitUntil([&] { return overlayName() == consts::levelEndScreenName; }, 1s));
     }
 }
 

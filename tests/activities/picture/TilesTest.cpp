@@ -49,8 +49,7 @@ TEST_F(Tiles, EverySizeIsMixedAndCanBeSolved) {
         const auto tiles = players::tilesAtRest(*this);
         EXPECT_EQ(std::ssize(tiles), consts::getPuzzleSize(sizeId).pieces);
         EXPECT_FALSE(std::ranges::is_sorted(tiles, {}, [](const Ref<>& tile) { return std::stoi(tile->id()); }));
-        players::solvePicture(*this);
-        EXPECT_FALSE(find({.id = "back"}));
+        players::finishPicture(*this);
     }
 }
 

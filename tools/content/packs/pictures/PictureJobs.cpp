@@ -21,8 +21,11 @@ constexpr double kNamedHeight = 480;
 constexpr double kNamedFoot = 570;
 constexpr double kPlayerInk = 0.94 * kPlayerSize;
 
+/// The level end enlarges a figure's image until it covers the screen: a wide margin keeps the figure whole.
+constexpr int kNamedImageWidth = 1024;
+
 /// Named parts are measured from the screen's left edge and parts from the tray's, both at half scale.
-constexpr double kNamedLeft = 240;
+constexpr double kNamedLeft = 240 - (kNamedImageWidth - kPictureWidth) / 2.0;
 constexpr double kNamedTop = 1;
 
 /// Saves images to a job's outputs in their order: each at 1x and, if it was drawn at 2x, then its twin.
@@ -90,7 +93,7 @@ json saveParts(const Level& level, ScenePainter& painter, Saver& saver, int scal
 json saveNamedParts(const Level& level, ScenePainter& painter, Saver& saver, int scale) {
     const Spot spot = namedSpot(painter, level.scene);
     const Bitmap figure = painter.sprite(*level.scene.cast.front(), spot);
-    Bitmap whole(kPictureWidth * scale, kPictureHeight * scale);
+    Bitmap whole(kNamedImageWidth * scale, kPictureHeight * scale);
     whole.paste(figure, (whole.width() - figure.width()) / 2,
                 static_cast<int>((spot.foot - spot.height / 2) * scale) - figure.height() / 2);
     saver.saveAsset(figureId(level), whole);
