@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/consts/Consts.h"
 #include "app/packs/PackManager.h"
+#include "engine/display/Shapes.h"
 #include "home/browser/TappableCard.h"
 #include "media/Music.h"
 #include "media/assets/AssetLoader.h"
@@ -46,6 +47,7 @@ void SectionBrowser::fill(const Ref<Group>& page) {
 void SectionBrowser::addBackdrop(const Ref<Group>& page) {
     constexpr double kCloseUp = 1.5;
     constexpr double kMargin = 8;
+    constexpr Color kHaze{0.13, 0.42, 0.72, 0.5};
     const AppState& state = app().state();
     const Bounds screen = state.visible();
     AssetLoader& assets = app().assetLoader();
@@ -56,6 +58,8 @@ void SectionBrowser::addBackdrop(const Ref<Group>& page) {
     // A link can name a pack that belongs to no part of the park.
     const ImageOptions closeUp{.scale = kCloseUp, .mayBeMissing = section_ == PackGroup::none};
     assets.NewImage(page, "fun_park_" + section_, closeUp).at(state.center);
+    // The attraction is as bright as the cards, and without a haze they would be lost in it.
+    page->add<Rect>(screen, kHaze);
     assets.NewImage(page, "fun_kid_" + section_, closeUp)
         .with({.anchor = anchor::kBottomLeft})
         .at(screen.left + kMargin, screen.bottom - kMargin);

@@ -25,14 +25,14 @@ struct Site {
 };
 
 constexpr std::array kSites{
-    Site{PackGroup::Story, {0.878, 0.525}, 0.8, 0.8, {-122, 70}},
-    Site{PackGroup::Learn, {0.14, 0.375}, 0.64, 0.64, {-100, 118}},
-    Site{PackGroup::Puzzle, {0.6, 0.42}, 0.56, 0.8, {-104, 112}},
+    Site{PackGroup::Story, {0.878, 0.525}, 0.8, 0.8, {-132, 66}},
+    Site{PackGroup::Learn, {0.14, 0.375}, 0.64, 0.64, {-106, 134}},
+    Site{PackGroup::Puzzle, {0.6, 0.42}, 0.56, 0.8, {-118, 108}},
     Site{FunPark::kDaily, {0.365, 0.315}, 0.64},
     Site{FunPark::kStickers, {0.335, 0.595}, 0.48},
-    Site{PackGroup::Create, {0.122, 0.815}, 0.56, 1, {130, 62}},
-    Site{PackGroup::Language, {0.828, 0.845}, 0.48, 0.8, {-176, 44}},
-    Site{PackGroup::Games, {0.51, 0.82}, 0.56, 1, {-112, 66}},
+    Site{PackGroup::Create, {0.122, 0.815}, 0.56, 1, {128, 68}},
+    Site{PackGroup::Language, {0.83, 0.845}, 0.48, 0.8, {-198, 46}},
+    Site{PackGroup::Games, {0.5, 0.82}, 0.56, 1, {-130, 66}},
 };
 
 struct Decoration {
@@ -42,8 +42,8 @@ struct Decoration {
 };
 
 constexpr std::array kDecorations{
-    Decoration{"fun_park3", {0.785, 0.315}, 0.4},
-    Decoration{"fun_park4", {0.32, 0.84}, 0.64},
+    Decoration{"fun_park3", {0.8, 0.3}, 0.4},
+    Decoration{"fun_park4", {0.308, 0.83}, 0.64},
 };
 
 constexpr Millis kBeckonInterval = 7s;

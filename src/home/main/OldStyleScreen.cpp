@@ -66,8 +66,12 @@ void OldStyleScreen::addLevelStrip() {
     const auto onChosen = [this](const LevelChoice& level) {
         if (startLeaving()) LevelSelectUtil::onItemSelected(app(), level);
     };
-    puzzleSelectView::create(
-        app(), {.parent = bgLayer_, .center = app().state().center - Vec2{0, 44}, .onItemSelected = onChosen});
+    // At its own size it would cover the foot of the title and the tops of the tiles.
+    constexpr double kScale = 0.85;
+    const Vec2 centre = app().state().center - Vec2{0, 44};
+    puzzleSelectView::create(app(), {.parent = bgLayer_, .center = centre, .onItemSelected = onChosen})
+        .with({.scale = kScale})
+        .at(centre * (1 - kScale));
 }
 
 void OldStyleScreen::addParentsButton() {

@@ -15,6 +15,7 @@ namespace plimble::utilsUI {
 namespace {
 
 constexpr int kClouds = 4;
+constexpr double kCloudScale = 0.55;
 // Each of these is for one frame.
 constexpr double kSunTurn = 0.1;
 constexpr double kCloudStep = 0.2;
@@ -35,7 +36,7 @@ void placeCloud(App& app, const Ref<>& cloud, double x) {
 std::vector<Ref<>> addClouds(App& app, const Ref<Group>& sky) {
     std::vector<Ref<>> clouds;
     for (int index = 0; index < kClouds; ++index) {
-        clouds.push_back(app.assetLoader().NewImage(sky, "cloud" + std::to_string(index + 1)));
+        clouds.push_back(app.assetLoader().NewImage(sky, "cloud" + std::to_string(index + 1), {.scale = kCloudScale}));
         placeCloud(app, clouds.back(), app.state().sceneOriginX + app.state().screenFullW * (0.1 + 0.28 * index));
     }
     return clouds;

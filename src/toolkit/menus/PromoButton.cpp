@@ -12,7 +12,7 @@ namespace {
 
 constexpr Size kPlate{216, 160};
 constexpr double kPictureHeight = 152;
-constexpr double kPictureRise = 24;
+constexpr double kPictureRise = 32;
 constexpr double kMaskSide = 512;
 constexpr double kCaptionMargin = 4;
 
@@ -39,7 +39,7 @@ void addCaption(App& app, const Ref<Group>& tile, const std::string& key) {
 
 Ref<Group> createMenuPromoButton(App& app, const Ref<Group>& parent, PromoButtonOptions options) {
     const Ref<Group> tile = parent->add();
-    tile->add<RoundedRect>(kPlate, 16, kWhite.withAlpha(0.3))->setStroke(4, consts::getTitleColor());
+    tile->add<RoundedRect>(kPlate, 16, kWhite.withAlpha(0.7))->setStroke(4, kWhite);
 
     const auto button =
         ui::newImageButton(app, tile, options.image, std::move(options.onTap),
