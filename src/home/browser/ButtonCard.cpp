@@ -19,8 +19,7 @@ double buttonScale(App& app) { return 0.5 * app.consts().screenRatio; }
 
 ButtonCard::ButtonCard(Group& parent, CardParams params) : PackCard(parent, std::move(params), kStretch) {
     const Size button = Size{consts::buttonWidth, consts::buttonHeight} * buttonScale(app());
-    const double aboveLip = box_.bottom - 0.075 * box_.height();
-    progressBox_ = Bounds::around({0, aboveLip - button.height / 2}, button);
+    progressBox_ = Bounds::around({0, faceBottom_ - button.height / 2}, button);
     addName(progressBox_.top);
     addAgeBadge(kAgeBadgeRadius);
     refresh();

@@ -13,9 +13,12 @@ namespace plimble {
 namespace {
 
 constexpr double kCardWidth = 1.2;  // in units
+constexpr double kLipShare = 0.075;
 constexpr double kPictureMargin = 8;
 constexpr double kNameMargin = 14;
-constexpr double kBadgeInset = 16;
+/// A name that would be smaller than this on one line is wrapped instead.
+constexpr double kLeastShrink = 0.7;
+constexpr Vec2 kBadgeInset{7, 7};
 constexpr double kBadgeTextSize = 22;
 /// A progress bar is so much wider than it is asked to be.
 constexpr double kBarOverhang = 1.2;
@@ -29,29 +32,24 @@ PackCard::PackCard(Group& parent, CardParams params, double stretch)
     const double scale = kCardWidth * params_.unit / card->width();
     card->setScale(scale, scale + stretch);
     box_ = Bounds::around({}, {card->width() * card->xScale(), card->height() * card->yScale()});
+    faceBottom_ = box_.bottom - kLipShare * box_.height();
     pictureBox_ = Bounds::at({-params_.unit / 2, box_.top + kPictureMargin}, {params_.unit, params_.unit});
-    pictureLayer_ = face_->add().at(pictureBox_.center());
+    app().assetLoader().NewImageRect(face_, packName(), pictureBox_.size()).at(pictureBox_.center());
 }
 
 App& PackCard::app() const { return App::of(*this); }
 
 const PackEntry& PackCard::entry() const { return *app().packManager().findEntry(packName()); }
 
-void PackCard::loadPicture() {
-    if (alive() && pictureLayer_->children().empty())
-        app().assetLoader().NewImageRect(pictureLayer_, packName(), pictureBox_.size());
-}
-
 void PackCard::addName(double bottom) {
     const Bounds room{box_.left + kNameMargin, pictureBox_.bottom - kPictureMargin / 2, box_.right - kNameMargin,
                       bottom};
-    ui::newText(app(), face_, entry().displayName,
-                {.size = (consts::textFontSize - 8) * app().consts().screenRatio,
-                 .color = consts::headerColor,
-                 .maxWidth = room.width(),
-                 .maxHeight = room.height(),
-                 .wrap = true})
-        .at(room.center());
+    TextParams text{.size = (consts::textFontSize - 8) * app().consts().screenRatio,
+                    .color = consts::headerColor,
+                    .maxWidth = room.width(),
+                    .maxHeight = room.height()};
+    text.wrap = ui::fittedSize(app(), entry().displayName, text) < kLeastShrink * text.size;
+    ui::newText(app(), face_, entry().displayName, text).at(room.center());
 }
 
 void PackCard::addAgeBadge(double radius) {
@@ -76,7 +74,7 @@ Ref<> PackCard::addLevelBadge() {
             ->size();
     const Size plate{text.width + 2 * kPadding.x, text.height + 2 * kPadding.y};
     badge->add<RoundedRect>(plate, plate.height / 2, kWhite)->toBack();
-    return badge.at(box_.topLeft() + Vec2{kBadgeInset, kBadgeInset} - Vec2{kPadding.x, kPadding.x});
+    return badge.at(box_.topLeft() + kBadgeInset);
 }
 
 void PackCard::refresh() {

@@ -26,8 +26,6 @@ public:
 
     const std::string& packName() const { return params_.packName; }
 
-    /// Loading the picture is most of the cost of a card, so it is left to the grid to say when.
-    void loadPicture();
     /// Brings the control and the level badge up to date with the catalogue.
     void refresh();
     void hideControl() { control_->remove(); }
@@ -51,13 +49,13 @@ protected:
     CardParams params_;
     Ref<Group> face_;     ///< Holds everything, and may be moved about.
     Bounds box_;          ///< Of the card's own picture.
+    double faceBottom_ = 0;  ///< Where its lip begins.
     Bounds pictureBox_;   ///< Of the pack's.
     Bounds progressBox_;  ///< Where a download's bar goes.
 
 private:
     Ref<> addLevelBadge();
 
-    Ref<Group> pictureLayer_;
     Ref<> control_;
     Ref<> levelBadge_;
     Ref<ProgressBar> progressBar_;

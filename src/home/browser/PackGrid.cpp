@@ -37,26 +37,11 @@ PackGrid::PackGrid(Group& parent, const PackGridOptions& options)
             options.addCard(content(), pack, unit)
                 .at(gap + (column + 0.5) * (gap + unit), (options.firstRow + row * options.rowHeight) * unit));
     }
-    loadPicturesInView();
-    // The rest follow one in a frame, faster than anyone can scroll to them.
-    const auto loadNext = [this, next = std::size_t{0}]() mutable { cards_[next++]->loadPicture(); };
-    if (!cards_.empty()) every(0ms, loadNext, static_cast<int>(cards_.size()));
-}
-
-void PackGrid::loadPicturesInView() {
-    for (const Ref<PackCard>& card : cards_) {
-        if (card->bounds().overlaps(bounds())) card->loadPicture();
-    }
 }
 
 Ref<PackCard> PackGrid::cardOf(std::string_view pack) const {
     const auto found = std::ranges::find(cards_, pack, [](const Ref<PackCard>& card) { return card->packName(); });
     return found == cards_.end() ? nullptr : *found;
-}
-
-void PackGrid::reveal(const Ref<PackCard>& card) {
-    scrollTo(card->y() - height() / 2);
-    loadPicturesInView();
 }
 
 }  // namespace plimble

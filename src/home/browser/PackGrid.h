@@ -29,11 +29,9 @@ public:
     /// Empty when that pack is not in this grid.
     Ref<PackCard> cardOf(std::string_view pack) const;
     /// Scrolls there at once.
-    void reveal(const Ref<PackCard>& card);
+    void reveal(const Ref<PackCard>& card) { scrollTo(card->y() - height() / 2); }
 
 private:
-    void loadPicturesInView();
-
     std::vector<Ref<PackCard>> cards_;
 };
 

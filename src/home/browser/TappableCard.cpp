@@ -20,7 +20,7 @@ TappableCard::TappableCard(Group& parent, CardParams params)
     : PackCard(parent, std::move(params), stretchOn(App::of(parent).consts())) {
     progressBox_ = {box_.left + kInset, pictureBox_.bottom - kInset - kBarHeight, box_.right - kInset,
                     pictureBox_.bottom - kInset};
-    addName(box_.bottom - 0.075 * box_.height());
+    addName(faceBottom_);
     addAgeBadge(app().consts().isIPad ? 20 : 26);
     refresh();
     whenTapped([this] {

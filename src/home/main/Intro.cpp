@@ -22,38 +22,43 @@ constexpr double kGreetingGap = 240;
 }  // namespace
 
 Intro::Intro(TrackedScene& scene, const Ref<Group>& layer, Cues cues)
-    : scene_(scene), cues_(std::move(cues)), layer_(layer) {
+    : scene_(scene), cues_(std::move(cues)), curtainLayer_(layer->add()), corner_(layer->add()) {
     App& app = scene.app();
-    utils::loadCurtain(scene, layer);
-    mascot_ = app.assetLoader()
-                  .NewImage(layer, "zuboL1")
-                  .with({.anchor = anchor::kTopLeft})
-                  .at(app.state().sceneX + kMascotMargin, app.state().maxContentY);
+    fitScreen();
+    mascot_ = app.assetLoader().NewImage(corner_, "zuboL1").with({.anchor = anchor::kTopLeft}).at(kMascotMargin, 0);
     scene.after(150ms, [&app] { app.music().playEventSound("eqPop"); });
     scene.sequence()
-        .tween(mascot_, {.dy = kMascotSunk - mascot_->height(), .time = 700ms, .delay = 500ms, .ease = Ease::OutBack})
+        .tween(mascot_, {.y = kMascotSunk - mascot_->height(), .time = 700ms, .delay = 500ms, .ease = Ease::OutBack})
         .call([this] { greet(); });
+}
+
+void Intro::fitScreen() {
+    if (phase_ == Phase::Opening) return;
+    const AppState& state = scene_.app().state();
+    corner_.at(state.sceneX, state.maxContentY);
+    utils::loadCurtain(scene_, curtainLayer_);
+    for (const Ref<>& curtain : {scene_.leftCurtain, scene_.rightCurtain}) curtain->whenTapped([this] { onCurtainTap(); });
 }
 
 void Intro::greet() {
     App& app = scene_.app();
-    greeting_ = utils::createAnimatedText(scene_, layer_, app.i10l().getString("introMessage"),
+    greeting_ = utils::createAnimatedText(scene_, corner_, app.i10l().getString("introMessage"),
                                           {.wrapWidth = kGreetingWidth, .font = "FONT2"})
-                    .at(mascot_->bounds().right + kGreetingGap, app.state().center.y);
+                    .at(mascot_->x() + mascot_->width() + kGreetingGap, -app.state().screenH / 2);
     greeting_->animateIn({.pose = {.scale = 1.25, .time = 500ms, .ease = Ease::OutQuad},
                           .interval = 60ms,
                           .onCharacter = [&app] { app.music().playEventSound("beep"); },
-                          .onComplete = [this] { listenForTap([this] { bowOut(); }); }});
+                          .onComplete = [this] { phase_ = Phase::Waiting; }});
     scene_.after(250ms, [&app] { app.music().playEventSound("introMessage"); });
 }
 
-/// The curtains go on swallowing taps without an action.
-void Intro::listenForTap(const Callback& action) {
-    for (const Ref<>& curtain : {scene_.leftCurtain, scene_.rightCurtain}) curtain->whenTapped(action);
+void Intro::onCurtainTap() {
+    if (phase_ != Phase::Waiting) return;
+    phase_ = Phase::Opening;
+    bowOut();
 }
 
 void Intro::bowOut() {
-    listenForTap([] {});
     Music& music = scene_.app().music();
     music.playEventSound("pop");
     music.playMenuBackground();
@@ -62,8 +67,7 @@ void Intro::bowOut() {
          .interval = 30ms,
          .onComplete = [this] { greeting_->remove(); }});
     scene_.sequence()
-        .tween(mascot_,
-               {.y = scene_.app().state().maxContentY, .time = 500ms, .ease = Ease::InBack, .thenRemove = true})
+        .tween(mascot_, {.y = 0, .time = 500ms, .ease = Ease::InBack, .thenRemove = true})
         .call([this] { utils::openCurtain(scene_, 900ms, cues_.onOpened); })
         .call(cues_.onOpening);
 }

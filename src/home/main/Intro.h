@@ -18,14 +18,21 @@ public:
 
     Intro(TrackedScene& scene, const Ref<Group>& layer, Cues cues);
 
+    /// After a resize.
+    void fitScreen();
+
 private:
+    enum class Phase { Greeting, Waiting, Opening };
+
     void greet();
-    void listenForTap(const Callback& action);
+    void onCurtainTap();
     void bowOut();
 
     TrackedScene& scene_;
     Cues cues_;
-    Ref<Group> layer_;
+    Phase phase_ = Phase::Greeting;
+    Ref<Group> curtainLayer_;
+    Ref<Group> corner_;  ///< Its origin is the bottom left corner of the safe area.
     Ref<> mascot_;
     Ref<BitmapText> greeting_;
 };

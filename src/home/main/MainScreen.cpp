@@ -10,16 +10,17 @@
 namespace plimble {
 
 void MainScreen::addScenery() {
-    constexpr double kTitleMargin = 12;
     app().packManager().SetCurrentPackName(consts::DefaultPackName);
     bgLayer_ = view()->add();
     fgLayer_ = view()->add();
     eachFrame(utilsUI::createBackground(*this, {bgLayer_, fgLayer_}));
-    title_ = app()
-                 .assetLoader()
-                 .NewImage(bgLayer_, "intro_title", {.scale = 0.75})
-                 .with({.anchor = anchor::kTop})
-                 .at(app().state().center.x, app().state().sceneY + kTitleMargin);
+    title_ = app().assetLoader().NewImage(bgLayer_, "intro_title", {.scale = 0.75}).with({.anchor = anchor::kTop});
+    placeTitle();
+}
+
+void MainScreen::placeTitle() {
+    constexpr double kMargin = 12;
+    title_.at(app().state().center.x, app().state().sceneY + kMargin);
 }
 
 void MainScreen::playDaily(std::string_view voice) {

@@ -13,6 +13,7 @@ public:
 protected:
     /// Makes the default pack current, and builds the two layers with the landscape and the title in them.
     void addScenery();
+    void placeTitle();
     /// Starts the picture of the day, if it has arrived.
     void playDaily(std::string_view voice);
 

@@ -1,6 +1,7 @@
 #include "home/main/OldStyleScreen.h"
 
 #include "app/AppState.h"
+#include "app/Navigation.h"
 #include "app/consts/SceneNames.h"
 #include "app/packs/PackManager.h"
 #include "engine/Random.h"
@@ -43,6 +44,11 @@ void OldStyleScreen::create() {
         addPaintButton();
     }
     utils::addScenePurchaseOverlay(*this, view());
+}
+
+/// How many pictures make a page of the strip depends on the width, so nothing less than a new scene will do.
+void OldStyleScreen::onDeviceSizeChange() {
+    if (startLeaving()) app().navigation().gotoScene(name());
 }
 
 void OldStyleScreen::addSparkle() {

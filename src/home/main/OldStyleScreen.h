@@ -18,6 +18,8 @@ class OldStyleScreen : public MainScreen {
 public:
     using MainScreen::MainScreen;
 
+    void onDeviceSizeChange() override;
+
 private:
     void create() override;
 

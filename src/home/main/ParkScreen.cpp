@@ -39,7 +39,11 @@ void ParkScreen::enter() {
 
 void ParkScreen::exit() { app().particleEffect().End(); }
 
-void ParkScreen::onDeviceSizeChange() { park_->arrange(); }
+void ParkScreen::onDeviceSizeChange() {
+    placeTitle();
+    park_->arrange();
+    if (intro_) intro_->fitScreen();
+}
 
 void ParkScreen::addCornerButton() {
     const bool leadsHome = app().state().showOldStyleMain;
