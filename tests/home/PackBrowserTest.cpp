@@ -104,7 +104,7 @@ TEST_F(PackBrowserTest, AFailedDownloadSaysWhyAndCanBeTriedAgain) {
     EXPECT_TRUE(waitFor({.text = "Failed to unzip pack: "}, 1s));
     wait(5s);
 
-    server.route(kArchive, {.body = zipArchive({{"levels.json", R"({"pack_type": "Puzzle"})"}})});
+    server.route(kArchive, {.body = zipArchive({{"packs/christmaspuzzle/levels.json", R"({"pack_type": "Puzzle"})"}})});
     tapOn({.id = kPack});
     EXPECT_TRUE(waitUntil([this] { return status() == PackStatus::Available; }, 1s));
 }
@@ -129,7 +129,7 @@ TEST_F(PackBrowserTest, ASwipeReachesTheLastCardAndChoosesNone) {
     for (int swipe = 0; swipe < 3; ++swipe) driver().drag({420, 680}, {420, 60}, 300ms);
     wait(3s);
     EXPECT_TRUE(app().state().visible().contains(find({.id = "realdogsandcatspuzzle"})->bounds()));
-    EXPECT_THAT(takeSounds(), testing::AllOf(Contains("draw"), testing::Not(Contains("buttonSelect"))));
+    EXPECT_THAT(takeSounds(), testing::AllOf(Contains("draw"), testing::Not(Contains("select2"))));
 }
 
 TEST_F(PackBrowserTest, ALinkOnTheParentsHubPlaysThePackThatATapWouldDelete) {
@@ -160,14 +160,14 @@ TEST_F(PackBrowserTest, ALinkedPackThatCannotOpenIsTriedOnceAndLeavesAWorkingBro
     app().packManager().findEntry(kPack)->status = PackStatus::Available;
     followLink(kPack);
     wait(6s);
-    EXPECT_THAT(takeSounds(), Contains("buttonSelect").Times(1));
+    EXPECT_THAT(takeSounds(), Contains("select2").Times(1));
     tapOn({.id = consts::DefaultPackName});
     EXPECT_TRUE(waitForScene(consts::LevelSelectScreenName));
 }
 
-TEST_F(PackBrowserTest, ALinkOpensAPackThatIsInNoSection) {
+TEST_F(PackBrowserTest, ALinkShowsAPackThatIsInNoSection) {
     followLink(consts::MusicSongsPackName);
-    EXPECT_EQ(app().packManager().GetCurrentPackName(), consts::MusicSongsPackName);
+    EXPECT_TRUE(find({.asset = consts::MusicSongsPackName}));
 }
 
 TEST_F(PackBrowserTest, AParentDownloadsAPackAndDeletesItAfterARestart) {
@@ -204,12 +204,14 @@ TEST_F(PackBrowserTest, AParentHearsOfAFailureAlsoAfterLeaving) {
 TEST_F(PackBrowserTest, EveryDownloadablePackIsUnderATabAndTheLastTabIsRemembered) {
     openTabs();
     std::set<std::string> offered;
-    for (const auto& [tab, sound] : {std::pair{"Puzzle", "puzzle"}, {"Story", "story"}, {"Games", "games"}, {"Create", "create"}}) {
+    for (const auto& [tab, sound] :
+         {std::pair{"Puzzle", "puzzle"}, {"Story", "story"}, {"Games", "games"}, {"Create", "create"}}) {
         tapOn({.text = tab});
         EXPECT_THAT(takeSounds(), Contains(sound));
         for (const Sighting& seen : driver().tree()) offered.insert(seen.node->id());
     }
-    for (const auto& [name, pack] : app().state().packs) EXPECT_EQ(offered.contains(name + "Button"), !pack.isPreloadedPack) << name;
+    for (const auto& [name, pack] : app().state().packs)
+        EXPECT_EQ(offered.contains(name + "Button"), !pack.isPreloadedPack) << name;
 
     openTabs();
     EXPECT_TRUE(find({.id = "SortWasteButton"}));

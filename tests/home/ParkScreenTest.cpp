@@ -59,6 +59,7 @@ TEST_F(ParkScreenTest, StickersOpensTheBookAndTheCornerButtonWaitsForTheGate) {
     EXPECT_EQ(sceneName(), consts::NewMenuScreenName);
 
     gotoScene(consts::NewMenuScreenName);
+    wait(1s);
     tapOn({.id = "Stickers"});
     EXPECT_EQ(sceneName(), consts::MyStickersScreenName);
 }
@@ -97,7 +98,8 @@ TEST_F(ParkScreenTest, TheParkAndItsCurtainsFollowTheWindow) {
         engine().resize(window);
         driver().step();
         const Bounds screen = app().state().visible();
-        const Bounds curtains = find({.asset = "curtainLeft"})->bounds().united(find({.asset = "curtainRight"})->bounds());
+        const Bounds curtains =
+            find({.asset = "curtainLeft"})->bounds().united(find({.asset = "curtainRight"})->bounds());
         EXPECT_TRUE(curtains.grown(0.5).contains(screen));
         for (const char* id : kAttractions) EXPECT_TRUE(screen.contains(find({.id = id})->bounds())) << id;
     }

@@ -47,11 +47,11 @@ protected:
     virtual Color levelBadgeColor() const { return {}; }
 
     CardParams params_;
-    Ref<Group> face_;     ///< Holds everything, and may be moved about.
-    Bounds box_;          ///< Of the card's own picture.
+    Ref<Group> face_;        ///< Holds everything, and may be moved about.
+    Bounds box_;             ///< Of the card's own picture.
     double faceBottom_ = 0;  ///< Where its lip begins.
-    Bounds pictureBox_;   ///< Of the pack's.
-    Bounds progressBox_;  ///< Where a download's bar goes.
+    Bounds pictureBox_;      ///< Of the pack's.
+    Bounds progressBox_;     ///< Where a download's bar goes.
 
 private:
     Ref<> addLevelBadge();

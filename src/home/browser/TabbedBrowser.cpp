@@ -8,7 +8,6 @@
 #include "app/packs/PackManager.h"
 #include "engine/widgets/TabBar.h"
 #include "home/browser/ButtonCard.h"
-#include "media/Music.h"
 #include "media/assets/AssetLoader.h"
 #include "toolkit/Furniture.h"
 
@@ -51,7 +50,7 @@ void TabbedBrowser::addTabBar(const Ref<Group>& page) {
     labels.resize(kTabs);
     const auto onPress = [this](int tab) {
         showTab(tab);
-        app().music().playEventSound(soundNameOf(groups_[tab - 1]));
+        say(soundNameOf(groups_[tab - 1]));
     };
     page->add<TabBar>(TabBarOptions{.sheet = tabSheet(app()),
                                     .size = {state.screenFullW, kTabBarHeight},

@@ -37,7 +37,8 @@ void Intro::fitScreen() {
     const AppState& state = scene_.app().state();
     corner_.at(state.sceneX, state.maxContentY);
     utils::loadCurtain(scene_, curtainLayer_);
-    for (const Ref<>& curtain : {scene_.leftCurtain, scene_.rightCurtain}) curtain->whenTapped([this] { onCurtainTap(); });
+    for (const Ref<>& curtain : {scene_.leftCurtain, scene_.rightCurtain})
+        curtain->whenTapped([this] { onCurtainTap(); });
 }
 
 void Intro::greet() {
