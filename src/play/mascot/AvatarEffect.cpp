@@ -79,6 +79,7 @@ void AvatarEffect::runEffect() {
     count_ = 0;
     finishing_ = true;
     hop_.cancel();
+    toFront();
     if (eats()) {
         playerInst_->setScale(kEatingScale);
         playerInst_->Begin(PlayerInstance::Taps::Ignored);

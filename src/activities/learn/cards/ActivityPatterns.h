@@ -11,7 +11,7 @@ class ActivityPatterns final : public CardQuiz {
 public:
     explicit ActivityPatterns(ActivityHost& host)
         : CardQuiz(host,
-                   {.mascot = {60, -160}, .runOffX = 720, .liftScale = 1.2, .burstsAtCard = true, .fadesOut = false}) {}
+                   {.mascot = {90, -160}, .runOffX = 720, .liftScale = 1.2, .burstsAtCard = true, .fadesOut = false}) {}
 
     Ref<> getSampleObj() override;
 

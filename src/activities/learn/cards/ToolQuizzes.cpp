@@ -16,8 +16,8 @@ constexpr std::array kLengthForms{"Shorter", "Longer", "Shortest", "Longest"};
 constexpr std::array kHeightForms{"Shorter", "Taller", "Shortest", "Tallest"};
 
 constexpr int kRulerTicks = 8;
-constexpr double kLyingLeft = 80;
-constexpr double kLyingPitch = 200;  ///< At scale 1.
+constexpr double kLyingLeft = 200;   ///< Clear of the mascot's balloons.
+constexpr double kLyingPitch = 212;  ///< The height of the tallest tool, at scale 1.
 constexpr double kStandingLeft = 120;
 
 /// How far below the tail's centre line the other pieces lie, in half units.
@@ -48,7 +48,7 @@ Ref<Group> addTool(App& app, const Ref<Group>& parent, int type, int middlePiece
 }  // namespace
 
 void ActivityShortLong::start() {
-    addRuler(app, layer, screen.screenW - 3 * consts::screenEdge, kRulerTicks)
+    addRuler(app, layer, screen.screenW - kLyingLeft - consts::screenEdge, kRulerTicks)
         .at(screen.sceneX + kLyingLeft, screen.maxContentY - 48);
     CardQuiz::start();
 }
@@ -67,7 +67,7 @@ void ActivityShortLong::buildQuestion() {
         const auto tool = addTool(app, row, tools.types[i], tools.values[i] * piecesPerUnit, scale);
         offer(tool.at(0, static_cast<double>(i) * kLyingPitch * scale), i == tools.answer());
     }
-    row.at(screen.sceneX + kLyingLeft, screen.center.y + 10 - row->localBounds().center().y);
+    row.at(screen.sceneX + kLyingLeft, screen.center.y + 50 - row->localBounds().center().y);
 }
 
 void ActivityShortTall::start() {

@@ -8,7 +8,7 @@ namespace plimble {
 class ActivityShortLong final : public ComparisonQuiz {
 public:
     explicit ActivityShortLong(ActivityHost& host)
-        : ComparisonQuiz(host, {.mascot = {60, -120}, .runOffX = 400, .lift = 10, .liftAside = -20}) {}
+        : ComparisonQuiz(host, {.mascot = {90, -140}, .runOffX = 400, .lift = 10, .liftAside = -20}) {}
 
     void start() override;
 
@@ -19,7 +19,7 @@ private:
 /// Tools stand side by side, next to an upright ruler.
 class ActivityShortTall final : public ComparisonQuiz {
 public:
-    explicit ActivityShortTall(ActivityHost& host) : ComparisonQuiz(host, {.mascot = {60, -140}, .runOffX = 640}) {}
+    explicit ActivityShortTall(ActivityHost& host) : ComparisonQuiz(host, {.mascot = {90, -140}, .runOffX = 640}) {}
 
     void start() override;
 

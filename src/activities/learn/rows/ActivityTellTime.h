@@ -11,7 +11,7 @@ class ActivityTellTime final : public AnswerRowQuiz {
 public:
     using AnswerRowQuiz::AnswerRowQuiz;
 
-    void start() override { startWithBalloons({60, -160}, 640); }
+    void start() override { startWithBalloons({90, -160}, 640); }
     Ref<> getSampleObj() override;
 
 private:
