@@ -22,7 +22,11 @@ void ActivityScratch::begin() {
 }
 
 Ref<> ActivityScratch::drawFace(const LevelPicture& picture) {
-    return app().assetLoader().NewImageRect(view(), "bgPreScene", picture.size);
+    // In its own blue, the card could not be told from the sky under it.
+    constexpr Filter kViolet = Filter::duotone(Color::hex(0x4a0f8f), Color::hex(0xffd6ff));
+    const Ref<> card = app().assetLoader().NewImageRect(view(), "bgPreScene", picture.size);
+    card->setFilter(kViolet);
+    return card;
 }
 
 Ref<> ActivityColorize::drawFace(const LevelPicture& picture) {
