@@ -1,18 +1,16 @@
 #pragma once
 
-#include <numeric>
 #include <vector>
 
 #include "engine/Random.h"
 #include "engine/display/Geometry.h"
+#include "play/boards/Draws.h"
 
 namespace plimble {
 
 /// So many different numbers from 1 to `highest`, in any order.
 inline std::vector<int> drawDistinct(Random& random, int count, int highest) {
-    std::vector<int> numbers(highest);
-    std::iota(numbers.begin(), numbers.end(), 1);
-    random.shuffle(numbers);
+    std::vector<int> numbers = shuffledRange(random, 1, highest);
     numbers.resize(count);
     return numbers;
 }

@@ -8,23 +8,26 @@
 
 namespace plimble::players {
 
-void playFigures(AppTest& test, int mistakes) {
+std::function<bool(const Ref<>&)> readFigureQuestion(AppTest& test) {
     const std::string question = test.find({.id = "question"})->describe().text.value_or("");
-    const auto says = [&](const char* key) {
-        return question.find(" " + test.app().i10l().getString(key)) != std::string::npos;
+    // The last that it says, as "half circle" has "circle" in it.
+    const auto named = [&](const auto& keys) {
+        std::optional<int> position;
+        for (int i = 0; i < std::ssize(keys); ++i) {
+            if (question.find(" " + test.app().i10l().getString(keys[i])) != std::string::npos) position = i + 1;
+        }
+        return position;
     };
-    const auto color = std::ranges::find_if(consts::colorNames, says);
-    const auto shape = says("Halfcircle") ? consts::shapeNames.end() - 1  // which says "circle" too
-                                          : std::ranges::find_if(consts::shapeNames, says);
-    const auto fits = [&](const Ref<>& figure) {
-        return (color == consts::colorNames.end() ||
-                figure->color() == consts::activityColor[color - consts::colorNames.begin()]) &&
-               (shape == consts::shapeNames.end() ||
-                figure->describe().frame == shape - consts::shapeNames.begin() + 1);
+    return [color = named(consts::colorNames), shape = named(consts::shapeNames)](const Ref<>& figure) {
+        return (!color || figure->color() == consts::activityColor[*color - 1]) &&
+               (!shape || figure->describe().frame == shape);
     };
+}
 
+void playFigures(AppTest& test, int mistakes) {
+    const auto fits = readFigureQuestion(test);
     const auto figures = test.findAll({.asset = "shapes"});
-    ASSERT_EQ(std::ranges::count_if(figures, fits), 1) << question;
+    ASSERT_EQ(std::ranges::count_if(figures, fits), 1);
     for (int i = 0; i < mistakes; ++i) {
         test.tap(*std::ranges::find_if_not(figures, fits));
         test.wait(600ms);

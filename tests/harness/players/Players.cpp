@@ -3,10 +3,11 @@
 #include <map>
 
 #include "engine/scenes/SceneManager.h"
+#include "harness/players/ArcadePlayers.h"
 #include "harness/players/BoardPlayers.h"
 #include "harness/players/FigurePlayer.h"
-#include "harness/players/WalkthroughPlayer.h"
 #include "harness/players/QuizPlayers.h"
+#include "harness/players/WalkthroughPlayer.h"
 #include "play/host/ScoreOverlay.h"
 
 namespace plimble::players {
@@ -15,14 +16,15 @@ namespace {
 constexpr int kLongestSet = 10;
 
 const std::map<std::string_view, Player> kPlayers{
-    {"LearnNumbers", playWalkthrough}, {"OrderSize", playOrderSize}, {"OrderNumbers", playOrderNumbers},
-    {"MatrixMatch", playMatrix},       {"DominoGame", playDomino},   {"DivideEqually", playSharing},
-    {"Colors", playFigures},           {"Shapes", playFigures},
-    {"CountNumbers", playCounting},    {"AddNumbers", playSum},   {"SubtractNumbers", playSum},
-    {"MissingNumber", playNumberLine}, {"TellTime", playClocks},  {"MoreLessThan", playAmounts},
-    {"SmallGreat", playNumerals},      {"SmallBig", playSizes},   {"ShortLong", playSizes},
-    {"ShortTall", playSizes},          {"Patterns", playPattern}, {"Colors", playFigures},
-    {"Shapes", playFigures},
+    {"LearnNumbers", playWalkthrough}, {"OrderSize", playOrderSize},   {"OrderNumbers", playOrderNumbers},
+    {"MatrixMatch", playMatrix},       {"DominoGame", playDomino},     {"DivideEqually", playSharing},
+    {"Colors", playFigures},           {"Shapes", playFigures},        {"CountNumbers", playCounting},
+    {"AddNumbers", playSum},           {"SubtractNumbers", playSum},   {"MissingNumber", playNumberLine},
+    {"TellTime", playClocks},          {"MoreLessThan", playAmounts},  {"SmallGreat", playNumerals},
+    {"SmallBig", playSizes},           {"ShortLong", playSizes},       {"ShortTall", playSizes},
+    {"Patterns", playPattern},         {"Colors", playFigures},        {"PopNumber", playPopNumber},
+    {"MatchGame", playMatchGame},      {"MemoryGame", playMemoryGame}, {"WhackAMole", playWhackAMole},
+    {"ShapeRainGame", playShapeRain},  {"Colors", playFigures},        {"Shapes", playFigures},
 };
 
 }  // namespace

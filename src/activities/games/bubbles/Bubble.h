@@ -9,7 +9,7 @@ class Bubble : public Group {
 public:
     Bubble() = default;
     /// `value` is the number that it shows, or how many things it holds.
-    Bubble(Group& parent, int value, double diameter, double filmAlpha = 1);
+    Bubble(Group& parent, int value, double diameter);
 
     int val() const { return value_; }
     double radius() const { return radius_; }

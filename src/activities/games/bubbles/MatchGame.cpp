@@ -29,12 +29,14 @@ constexpr Arrangement kFiveBubbles{280, {280, 140}};
 constexpr std::array<Vec2, 8> kSlots{{{-2, -1}, {-2, 1}, {-1, 0}, {0, -1}, {0, 1}, {1, 0}, {2, -1}, {2, 1}}};
 
 constexpr double kPictureSize = 64;
-constexpr double kFilmAlpha = 0.7;
 constexpr int kShakeReach = 40;
 constexpr Millis kShakeTime = 100ms;
 /// The question stands between the back button and the level menu, and above the bubbles.
 constexpr double kQuestionMargin = 170;
 constexpr double kQuestionY = 44;
+
+/// A sound id and a string key.
+const char* itemsWord(int count) { return count == 1 ? "item" : "items"; }
 
 }  // namespace
 
@@ -46,7 +48,7 @@ void ActivityMatchGame::popQuestion() {
     const MatchBoard board = drawMatchBoard(random, host.level());
     wanted_ = board.wanted;
     addBubbles(board.heaps);
-    speakPrompt({.lines = {"popAll", "num" + std::to_string(wanted_), "items"}});
+    speakPrompt({.lines = {"popAll", "num" + std::to_string(wanted_), itemsWord(wanted_)}});
     askAfter(std::ssize(bubbles_) * consts::fruitPopTimeDelay);
 }
 
@@ -57,7 +59,7 @@ void ActivityMatchGame::addBubbles(const std::vector<Heap>& heaps) {
     const auto board = question->add();
     for (const Heap& heap : heaps) {
         const Vec2 slot = kSlots[bubbles_.size()];
-        const auto bubble = board->add<Bubble>(heap.count, diameter, kFilmAlpha).at(slot.x * step.x, slot.y * step.y);
+        const auto bubble = board->add<Bubble>(heap.count, diameter).at(slot.x * step.x, slot.y * step.y);
         bubbles_.push_back(bubble);
         fill(bubble, heap);
         bringIn(bubble, std::ssize(bubbles_) * consts::fruitPopTimeDelay);
@@ -89,15 +91,16 @@ void ActivityMatchGame::bringIn(const Ref<Bubble>& bubble, Millis delay) {
 
 void ActivityMatchGame::askAfter(Millis delay) {
     const I10l& i10l = app.i10l();
-    const auto text = ui::newText(
-        app, question, i10l.getString("FindMatching") + std::to_string(wanted_) + " " + i10l.getString("items"),
-        {.size = consts::messageTitleFontSize,
-         .color = Symbols{.colorOffset = random.draw(1, 4)}.colorOf(wanted_),
-         .maxWidth = std::min(0.8 * screen.screenW, screen.screenW - 2 * kQuestionMargin),
-         .maxHeight = 2 * kQuestionY - 8,
-         .wrap = true,
-         .font = app.consts().gameFontName,
-         .halo = true});
+    const auto text =
+        ui::newText(app, question,
+                    i10l.getString("FindMatching") + std::to_string(wanted_) + " " + i10l.getString(itemsWord(wanted_)),
+                    {.size = consts::messageTitleFontSize,
+                     .color = Symbols{.colorOffset = random.draw(1, 4)}.colorOf(wanted_),
+                     .maxWidth = std::min(0.8 * screen.screenW, screen.screenW - 2 * kQuestionMargin),
+                     .maxHeight = 2 * kQuestionY - 8,
+                     .wrap = true,
+                     .font = app.consts().gameFontName,
+                     .halo = true});
     text.at(screen.center.x - 40, kQuestionY).with({.alpha = 0, .id = "question"});
     question->sequence()
         .wait(delay)

@@ -2,6 +2,7 @@
 
 #include "activities/games/Draws.h"
 #include "app/AppState.h"
+#include "engine/display/Shapes.h"
 #include "engine/physics/Physics.h"
 #include "media/Music.h"
 #include "media/ParticleEffect.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr double kDiameter = 125;
 constexpr double kFontSize = consts::headerFontSize + 8;
+constexpr Size kPlate{156, 116};
 constexpr int kStartSpeed = 120;
 /// A bubble that was shot at and missed leaves at up to so many steps of speed on each axis.
 constexpr int kDodgeSteps = 10;
@@ -24,6 +26,9 @@ constexpr double kDodgeStep = 20;
 void ActivityPopNumber::start() {
     app.physics().setGravity({});
     utils::blockScreen(app, layer, 1);
+    // Bubbles bounce off the target's plate, so that they neither hide it nor hide behind it.
+    const auto bumper = layer->add<Rect>(plate(), kTransparent);
+    app.physics().addBody(bumper, {.type = BodyType::Static, .bounce = 1});
     bow_ = layer->add<Bow>().at(screen.center.x, screen.maxContentY);
     popQuestion();
 }
@@ -31,7 +36,6 @@ void ActivityPopNumber::start() {
 void ActivityPopNumber::popQuestion() {
     clearQuestion();
     bubbles_.clear();
-    bow_->toFront();
     const LevelRange& level = host.level();
     symbols_ = Symbols::of(level, random.draw(1, 4));
     for (int value = level.startNum; value <= level.endNum; ++value) addBubble(value);
@@ -44,15 +48,25 @@ void ActivityPopNumber::onButtonBack() {
     bow_->unload();
 }
 
-void ActivityPopNumber::addBubble(int value) {
-    // Wholly inside the walls, so that a crowd of neighbours cannot squeeze it out through one.
+Bounds ActivityPopNumber::plate() const {
+    return Bounds::around({screen.center.x, screen.sceneY + consts::eqOffY}, kPlate);
+}
+
+// Clear of the walls and the plate, so that a crowd of neighbours cannot squeeze a bubble out of the screen.
+Vec2 ActivityPopNumber::drawPlace() {
     const Bounds room = screen.safeArea().grown(-kDiameter / 2);
-    const Vec2 place{random.between(room.left, room.right), random.between(room.top, room.bottom)};
-    const auto bubble = question->add<Bubble>(value, kDiameter).at(place);
-    symbols_.write(bubble->contents(), value, {.size = kFontSize, .halo = true});
+    while (true) {
+        const Vec2 place{random.between(room.left, room.right), random.between(room.top, room.bottom)};
+        if (!plate().grown(kDiameter / 2).contains(place)) return place;
+    }
+}
+
+void ActivityPopNumber::addBubble(int value) {
+    const auto bubble = question->add<Bubble>(value, kDiameter).at(drawPlace());
+    symbols_.write(bubble->contents(), value, {.size = kFontSize, .embossed = false});
+    // Any friction would bring them all to a halt within a minute.
     app.physics()
-        .addBody(bubble,
-                 {.density = 1, .friction = 0.1, .bounce = 1, .radius = bubble->radius(), .fixedRotation = true})
+        .addBody(bubble, {.density = 1, .friction = 0, .bounce = 1, .radius = bubble->radius(), .fixedRotation = true})
         .setVelocity(drawOffset(random, kStartSpeed));
     bubble->whenPoked([this, bubble] { shootAt(bubble); });
     bubbles_.push_back(bubble);
@@ -62,13 +76,16 @@ void ActivityPopNumber::pickTarget() {
     const Ref<Bubble> bubble = random.pick(bubbles_);
     hint_ = bubble;
     target_ = bubble->val();
-
-    targetText_ = symbols_.write(question, target_, {.size = consts::eqFontSize, .halo = true});
-    targetText_.at(screen.center.x, screen.sceneY + consts::eqOffY).with({.scale = 0.7, .alpha = 0, .id = "question"});
-    targetText_->toBack();
-    question->sequence().tween(targetText_, {.scale = 1.2, .alpha = 1}).tween(targetText_, {.scale = 1, .time = 200ms});
+    showTarget();
     utils::num2voice(app, target_, symbols_.mode);
     loadArrow();
+}
+
+void ActivityPopNumber::showTarget() {
+    targetSign_ = question->add().at(plate().center()).with({.scale = 0.7, .alpha = 0});
+    targetSign_->add<RoundedRect>(kPlate, kPlate.height / 4)->setStroke(6, symbols_.colorOf(target_));
+    symbols_.write(targetSign_, target_, {.size = consts::eqFontSize})->setId("question");
+    question->sequence().tween(targetSign_, {.scale = 1.2, .alpha = 1}).tween(targetSign_, {.scale = 1, .time = 200ms});
 }
 
 void ActivityPopNumber::loadArrow() {
@@ -101,7 +118,7 @@ void ActivityPopNumber::pop(const Ref<Bubble>& bubble) {
     question->sequence().tween(bubble, {.alpha = 0}).call([this, bubble] {
         std::erase(bubbles_, bubble);
         bubble->remove();
-        targetText_->tween({.scale = 0.5, .alpha = 0, .thenRemove = true});
+        targetSign_->tween({.scale = 0.5, .alpha = 0, .thenRemove = true});
         bubbles_.empty() ? endBoard() : pickTarget();
     });
 }

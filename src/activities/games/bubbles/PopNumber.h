@@ -21,8 +21,12 @@ public:
     Ref<> getSampleObj() override { return hint_; }
 
 private:
+    /// Where the target is shown.
+    Bounds plate() const;
+    Vec2 drawPlace();
     void addBubble(int value);
     void pickTarget();
+    void showTarget();
     void loadArrow();
     void shootAt(const Ref<Bubble>& bubble);
     void miss(const Ref<Bubble>& bubble);
@@ -32,7 +36,7 @@ private:
     Ref<Bow> bow_;
     std::vector<Ref<Bubble>> bubbles_;  ///< Those that are left.
     int target_ = 0;
-    Ref<> targetText_;
+    Ref<Group> targetSign_;
     Ref<> hint_;  ///< The target's bubble, until the child has found it.
 };
 

@@ -77,7 +77,6 @@ Sequence Cube::stackOn(const Ref<Cube>& lower) {
     App::of(*this).music().playEventSound("partSnap");
     for (const auto& [cube, place] : storeys()) {
         cube->letGo();
-        cube->toFront();
         tween(cube, {.position = place, .time = kSnapTime});
     }
     return sequence().wait(kSnapTime).call([this] {

@@ -1,5 +1,6 @@
 #include "activities/games/rain/Stacks.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/AppState.h"
@@ -30,6 +31,7 @@ void ActivityStacks::start() {
 void ActivityStacks::buildBoard() {
     step_ = kStepByLevel.at(host.currLevelIndex() - 1);
     cubes_.clear();
+    question->eachFrame([this] { drawUpperCubesLast(); });
     rain(random.draw(30, 40), [this](int) { return makeCube(1); })
         .call([this] { askAt(kQuestionY, app.i10l().getString("questionStacks"), {"StacksTheBoxesInOrder"}); })
         .wait(Cube::kSettleTime - kDropInterval)
@@ -37,6 +39,14 @@ void ActivityStacks::buildBoard() {
 }
 
 Ref<> ActivityStacks::getSampleObj() { return cubes_.empty() ? nullptr : random.pick(cubes_)->picture(); }
+
+// A cube stands on the lid of the one below, which must not cover its number.
+void ActivityStacks::drawUpperCubesLast() {
+    const auto height = [](const Ref<Cube>& cube) { return -cube->y(); };
+    if (std::ranges::is_sorted(cubes_, {}, height)) return;
+    std::ranges::stable_sort(cubes_, {}, height);
+    for (const auto& cube : cubes_) cube->toFront();
+}
 
 Ref<Cube> ActivityStacks::makeCube(int rank) {
     const auto cube = question->add<Cube>(rank, step_, std::bind_front(&ActivityStacks::onCubesMeet, this));

@@ -18,13 +18,14 @@ public:
 
 private:
     void buildBoard() override;
+    void drawUpperCubesLast();
     Ref<Cube> makeCube(int rank);
     bool onCubeTouched(const Ref<Cube>& cube, const Touch& touch);
     void onCubesMeet(const Ref<Cube>& cube, const Ref<Cube>& other);
     void merge(const Ref<Cube>& cube, const Ref<Cube>& other);
 
-    int step_ = 1;  ///< Between the numbers of a stack.
-    std::vector<Ref<Cube>> cubes_;
+    int step_ = 1;                  ///< Between the numbers of a stack.
+    std::vector<Ref<Cube>> cubes_;  ///< From the back to the front.
 };
 
 }  // namespace plimble
