@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/consts/Consts.h"
+#include "play/host/HostedActivity.h"
 #include "toolkit/Numerals.h"
 
 namespace plimble {
@@ -10,9 +11,7 @@ Symbols Symbols::of(const LevelRange& level, int colorOffset) {
     return {level.id == "ABC" ? SeqMode::EnABC : SeqMode::Numbers, colorOffset};
 }
 
-Color Symbols::colorOf(int value) const {
-    return consts::gameColors[(colorOffset + value) % consts::gameColors.size()];
-}
+Color Symbols::colorOf(int value) const { return gameColorOf(colorOffset + value); }
 
 Ref<Text> Symbols::write(const Ref<Group>& parent, int value, TextParams params) const {
     App& app = App::of(*parent);

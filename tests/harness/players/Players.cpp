@@ -22,9 +22,8 @@ const std::map<std::string_view, Player> kPlayers{
     {"AddNumbers", playSum},           {"SubtractNumbers", playSum},   {"MissingNumber", playNumberLine},
     {"TellTime", playClocks},          {"MoreLessThan", playAmounts},  {"SmallGreat", playNumerals},
     {"SmallBig", playSizes},           {"ShortLong", playSizes},       {"ShortTall", playSizes},
-    {"Patterns", playPattern},         {"Colors", playFigures},        {"PopNumber", playPopNumber},
-    {"MatchGame", playMatchGame},      {"MemoryGame", playMemoryGame}, {"WhackAMole", playWhackAMole},
-    {"ShapeRainGame", playShapeRain},  {"Colors", playFigures},        {"Shapes", playFigures},
+    {"Patterns", playPattern},         {"PopNumber", playPopNumber},   {"MatchGame", playMatchGame},
+    {"MemoryGame", playMemoryGame},    {"WhackAMole", playWhackAMole}, {"ShapeRainGame", playShapeRain},
 };
 
 }  // namespace

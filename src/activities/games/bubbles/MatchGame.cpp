@@ -4,7 +4,6 @@
 #include <array>
 
 #include "activities/games/Draws.h"
-#include "activities/games/Symbols.h"
 #include "activities/games/bubbles/MatchBoard.h"
 #include "app/AppState.h"
 #include "app/consts/Consts.h"
@@ -14,6 +13,7 @@
 #include "media/assets/AssetLoader.h"
 #include "play/host/ActivityHost.h"
 #include "toolkit/ItemBatch.h"
+#include "toolkit/Texts.h"
 
 namespace plimble {
 namespace {
@@ -48,7 +48,7 @@ void ActivityMatchGame::popQuestion() {
     const MatchBoard board = drawMatchBoard(random, host.level());
     wanted_ = board.wanted;
     addBubbles(board.heaps);
-    speakPrompt({.lines = {"popAll", "num" + std::to_string(wanted_), itemsWord(wanted_)}});
+    speakPrompt({.lines = {"popAll", spokenNumber(wanted_), itemsWord(wanted_)}});
     askAfter(std::ssize(bubbles_) * consts::fruitPopTimeDelay);
 }
 
@@ -95,7 +95,7 @@ void ActivityMatchGame::askAfter(Millis delay) {
         ui::newText(app, question,
                     i10l.getString("FindMatching") + std::to_string(wanted_) + " " + i10l.getString(itemsWord(wanted_)),
                     {.size = consts::messageTitleFontSize,
-                     .color = Symbols{.colorOffset = random.draw(1, 4)}.colorOf(wanted_),
+                     .color = gameColorOf(random.draw(1, 4) + wanted_),
                      .maxWidth = std::min(0.8 * screen.screenW, screen.screenW - 2 * kQuestionMargin),
                      .maxHeight = 2 * kQuestionY - 8,
                      .wrap = true,
