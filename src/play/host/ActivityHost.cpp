@@ -86,6 +86,7 @@ void ActivityHost::takeUp(const ActivityEntry& activity, ActivityType type, int 
     app().physics().start();
     if (state_ == PlayState::Manual) addLevelMenu();
     reverseOverlayBehavior(false);
+    scoreOverlay_->hide();
     buildLayers();
 
     activity_ = app().module<HostedActivities>().make(activity.id, *this);

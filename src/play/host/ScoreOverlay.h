@@ -26,6 +26,8 @@ public:
     ScoreOverlay(Group& parent, double top);
 
     void onPopQuestion(Show show = Show::Visibly);
+    /// Until the next question is shown: a board, which shows none, needs the room.
+    void hide() { setAlpha(0); }
     void onCorrectAnswer();
     void onWrongAnswer();
     void onAnswerComplete(std::optional<int> points = {}, Show show = Show::Visibly);

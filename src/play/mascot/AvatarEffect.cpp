@@ -15,9 +15,16 @@ constexpr Millis kNextQuestionDelay = 1000ms;
 constexpr Millis kRunOffTime = 2500ms;
 constexpr double kGrowth = 0.05;
 constexpr double kEatingScale = 1.2;
-constexpr double kHopHeight = 60;
 
 }  // namespace
+
+Task hopOnTheSpot(Owner& owner, const Ref<>& mascot) {
+    constexpr double kHeight = 60;
+    App::of(*mascot).music().playEventSound("jump");
+    return owner.sequence()
+        .tween(mascot, {.y = mascot->y() - kHeight, .ease = Ease::OutCirc})
+        .tween(mascot, {.y = mascot->y(), .ease = Ease::OutBounce});
+}
 
 // The group itself stays at its parent's origin, where the eating mascot's body shares coordinates with the fruit.
 AvatarEffect::AvatarEffect(Group& parent, AvatarEffectParams params, AvatarHost host)
@@ -125,10 +132,7 @@ void AvatarEffect::onSpecificEffectComplete() {
 
 void AvatarEffect::hop() {
     if (hop_.active() || finishing_) return;
-    App::of(*this).music().playEventSound("jump");
-    hop_ = sequence()
-               .tween(mover_, {.y = home_.y - kHopHeight, .ease = Ease::OutCirc})
-               .tween(mover_, {.y = home_.y, .ease = Ease::OutBounce});
+    hop_ = hopOnTheSpot(*this, mover_);
     if (host_.onAvatarTapped) host_.onAvatarTapped();
 }
 

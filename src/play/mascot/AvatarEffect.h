@@ -8,6 +8,9 @@
 
 namespace plimble {
 
+/// How the mascot answers a tap while it stands.
+Task hopOnTheSpot(Owner& owner, const Ref<>& mascot);
+
 enum class EffectType {
     zuboBalloons = 1,  ///< The mascot gets a balloon for each right answer, and floats off with them.
     zuboEat,           ///< It grows with each right answer, and then runs across the screen eating the fruit.

@@ -70,6 +70,13 @@ TEST_F(Domino, ThreeTilesAreDealtAndOneThatIsPickedUpSaysItsLetter) {
     EXPECT_THAT(takeSounds(), Contains("abc" + std::to_string(letter - 'A' + 1)));
 }
 
+TEST_F(Domino, TheScoreOfAnEarlierActivityDoesNotCoverTheTray) {
+    driver().play("Colors");
+    ASSERT_TRUE(find({.text = "Correct: 0"}));
+    players::hostOf(*this).takeUp(*consts::getActivityData("DominoGame"), ActivityType::Games, 1);
+    EXPECT_FALSE(find({.text = "Correct: 0"}));
+}
+
 class DivideEqually : public AppTest {
 protected:
     void startTheMachine(int level) {
@@ -81,6 +88,16 @@ protected:
 };
 
 TEST_F(DivideEqually, TheSweetsAreSharedAtEveryLevel) { players::playEveryLevel(*this, "DivideEqually", 3); }
+
+TEST_F(DivideEqually, TheQuestionIsSpokenWhenThePlatesAreThere) {
+    startTheMachine(1);
+    ASSERT_TRUE(waitUntil([&] { return findAll({.asset = "plates"}).size() > 1; }));
+    takeSounds();
+    wait(5s);
+    auto sounds = takeSounds();
+    std::erase_if(sounds, [](const std::string& name) { return name == "pop" || name == "eqPop"; });
+    EXPECT_THAT(sounds, testing::ElementsAre("divide", "nm" + std::to_string(sweets().size()), "sweetsEqually"));
+}
 
 TEST_F(DivideEqually, TheMascotEatsEverySweet) {
     driver().play("DivideEqually", 2);

@@ -30,6 +30,7 @@ TEST_F(Walkthrough, ItStartsByItselfAndCannotBeLeftOrHurriedMeanwhile) {
     tapOn({.id = "back"});
     wait(3200ms);
     ASSERT_EQ(number(), "1");
+    EXPECT_THAT(takeSounds(), testing::IsSupersetOf({"letsCount", "nm5", "nm1"}));
     EXPECT_FALSE(find({.id = "countBack"}));
 
     const Ref<> arrow = find({.id = "countOn"});

@@ -1,5 +1,6 @@
 #include "harness/players/WalkthroughPlayer.h"
 
+#include "app/AppState.h"
 #include "harness/players/Players.h"
 
 namespace plimble::players {
@@ -24,7 +25,8 @@ void playWalkthrough(AppTest& test, int mistakes) {
     const Ref<> number = test.find({.id = "number"});
     for (int tap = 0; number; ++tap) {
         ASSERT_LT(tap, 200) << "the mascot does not get at every balloon";
-        test.tap(mascot);
+        // Higher up it is floating away, perhaps behind a button.
+        if (mascot->y() > test.app().state().center.y) test.tap(mascot);
         test.wait(500ms);
     }
 }

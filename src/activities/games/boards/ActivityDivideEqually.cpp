@@ -17,6 +17,9 @@ namespace {
 
 constexpr Millis kQuick = 150ms;
 
+/// It looks in from the left edge.
+constexpr double kMascotX = 24;
+
 constexpr int kShakes = 24;
 constexpr double kParkedScale = 0.5;
 constexpr Vec2 kParkingMargin{6, 4};
@@ -43,8 +46,8 @@ void ActivityDivideEqually::start() {
         if (std::exchange(isReady_, false)) runMachine();
     });
     host.prepareEffect({.id = EffectType::zuboEat,
-                        .position = Vec2{screen.sceneX - 34, screen.center.y - 30},
-                        .runOff = {screen.screenFullW, 0},
+                        .position = Vec2{screen.sceneX + kMascotX, screen.center.y - 30},
+                        .runOff = {screen.screenFullW + 4 * kMascotX, 0},
                         .runSeq = PlayerSeqName::run,
                         .popQuestionOnCompleteStep = true});
     popQuestion();
@@ -129,13 +132,12 @@ void ActivityDivideEqually::growPlate(const Ref<>& plate, Millis delay) {
 void ActivityDivideEqually::showQuestion() {
     showPrompt({.text = fillIn(app.i10l().getString("questionDivideEqually"), sharing_.total()),
                 .size = consts::messageTitleFontSize,
-                .color = consts::getGameColors(random.draw(1, 3)),
-                .y = consts::eqOffY - 16});
+                .color = consts::getGameColors(random.draw(1, 3))});
     soundQuestion();
 }
 
 void ActivityDivideEqually::soundQuestion(std::optional<int>) {
-    app.music().speak(*question, {"divide", "num" + std::to_string(sharing_.total()), "sweetsEqually"});
+    app.music().speak(*question, {"divide", spokenNumber(sharing_.total()), "sweetsEqually"});
 }
 
 /// The place is taken at once, and not when the candy lands, or a second finger could drop another on it meanwhile.
@@ -147,6 +149,9 @@ std::optional<Sink> ActivityDivideEqually::reservePlace(Vec2 dropPoint) {
     return {};
 }
 
-void ActivityDivideEqually::onBoardDone() { host.onCorrectAnswer(); }
+void ActivityDivideEqually::onBoardDone() {
+    host.currEffect()->toFront();  // or the mascot would run under the plates
+    host.onCorrectAnswer();
+}
 
 }  // namespace plimble

@@ -106,7 +106,7 @@ void ActivityDominoGame::dressAsTile(const Ref<Group>& tile, int index) {
     const Vec2 valuePlace{static_cast<int>(kPlaces[index].value) * halfWidth / 2, 0};
     ui::newText(app, tile, utils::num2Text(value, mode()),
                 {.size = consts::headerFontSize + 8,
-                 .color = consts::gameColors[(colorOffset_ + value) % consts::gameColors.size()],
+                 .color = gameColorOf(colorOffset_ + value),
                  .maxWidth = 0.85 * halfWidth,
                  .font = app.consts().gameFontName})
         .at(valuePlace);

@@ -75,7 +75,7 @@ Body ActivityOrderNumbers::dressAsBubble(const Ref<Group>& bubble, int number, i
     const auto skin = app.assetLoader().NewImage(bubble, "bubbles", {.frame = frame, .scale = kBubbleScale});
     ui::newText(app, bubble, std::to_string(number),
                 {.size = consts::headerFontSize,
-                 .color = consts::gameColors[(colorBase_ + number) % consts::gameColors.size()],
+                 .color = gameColorOf(colorBase_ + number),
                  .font = app.consts().gameFontName,
                  .halo = true});
     return app.physics().addBody(

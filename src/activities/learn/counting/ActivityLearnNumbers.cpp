@@ -22,8 +22,6 @@ Vec2 balloonPlace(int index, int top) {
     return first + Vec2{84 * (index % kBalloonsPerRow), 128 * (index / kBalloonsPerRow)};
 }
 
-std::string voiceOf(int number) { return "num" + std::to_string(number); }
-
 }  // namespace
 
 void ActivityLearnNumbers::start() {
@@ -45,7 +43,7 @@ void ActivityLearnNumbers::popQuestion() {
 }
 
 void ActivityLearnNumbers::soundQuestion(std::optional<int>) {
-    app.music().speak(*question, {"letsCount", voiceOf(host.level().endNum)});
+    app.music().speak(*question, {"letsCount", spokenNumber(host.level().endNum)});
 }
 
 void ActivityLearnNumbers::clearCount() {
@@ -82,12 +80,12 @@ void ActivityLearnNumbers::step(int direction) {
 void ActivityLearnNumbers::showNumber() {
     numeral_ = ui::newText(app, question, std::to_string(number_),
                            {.size = 3 * consts::headerFontSize,
-                            .color = consts::gameColors[number_ % consts::gameColors.size()],
+                            .color = gameColorOf(number_),
                             .font = app.consts().gameFontName,
                             .halo = true});
     numeral_.at(screen.center + kNumberPlace).with({.scale = 0.7, .alpha = 0, .id = "number"});
     numeral_->after(kVoiceDelay, [this] {
-        if (screen.voiceOver) app.music().playEventSound(voiceOf(number_));
+        if (screen.voiceOver) app.music().playEventSound("num" + std::to_string(number_));
     });
     numeral_->sequence()
         .tween(numeral_, {.scale = 1.1, .alpha = 1})

@@ -5,6 +5,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/physics/Physics.h"
 #include "media/Music.h"
+#include "play/mascot/AvatarEffect.h"
 
 namespace plimble {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr double kRunSpeed = 120;
 constexpr double kRisePerFrame = 3;
 constexpr double kOutOfSight = 128;  ///< Above the top of the screen.
-constexpr double kHopHeight = 60;
 constexpr double kWallThickness = 10;
 
 }  // namespace
@@ -58,7 +58,9 @@ void ActivityZuboSubGame::deactivate() {
     mascot_->balloons.clear();
     mascot_->setPosition(home_);
     mascot_->ResetSeq();
-    mascot_->whenTapped([this] { hop(); });
+    mascot_->whenTapped([this] {
+        if (!hop_.active()) hop_ = hopOnTheSpot(*this, mascot_);
+    });
 }
 
 void ActivityZuboSubGame::step() {
@@ -94,14 +96,6 @@ void ActivityZuboSubGame::carryBalloons() {
         balloon.at(hand - Vec2{0, 10 * (i % 5)}).with({.xScale = facing, .rotation = (15 * (i % 7) - 45) * facing});
         ++i;
     }
-}
-
-void ActivityZuboSubGame::hop() {
-    if (hop_.active()) return;
-    App::of(*this).music().playEventSound("jump");
-    hop_ = sequence()
-               .tween(mascot_, {.y = home_.y - kHopHeight, .ease = Ease::OutCirc})
-               .tween(mascot_, {.y = home_.y, .ease = Ease::OutBounce});
 }
 
 }  // namespace plimble

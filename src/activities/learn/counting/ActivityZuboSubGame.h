@@ -25,7 +25,6 @@ private:
     void run();
     void halt();
     void carryBalloons();
-    void hop();
 
     Callback onDone_;
     Ref<PlayerInstance> mascot_;
