@@ -91,7 +91,7 @@ void PackCard::showDownload(const PackEvent& event) {
         hideControl();
         const double total =
             event.bytesEstimated > 0 ? static_cast<double>(event.bytesEstimated) : ProgressParams::kNoTotal;
-        progressBar_ = utils::createProgressBar(app(), face_,
+        progressBar_ = utils::createProgressBar(app(), this,
                                                 {.end = total,
                                                  .width = progressBox_.width() / kBarOverhang,
                                                  .size = progressBox_.height(),

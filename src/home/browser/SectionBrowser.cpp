@@ -47,7 +47,7 @@ void SectionBrowser::fill(const Ref<Group>& page) {
 void SectionBrowser::addBackdrop(const Ref<Group>& page) {
     constexpr double kCloseUp = 1.5;
     constexpr double kMargin = 8;
-    constexpr Color kHaze = consts::getSkyColor().withAlpha(0.6);
+    constexpr Color kHaze = kWhite.withAlpha(0.42);
     const AppState& state = app().state();
     const Bounds screen = state.visible();
     AssetLoader& assets = app().assetLoader();
