@@ -134,7 +134,8 @@ TEST_F(PackBrowserTest, ASwipeReachesTheLastCardAndChoosesNone) {
 
 TEST_F(PackBrowserTest, ALinkOnTheParentsHubPlaysThePackThatATapWouldDelete) {
     install();
-    gotoScene(consts::NewPacksPageName, {.fromScene = consts::parentsScreenName, .section = "Puzzle", .pack = kPack});
+    gotoScene(consts::parentsScreenName);
+    followLink(kPack);
     EXPECT_TRUE(waitForScene(consts::LevelSelectScreenName));
     EXPECT_EQ(status(), PackStatus::Available);
 

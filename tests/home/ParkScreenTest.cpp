@@ -62,6 +62,13 @@ TEST_F(ParkScreenTest, StickersOpensTheBookAndTheCornerButtonWaitsForTheGate) {
     wait(1s);
     tapOn({.id = "Stickers"});
     EXPECT_EQ(sceneName(), consts::MyStickersScreenName);
+
+    app().state().parentalGate = ParentalGate::timer;
+    gotoScene(consts::NewMenuScreenName);
+    const Vec2 corner = find({.id = "parents"})->bounds().center();
+    driver().drag(corner, corner, 6s);
+    EXPECT_EQ(sceneName(), consts::parentsScreenName);
+    EXPECT_THAT(takeSounds(), Contains("parents"));
 }
 
 TEST_F(ParkScreenTest, TwoTapsOnDailyStartOneLevel) {
