@@ -53,7 +53,8 @@ TEST_F(PlayModes, ATestOfTwelveSetsEndsInItsSummaryWithTheRightRate) {
     EXPECT_EQ(totals.starCount, app().character().GetAvailableCoins());
     EXPECT_LT(totals.starCount, 3 * totals.qCount);
     const long rate = std::lround(100.0 * totals.starCount / (3 * totals.qCount));
-    EXPECT_TRUE(waitFor({.text = std::to_string(rate)}));
+    wait(3s);
+    EXPECT_TRUE(find({.text = std::to_string(rate)}));
 }
 
 }  // namespace
