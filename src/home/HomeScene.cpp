@@ -21,7 +21,7 @@ void HomeScene::goBackTo(std::string_view scene) {
 }
 
 void HomeScene::say(std::string_view voice) {
-    app().music().playEventSoundOnce(voice, "buttons", {.volume = app().state().VoiceVolume});
+    app().music().speak(app(), {SpokenLine::file("buttons", std::string{voice})});
 }
 
 std::string soundNameOf(std::string section) {

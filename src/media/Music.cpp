@@ -108,12 +108,12 @@ Task Music::speak(Owner& owner, std::vector<SpokenLine> lines, Callback onDone) 
 
 void Music::playSuccessEventSound(std::optional<int> index, std::optional<Millis> delay) {
     const std::string id = "positiveFeedback" + std::to_string(index ? *index : praise_.take());
-    if (delay) return playEventSoundWithDelay(id, *delay);
-    playEventSound(id, {.volume = app_.state().VoiceVolume});
+    if (!delay) return speaker_.remark(id, app_.state().VoiceVolume);
+    owner_.after(*delay, [this, id] { speaker_.remark(id, app_.state().SFXVolume); });
 }
 
 void Music::playFailureEventSound() {
-    playEventSound("negativeFeedback" + std::to_string(encouragement_.take()), {.volume = app_.state().VoiceVolume});
+    speaker_.remark("negativeFeedback" + std::to_string(encouragement_.take()), app_.state().VoiceVolume);
 }
 
 void Music::fadeEventSound(int channel, Millis time) { audio_.fadeOut(channel, time); }

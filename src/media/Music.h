@@ -89,7 +89,8 @@ public:
     /// the chain ends, also when nothing was said, so a sequence can wait for it.
     Task speak(Owner& owner, std::vector<SpokenLine> lines, Callback onDone = {});
 
-    /// The praise voice `index`, from 1, or else the next in turn.
+    /// The praise voice `index`, from 1, or else the next in turn. Praise and encouragement wait for a chain that is
+    /// being said, and a new chain waits for them.
     void playSuccessEventSound(std::optional<int> index = {}, std::optional<Millis> delay = {});
     void playFailureEventSound();
 

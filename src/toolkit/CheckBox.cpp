@@ -44,12 +44,14 @@ void UiCheckBox::setText(std::string text) {
 void UiCheckBox::onReleased() {
     params_.state = !params_.state;
     tick_->setVisible(params_.state);
+    if (const auto onEvent = params_.onEvent) return onEvent({id(), ButtonEvent::Phase::Release});
     if (const auto onRelease = params_.onRelease) onRelease(params_.state);
 }
 
 void UiCheckBox::onRemove() {
     Pressable::onRemove();
     params_.onRelease = {};
+    params_.onEvent = {};
 }
 
 Ref<UiCheckBox> ui::newCheckBoxButton(App& app, const Ref<Group>& parent, CheckBoxParams params) {

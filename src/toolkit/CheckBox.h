@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/text/Text.h"
-#include "toolkit/Pressable.h"
+#include "toolkit/Button.h"
 
 namespace plimble {
 
@@ -23,6 +23,7 @@ struct CheckBoxParams {
     bool gated = false;
     std::string id;
     std::function<void(bool ticked)> onRelease;
+    std::function<void(const ButtonEvent&)> onEvent;  ///< In its place.
 };
 
 /// A box with a text to its right; a touch on either toggles the tick. The two are placed by their common centre, and

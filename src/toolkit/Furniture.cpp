@@ -17,10 +17,8 @@ constexpr double kPlateMargin = 12;
 
 void coverScreen(const Ref<>& object) {
     if (!object) return;
-    const auto stretch = [node = object.get()] { node->setSize(node->engine().screen().visible().size()); };
-    stretch();
+    utils::nowAndOnResize(object, [node = object.get()] { node->setSize(node->engine().screen().visible().size()); });
     object.at(object->engine().screen().center());
-    object->engine().resized.connect(*object, stretch);
 }
 
 Ref<RoundedRect> addPlate(const Ref<Group>& parent, const Bounds& content, PlateOptions options) {
@@ -37,6 +35,12 @@ Ref<RoundedRect> addPlate(const Ref<Group>& parent, const Bounds& content, Plate
 std::array<double, 4> sliced(double from, double to, double corner) { return {from, from + corner, to - corner, to}; }
 
 }  // namespace
+
+void utils::nowAndOnResize(const Ref<>& object, const Callback& layOut) {
+    if (!object) return;
+    layOut();
+    object->engine().resized.connect(*object, layOut);
+}
 
 Ref<Image> utils::createBG(App& app, const Ref<Group>& group, const BackgroundOptions& options) {
     const auto image = app.assetLoader().NewImage(group, options.image);
@@ -62,14 +66,11 @@ Ref<UiButton> utils::addBackButton(App& app, const Ref<Group>& group, Callback o
 
 void utils::keepInBackCorner(App& app, const Ref<>& button) {
     constexpr double kMargin = 10;
-    if (!button) return;
-    const auto place = [&state = app.state(), node = button.get()] {
+    nowAndOnResize(button, [&state = app.state(), node = button.get()] {
         const double towardsEdge = 0.7 * (state.sceneX - state.sceneOriginX);
         node->setPosition(
             {state.sceneX + node->width() / 2 + kMargin - towardsEdge, state.sceneY + node->height() / 2 + kMargin});
-    };
-    place();
-    app.engine().resized.connect(*button, place);
+    });
 }
 
 Ref<Group> utils::addPinboard(App& app, const Ref<Group>& parent, Size size) {

@@ -31,6 +31,9 @@ struct TextWithBG {
 /// What nearly every screen has.
 namespace utils {
 
+/// Lays something out at once, and again whenever the window changes its size, for as long as `object` lives.
+void nowAndOnResize(const Ref<>& object, const Callback& layOut);
+
 /// A picture stretched over the whole screen. It follows the window's size.
 Ref<Image> createBG(App& app, const Ref<Group>& group, const BackgroundOptions& options = {});
 /// The standard dark veil over the whole screen. It follows the window's size, and takes no input unless told to.

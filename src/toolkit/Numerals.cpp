@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include "app/App.h"
-#include "app/AppState.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "media/Music.h"
@@ -34,10 +33,9 @@ std::string utils::num2Text(int number, SeqMode mode) {
 }
 
 void utils::num2voice(App& app, int number, SeqMode mode) {
-    if (!app.state().voiceOver) return;
     const std::string id = mode == SeqMode::EnABC ? fmt::format("abc{}", number > kLetters ? number - kLetters : number)
                                                   : fmt::format("num{}", number);
-    app.after(10ms, [&app, id] { app.music().playEventSound(id, {.volume = app.state().VoiceVolume}); });
+    app.after(10ms, [&app, id] { app.music().speak(app, {id}); });
 }
 
 int utils::abc2num(std::string_view text, SeqMode mode) {

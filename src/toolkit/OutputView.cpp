@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/consts/Consts.h"
 #include "engine/Engine.h"
+#include "engine/device/StackTrace.h"
 #include "engine/display/Shapes.h"
 #include "engine/motion/Clock.h"
 #include "engine/widgets/PerformanceMeter.h"
@@ -100,7 +101,9 @@ void showDebugTools(App& app) {
     stage->add<PerformanceMeter>();
     app.module<DebugTools>().logView = logView;
     app.engine().unhandledError.connect(
-        *logView, [&app](const std::string& message) { DEBUG_writeToOutput(app, "Unhandled error >>> " + message); });
+        *logView, [&app](const std::string& message) {
+        DEBUG_writeToOutput(app, "Unhandled error >>> " + message);
+        DEBUG_writeToOutput(app, "stackTrace >>> " + stackTrace()); });
 }
 
 void DEBUG_writeToOutput(App& app, const std::string& text) { app.module<DebugTools>().logView->writeLine(text); }

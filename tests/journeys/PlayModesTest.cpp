@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "app/consts/SceneNames.h"
 #include "app/profiles/Character.h"
+#include "engine/audio/Audio.h"
 #include "engine/scenes/SceneManager.h"
 #include "harness/players/Players.h"
 
@@ -38,6 +39,30 @@ TEST_F(PlayModes, AutoGoesThroughThirtyActivitiesAndKeepsNothingOfThem) {
     }
     EXPECT_GE(played.size(), 15u);
     EXPECT_EQ(countsOfAQuiz(), before);
+}
+
+TEST_F(PlayModes, QuestionsAnswersAndPraiseAreNeverHeardAtOnce) {
+    Audio& audio = engine().audio();
+    std::string saying;
+    Sound voice;
+    int channel = kNoChannel, praises = 0;
+    Owner listening{engine()};
+    audio.played.connect(listening, [&](const File& file, int on, double volume) {
+        if (volume != app().state().VoiceVolume) return;
+        EXPECT_TRUE(!voice || on == channel || audio.soundOn(channel) != voice) << file.path << " over " << saying;
+        saying = file.path;
+        channel = on;
+        voice = audio.soundOn(on);
+        praises += saying.find("fpos") != saying.npos;
+    });
+    for (const char* activity : {"MoreLessThan", "AddNumbers", "OrderNumbers", "DominoGame", "PopNumber", "WhackAMole"}) {
+        SCOPED_TRACE(activity);
+        driver().play(activity);
+        praises = 0;
+        ASSERT_NO_FATAL_FAILURE(players::playQuestion(*this));
+        wait(2s);
+        EXPECT_GT(praises, 0);
+    }
 }
 
 TEST_F(PlayModes, ATestOfTwelveSetsEndsInItsSummaryWithTheRightRate) {

@@ -66,6 +66,18 @@ TEST_F(Assets, AUsersFileShadowsThePackWhichShadowsTheRegistry) {
     EXPECT_EQ(assets().getAssetById("sun")->file.base, BaseFolder::Resources);
 }
 
+TEST_F(Assets, AFillRepeatsAcrossAndIsMirroredDown) {
+    Bitmap corner{40, 40, kBlue};
+    for (int y = 0; y < 20; ++y) std::fill_n(corner.pixels().begin() + 40 * y, 20, Pixel::of(kRed));
+    documents.write("tile", corner.encode(ImageFormat::Png));
+    const auto wall = layer()->add<Rect>(Bounds{0, 0, 120, 120});
+    assets().FillObj(wall, "tile", {.isCustom = true});
+
+    const Bitmap picture = engine().renderer().capture(wall);
+    for (const auto& [x, y] : {std::pair{50, 50}, {90, 50}, {50, 110}}) EXPECT_EQ(picture.at(x, y), Pixel::of(kRed)) << x;
+    EXPECT_EQ(picture.at(50, 90), Pixel::of(kBlue));
+}
+
 TEST_F(Assets, JigsawPiecesInPlaceMakeTheWholePictureWithARelief) {
     usePack("farmpuzzle", "picture", Color::gray(0.5));
     for (const auto& size : consts::puzzleSizes) {

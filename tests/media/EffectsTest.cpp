@@ -7,6 +7,7 @@
 #include "media/ConsumeEffect.h"
 #include "media/EmitterEffects.h"
 #include "media/ParticleEffect.h"
+#include "media/assets/AssetLoader.h"
 #include "media/emitters/ActionEffects.h"
 #include "media/emitters/Pex.h"
 #include "support/EngineTest.h"
@@ -75,6 +76,27 @@ TEST_F(BurstsTest, AFanLeavesFromItsSourceObjectInItsDirection) {
     spade->remove();
     ASSERT_EQ(garden->children().size(), 55u);
     for (const Ref<>& particle : garden->children()) EXPECT_LT(particle->y(), 300);
+}
+
+TEST_F(BurstsTest, SpriteParticlesPlayFaceTheirFlightAndLiveForOnePass) {
+    const auto wand = blankScene().view()->add<Block>(Size{20, 20}).at(500, 300);
+    const Ref<Group> sparks = wand->parent()->add();
+    const SpriteBurst burst{.sprite = {app().assetLoader().GetImageSheet("particles2"), "twinkle", 8, 600ms},
+                            .amount = 300,
+                            .burst = 100ms,
+                            .follow = true};
+    effects.Begin();
+    effects.AddDirectionalSpriteParticle(burst, sparks, wand, 90);
+    wait(300ms);
+    ASSERT_EQ(sparks->children().size(), 25u);
+    for (const Ref<>& spark : sparks->children()) {
+        const Vec2 flown = spark->position() - Vec2{500, 332};
+        EXPECT_GE(flown.y, std::abs(flown.x));
+        EXPECT_NEAR(flown.rotated(-spark->rotation()).y, 0, 1e-6);
+        EXPECT_GT(spark.as<Image>()->imageFrame().number, 1);
+    }
+    wait(450ms);
+    EXPECT_EQ(sparks->children().size(), 0u);
 }
 
 TEST_F(BurstsTest, DelayedBurstsWaitOutAPauseAndAreDroppedWithTheScene) {

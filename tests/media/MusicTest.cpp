@@ -155,6 +155,21 @@ TEST_F(SoundManager, ANewChainTakesOverWithoutRestartingALineOrTalkingOverOne) {
     EXPECT_EQ(chainsEnded, 3);
 }
 
+TEST_F(SoundManager, PraiseWaitsForAChainAndIsHeardOutButAStaleRemarkIsDropped) {
+    const Ear ear(engine);
+    music.speak(app, {"num1", "plus"});
+    music.playSuccessEventSound();
+    wait(500ms);
+    music.speak(app, {"FindThe", "num1"});
+    wait(200ms);
+    music.playFailureEventSound();
+    music.speak(app, {"FindThe", "num2"});
+    wait(1s);
+    EXPECT_THAT(heard, ElementsAre("nm1", "plus", "fpos1", "FindThe", "nm2"));
+    EXPECT_NEAR(ear.quietest(0ms, 999ms), kLevel * .8, kHair);
+    EXPECT_NEAR(ear.loudest(0ms, 999ms), kLevel * .8, kHair);
+}
+
 TEST_F(SoundManager, AChainWaitsForALineThatIsPlayingElsewhere) {
     music.speak(app, {"plus", "num1", "num2"});
     wait(100ms);

@@ -49,6 +49,7 @@ TEST_F(Helpers, NumbersAreSpeltGroupedAndSpoken) {
 
     takeSounds();
     utils::num2voice(app(), 30, SeqMode::EnABC);
+    wait(50ms);
     app().state().voiceOver = false;
     utils::num2voice(app(), 7);
     wait(50ms);

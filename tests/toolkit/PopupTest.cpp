@@ -154,8 +154,11 @@ TEST_F(Popups, TheDebugConsoleShowsTheNewestLineSlidesAwayAndClears) {
     for (int line = 1; line <= 40; ++line) DEBUG_writeToOutput(app(), "line");
     engine().unhandledError.emit("oops");
     wait(200ms);
-    const Ref<> newest = findAll({.id = "logLine"}).back();
-    EXPECT_THAT(newest.as<Text>()->text(), testing::MatchesRegex("2024-03-15 12:00:.. Unhandled error >>> oops"));
+    const auto lines = findAll({.id = "logLine"});
+    const Ref<> newest = lines.back();
+    EXPECT_THAT(lines[lines.size() - 2].as<Text>()->text(), testing::MatchesRegex("2024-03-15 12:00:.. Unhandled error >>> oops"));
+    EXPECT_THAT(newest.as<Text>()->text(), testing::HasSubstr("stackTrace >>> "));
+    EXPECT_THAT(newest.as<Text>()->text(), testing::HasSubstr("toolkit-tests+0x"));
 
     for (const bool showing : {true, false, true}) {
         EXPECT_EQ(app().state().visible().contains(newest->bounds()), showing);

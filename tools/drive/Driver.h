@@ -16,6 +16,7 @@ struct SceneParams;
 
 struct DriverOptions {
     std::string documents;  ///< A new temporary folder when empty.
+    std::string resources;  ///< The built content when empty.
     Size size{1024, 742};
     std::uint64_t seed = 1;
     std::string now = "2024-03-15T12:00:00";  ///< The local time at launch.

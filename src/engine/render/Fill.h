@@ -5,7 +5,12 @@
 namespace plimble {
 
 /// What lies beyond a picture's edges. Only a whole image can repeat, not a frame of a sheet.
-enum class Wrap { Clamp, Repeat, Mirror };
+enum class Wrap {
+    Clamp,
+    Repeat,
+    Mirror,
+    MirrorDown,  ///< Repeats across.
+};
 
 /// A picture as the paint of an image or a shape. At first it is stretched over the object's bounds.
 struct Fill {

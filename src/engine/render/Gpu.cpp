@@ -198,7 +198,7 @@ void Gpu::bind(Shaders::Unit unit, const TextureRef& texture, Wrap wrap, bool mi
     glBindTexture(GL_TEXTURE_2D, texture->handle_);
     if (mipmapped && !std::exchange(texture->hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, toGl(wrap));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, toGl(wrap == Wrap::MirrorDown ? Wrap::Repeat : wrap));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, toGl(wrap));
 }
 

@@ -3,7 +3,9 @@
 #include "app/AppState.h"
 #include "app/consts/Consts.h"
 #include "app/packs/PackManager.h"
+#include "engine/Engine.h"
 #include "engine/display/Shapes.h"
+#include "engine/storage/Storage.h"
 #include "home/browser/TappableCard.h"
 #include "media/Music.h"
 #include "media/assets/AssetLoader.h"
@@ -94,12 +96,10 @@ void SectionBrowser::play(const std::string& pack) {
 
 void SectionBrowser::sayName(const std::string& pack) {
     const PackManager& packs = app().packManager();
-    Music& music = app().music();
-    const double volume = app().state().VoiceVolume;
-    if (music.playEventSoundOnce(pack, "acts", {.volume = volume}).sound || packs.findEntry(pack)->isPreloadedPack)
-        return;
-    music.playEventSoundOnce(pack, packs.GetPackPath(pack) + "sound",
-                             {.base = packs.GetPackBaseDirectory(pack), .volume = volume});
+    const bool shipped = engine().storage().isFile(File::resource(consts::soundDir) / "acts" / (pack + consts::audioExt));
+    app().music().speak(app(), {shipped ? SpokenLine::file("acts", pack)
+                                        : SpokenLine::file(packs.GetPackPath(pack) + "sound", pack,
+                                                           packs.GetPackBaseDirectory(pack))});
 }
 
 }  // namespace plimble

@@ -22,13 +22,6 @@ constexpr Bounds kLeftSheet{16, 104, 476, 596};
 constexpr Bounds kRightSheet{492, 104, 1008, 596};
 constexpr double kResetY = 654;
 
-/// Segments that stand for the values of `setting`, in their order.
-template <class Option>
-utilsUI::SegmentRow choiceOf(Option& setting, std::string_view labelKey, std::string_view segmentsKey) {
-    return {labelKey, segmentsKey, static_cast<int>(setting),
-            [&setting](int segment) { setting = static_cast<Option>(segment); }};
-}
-
 /// The language may have to be downloaded first, and by then the child may be playing.
 void chooseLanguage(App& app, int index) {
     I10l& i10l = app.i10l();
@@ -65,7 +58,7 @@ void SettingsPage::addLeftColumn() {
         {"sfx", state.SFXVolume},
         {"voiceOver", state.VoiceVolume, [&state](double volume) { state.voiceOver = volume > 0; }},
     });
-    column.addChoice(choiceOf(state.connectDotsMethod, "connectDotsMethodLabel", "connectDotsMethod"));
+    column.addChoice(utilsUI::rowFor(state.connectDotsMethod, "connectDotsMethodLabel", "connectDotsMethod"));
 }
 
 void SettingsPage::addRightColumn() {
@@ -77,7 +70,7 @@ void SettingsPage::addRightColumn() {
         {"puzzleOverlay", state.showPuzzleOverlay},
         {"packDownloadByKid", state.packDownloadByKid},
     });
-    column.addChoice(choiceOf(state.currentGameType, "learningModeLabel", "learningModes"));
+    column.addChoice(utilsUI::rowFor(state.currentGameType, "learningModeLabel", "learningModes"));
 }
 
 void SettingsPage::addLanguageMenu() {

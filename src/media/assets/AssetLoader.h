@@ -44,13 +44,15 @@ struct Asset : AssetRecord {
 class AssetLoader {
 public:
     explicit AssetLoader(App& app);
+    /// Has nothing to do: the registry is read when the loader is made, and a pack's pictures when they are asked for.
+    void Init() {}
 
     Ref<Image> NewImage(const Ref<Group>& parent, std::string_view id, const ImageOptions& options = {});
     /// Stretched to a size.
     Ref<Image> NewImageRect(const Ref<Group>& parent, std::string_view id, Size size, const ImageOptions& options = {});
     Ref<Sprite> NewSprite(const Ref<Group>& parent, std::string_view id, std::vector<SpriteSequence> sequences,
                           const ImageOptions& options = {});
-    /// Fills a shape with the picture, repeated.
+    /// Fills a shape with the picture, repeated across and mirrored down.
     void FillObj(const Ref<Shape>& shape, std::string_view id, const ImageOptions& options = {});
 
     /// The whole sheet that the id lies in.

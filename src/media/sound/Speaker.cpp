@@ -14,9 +14,10 @@ constexpr Millis kCutShortTime = 50ms;
 
 }  // namespace
 
-SpokenLine SpokenLine::file(std::string folder, std::string name) {
+SpokenLine SpokenLine::file(std::string folder, std::string name, std::optional<BaseFolder> base) {
     SpokenLine line{std::move(name)};
     line.folder = std::move(folder);
+    line.base = base;
     return line;
 }
 
@@ -35,7 +36,21 @@ Task Speaker::speak(Owner& owner, std::vector<SpokenLine> lines, Callback onDone
     });
 }
 
+void Speaker::remark(const std::string& id, double volume) {
+    const auto sayIfFree = [this, id, volume] {
+        if (isSpeaking()) return;
+        waitingRemark_.cancel();
+        say(id, volume);
+        line_.reset();
+    };
+    waitingRemark_.cancel();
+    // A chain's timer is older, so in each frame the chain's next line has the first turn.
+    waitingRemark_ = app_.eachFrame(sayIfFree);
+    sayIfFree();
+}
+
 void Speaker::takeOver(Lines& lines) {
+    waitingRemark_.cancel();
     if (!isSpeaking()) return;
     if (!lines.empty() && lines.front() == line_) return lines.pop_front();  // it is being said already
     if (std::exchange(line_, std::nullopt)) app_.music().fadeEventSound(channel_, kCutShortTime);
@@ -46,7 +61,7 @@ bool Speaker::keepSpeaking(Lines& lines) {
     if (lines.empty()) return false;
     // A sound id cannot start while it is playing elsewhere, so the chain waits for it.
     if (!lines.front().folder && app_.music().isPlaying(lines.front().name)) return true;
-    if (!say(lines.front())) {
+    if (!app_.state().voiceOver || !say(lines.front(), app_.state().VoiceVolume)) {
         lines.clear();
         return false;
     }
@@ -54,10 +69,9 @@ bool Speaker::keepSpeaking(Lines& lines) {
     return true;
 }
 
-bool Speaker::say(const SpokenLine& line) {
-    if (!app_.state().voiceOver) return false;
-    const double volume = app_.state().VoiceVolume;
-    channel_ = line.folder ? app_.music().playEventSoundOnce(line.name, *line.folder, {.volume = volume}).channel
+bool Speaker::say(const SpokenLine& line, double volume) {
+    const SoundFileOptions fromFile{.base = line.base, .volume = volume};
+    channel_ = line.folder ? app_.music().playEventSoundOnce(line.name, *line.folder, fromFile).channel
                            : app_.music().playEventSound(line.name, {.volume = volume});
     sound_ = app_.engine().audio().soundOn(channel_);
     line_ = line;

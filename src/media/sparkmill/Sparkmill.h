@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,10 @@ public:
     bool emitterIsActive(const std::string& name) const;
     /// Throws for an unknown emitter, or a target that is not on the display.
     void setEmitterTarget(const std::string& name, FollowInfo follow);
+    // Emitters tell nobody, make no sound and emit from a point, so these three have no effect.
+    void setEmitterListener(const std::string& /*name*/, const std::function<void()>& /*listener*/) {}
+    void SetEmitterSound(const std::string& /*name*/, const std::string& /*sound*/) {}
+    void defineEmissionShape(const std::string& /*name*/, const Bounds& /*shape*/) {}
 
     /// With `once`, it emits for a single frame, now.
     void startEmitter(const std::string& name, bool once = false);

@@ -51,12 +51,10 @@ void addScenery(App& app, const Ref<Group>& layer, const ActivityEntry& activity
     addSunAndClouds(app, layer, activity.BGHasSun, rainLayer);
     const auto landscape = addLandscape(app, layer, activity.zoneId);
 
-    const auto fitToScreen = [&screen, sky, landscape] {
+    utils::nowAndOnResize(sky, [&screen, sky, landscape] {
         sky->setSize(screen.visible().size());
         landscape->setPosition({2 * screen.sceneOriginX, screen.maxContentY - kLandscapeHeight});
-    };
-    fitToScreen();
-    app.engine().resized.connect(*sky, fitToScreen);
+    });
 }
 
 }  // namespace plimble

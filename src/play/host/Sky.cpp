@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/physics/Physics.h"
 #include "media/assets/AssetLoader.h"
+#include "play/levels/Finger.h"
 #include "toolkit/animation/Transitions.h"
 
 namespace plimble {
@@ -18,10 +19,8 @@ constexpr int kDropsInAShower = 30;
 
 /// Counts any touch that does not sweep sideways, as the object drifts away under a slow finger.
 void whenPoked(const Ref<>& object, Callback action) {
-    object->onTouch([object, action = std::move(action)](const Touch& touch) {
-        if (touch.began()) object->capture(touch);
-        if (touch.over() && object->holds(touch) && std::abs(touch.travel().x) <= consts::swipeThresh) action();
-        return true;
+    followFinger(object, [action = std::move(action)](const Touch& touch) {
+        if (std::abs(touch.travel().x) <= consts::swipeThresh) action();
     });
 }
 

@@ -99,15 +99,6 @@ private:
     double end_ = 0;
 };
 
-/// Segments that stand for the values of `setting`, in their order.
-template <class Setting>
-SegmentRow rowFor(Setting& setting, std::string_view labelKey, std::string_view segmentsKey, Callback onChange) {
-    return {labelKey, segmentsKey, static_cast<int>(setting), [&setting, onChange](int segment) {
-                setting = static_cast<Setting>(segment);
-                if (onChange) onChange();
-            }};
-}
-
 }  // namespace
 
 Ref<Group> createPuzzleSizeSlider(App& app, const Ref<Group>& parent) {

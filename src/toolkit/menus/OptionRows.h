@@ -29,6 +29,15 @@ struct SegmentRow {
     std::function<void(int segment)> onChange;  ///< Segments count from 1.
 };
 
+/// Segments that stand for the values of `setting`, in their order.
+template <class Setting>
+SegmentRow rowFor(Setting& setting, std::string_view labelKey, std::string_view segmentsKey, Callback onChange = {}) {
+    return {labelKey, segmentsKey, static_cast<int>(setting), [&setting, onChange](int segment) {
+                setting = static_cast<Setting>(segment);
+                if (onChange) onChange();
+            }};
+}
+
 /// A label and its segments. It writes nothing.
 Ref<Group> createGenericSegmentControl(App& app, const Ref<Group>& parent, SegmentRow row);
 

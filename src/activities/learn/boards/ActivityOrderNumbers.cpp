@@ -66,7 +66,7 @@ void ActivityOrderNumbers::addLooseNumber(int number, Vec2 start, Vec2 slot) {
         app.music().playEventSound("pop");
     };
     piece->placed.connect(*question, [this, number] {
-        question->after(100ms, [this, number] { app.music().playEventSound("num" + std::to_string(number)); });
+        question->after(100ms, [this, number] { app.music().speak(*question, {spokenNumber(number)}); });
     });
     piece->offer();
 }

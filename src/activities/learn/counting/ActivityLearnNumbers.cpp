@@ -84,9 +84,7 @@ void ActivityLearnNumbers::showNumber() {
                             .font = app.consts().gameFontName,
                             .halo = true});
     numeral_.at(screen.center + kNumberPlace).with({.scale = 0.7, .alpha = 0, .id = "number"});
-    numeral_->after(kVoiceDelay, [this] {
-        if (screen.voiceOver) app.music().playEventSound("num" + std::to_string(number_));
-    });
+    numeral_->after(kVoiceDelay, [this] { app.music().speak(*question, {spokenNumber(number_)}); });
     numeral_->sequence()
         .tween(numeral_, {.scale = 1.1, .alpha = 1})
         .call([this] { offerNextSteps(); })

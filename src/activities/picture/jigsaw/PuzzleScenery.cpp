@@ -23,11 +23,6 @@ constexpr double kForegroundHeight = 128;
 
 constexpr Color kMoonlight{0.58, 0.64, 0.86};
 
-void nowAndOnResize(const Ref<>& object, const Callback& fit) {
-    fit();
-    object->engine().resized.connect(*object, fit);
-}
-
 /// Two tiles side by side, `height` above the bottom of the screen, or else at its top.
 void addStrip(App& app, const Ref<Group>& layer, const std::string& tiles, int first, std::optional<double> height,
               Color light = kWhite) {
@@ -39,7 +34,7 @@ void addStrip(App& app, const Ref<Group>& layer, const std::string& tiles, int f
             .at(left, 0)
             .with({.anchor = anchor::kTopLeft, .color = light});
     }
-    nowAndOnResize(strip, [&screen = app.state(), strip, height] {
+    utils::nowAndOnResize(strip, [&screen = app.state(), strip, height] {
         strip->setPosition({std::max(2 * screen.sceneOriginX, screen.maxContentFullX - strip->width()),
                             height ? screen.maxContentFullY - *height : screen.sceneOriginY});
     });
@@ -47,7 +42,7 @@ void addStrip(App& app, const Ref<Group>& layer, const std::string& tiles, int f
 
 void addLandscape(App& app, const Ref<Group>& layer, const PuzzleLevel& level, const std::string& zone) {
     const auto sky = layer->add<Rect>(app.state().visible(), consts::getSkyColor());
-    nowAndOnResize(sky, [&screen = app.state(), sky] { sky->setSize(screen.visible().size()); });
+    utils::nowAndOnResize(sky, [&screen = app.state(), sky] { sky->setSize(screen.visible().size()); });
     if (level.isNight) addStrip(app, layer, "starsBG", 1, {});
 
     const Color light = level.isNight ? kMoonlight : kWhite;
