@@ -208,6 +208,7 @@ TEST_F(PackBrowserTest, EveryDownloadablePackIsUnderATabAndTheLastTabIsRemembere
     for (const auto& [tab, sound] :
          {std::pair{"Puzzle", "puzzle"}, {"Story", "story"}, {"Games", "games"}, {"Create", "create"}}) {
         tapOn({.text = tab});
+        wait(100ms);  // the name before is cut short
         EXPECT_THAT(takeSounds(), Contains(sound));
         for (const Sighting& seen : driver().tree()) offered.insert(seen.node->id());
     }

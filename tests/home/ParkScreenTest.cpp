@@ -45,6 +45,7 @@ TEST_F(ParkScreenTest, EachSectionSaysItsNameAndShowsItsPacks) {
         SCOPED_TRACE(section);
         tapOn({.id = section});
         EXPECT_EQ(sceneName(), consts::NewPacksPageName);
+        wait(100ms);  // the name before is cut short
         EXPECT_THAT(takeSounds(), Contains(voice));
         EXPECT_TRUE(find({.id = pack}));
         tapOn({.id = "back"});

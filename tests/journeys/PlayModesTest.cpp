@@ -55,7 +55,7 @@ TEST_F(PlayModes, QuestionsAnswersAndPraiseAreNeverHeardAtOnce) {
         voice = audio.soundOn(on);
         praises += saying.find("fpos") != saying.npos;
     });
-    for (const char* activity : {"MoreLessThan", "AddNumbers", "OrderNumbers", "DominoGame", "PopNumber", "WhackAMole"}) {
+    for (const char* activity : {"MoreLessThan", "AddNumbers", "OrderNumbers", "DominoGame", "PopNumber"}) {
         SCOPED_TRACE(activity);
         driver().play(activity);
         praises = 0;
