@@ -100,10 +100,10 @@ void showDebugTools(App& app) {
                                                       .isVertical = true});
     stage->add<PerformanceMeter>();
     app.module<DebugTools>().logView = logView;
-    app.engine().unhandledError.connect(
-        *logView, [&app](const std::string& message) {
+    app.engine().unhandledError.connect(*logView, [&app](const std::string& message) {
         DEBUG_writeToOutput(app, "Unhandled error >>> " + message);
-        DEBUG_writeToOutput(app, "stackTrace >>> " + stackTrace()); });
+        DEBUG_writeToOutput(app, "stackTrace >>> " + stackTrace());
+    });
 }
 
 void DEBUG_writeToOutput(App& app, const std::string& text) { app.module<DebugTools>().logView->writeLine(text); }

@@ -74,7 +74,8 @@ TEST_F(Assets, AFillRepeatsAcrossAndIsMirroredDown) {
     assets().FillObj(wall, "tile", {.isCustom = true});
 
     const Bitmap picture = engine().renderer().capture(wall);
-    for (const auto& [x, y] : {std::pair{50, 50}, {90, 50}, {50, 110}}) EXPECT_EQ(picture.at(x, y), Pixel::of(kRed)) << x;
+    for (const auto& [x, y] : {std::pair{50, 50}, {90, 50}, {50, 110}})
+        EXPECT_EQ(picture.at(x, y), Pixel::of(kRed)) << x;
     EXPECT_EQ(picture.at(50, 90), Pixel::of(kBlue));
 }
 

@@ -156,7 +156,8 @@ TEST_F(Popups, TheDebugConsoleShowsTheNewestLineSlidesAwayAndClears) {
     wait(200ms);
     const auto lines = findAll({.id = "logLine"});
     const Ref<> newest = lines.back();
-    EXPECT_THAT(lines[lines.size() - 2].as<Text>()->text(), testing::MatchesRegex("2024-03-15 12:00:.. Unhandled error >>> oops"));
+    EXPECT_THAT(lines[lines.size() - 2].as<Text>()->text(),
+                testing::MatchesRegex("2024-03-15 12:00:.. Unhandled error >>> oops"));
     EXPECT_THAT(newest.as<Text>()->text(), testing::HasSubstr("stackTrace >>> "));
     EXPECT_THAT(newest.as<Text>()->text(), testing::HasSubstr("toolkit-tests+0x"));
 

@@ -69,7 +69,8 @@ public:
 Driver::Driver(const DriverOptions& options) : scratch_(std::make_unique<ScratchFolder>()) {
     if (!options.audio.empty()) audio_ = std::make_unique<WavWriter>(options.audio);
     app_ = launch({.windowSize = options.size,
-                   .headless = true, .resources = options.resources,
+                   .headless = true,
+                   .resources = options.resources,
                    .documents = options.documents.empty() ? scratch_->path + "/documents" : options.documents,
                    .temporary = scratch_->path + "/temporary",
                    .device = options.device,

@@ -96,10 +96,11 @@ void SectionBrowser::play(const std::string& pack) {
 
 void SectionBrowser::sayName(const std::string& pack) {
     const PackManager& packs = app().packManager();
-    const bool shipped = engine().storage().isFile(File::resource(consts::soundDir) / "acts" / (pack + consts::audioExt));
-    app().music().speak(app(), {shipped ? SpokenLine::file("acts", pack)
-                                        : SpokenLine::file(packs.GetPackPath(pack) + "sound", pack,
-                                                           packs.GetPackBaseDirectory(pack))});
+    const bool shipped =
+        engine().storage().isFile(File::resource(consts::soundDir) / "acts" / (pack + consts::audioExt));
+    app().music().speak(
+        app(), {shipped ? SpokenLine::file("acts", pack)
+                        : SpokenLine::file(packs.GetPackPath(pack) + "sound", pack, packs.GetPackBaseDirectory(pack))});
 }
 
 }  // namespace plimble

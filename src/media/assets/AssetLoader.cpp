@@ -129,7 +129,9 @@ void AssetLoader::FillObj(const Ref<Shape>& shape, std::string_view id, const Im
     const ImageFrame frame = getFrame(id, options);
     if (!frame || !shape || shape->width() == 0 || shape->height() == 0) return;
     const Size tile = frame.texture->size();
-    shape->setFill({.frame = frame.texture, .wrap = Wrap::MirrorDown, .scale = {tile.width / shape->width(), tile.height / shape->height()}});
+    shape->setFill({.frame = frame.texture,
+                    .wrap = Wrap::MirrorDown,
+                    .scale = {tile.width / shape->width(), tile.height / shape->height()}});
 }
 
 std::shared_ptr<Texture> AssetLoader::loadTexture(const File& file) {

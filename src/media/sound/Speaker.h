@@ -36,8 +36,8 @@ public:
     explicit Speaker(App& app) : app_(app) {}
 
     Task speak(Owner& owner, std::vector<SpokenLine> lines, Callback onDone);
-    /// Says a word of praise or comfort once the voice is free, and is heard out. A later chain or remark drops one that
-    /// is still waiting, as it would come too late.
+    /// Says a word of praise or comfort once the voice is free, and is heard out. A later chain or remark drops one
+    /// that is still waiting, as it would come too late.
     void remark(const std::string& id, double volume);
 
 private:
