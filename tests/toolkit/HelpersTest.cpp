@@ -2,6 +2,7 @@
 #include "app/json/Json.h"
 #include "engine/physics/Physics.h"
 #include "harness/AppTest.h"
+#include "media/EmitterEffects.h"
 #include "toolkit/Antics.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Conversions.h"
@@ -27,16 +28,20 @@ TEST_F(Helpers, AScenePausesResumesAndCancelsAllThatItStarted) {
     scene.tween(box, {.dx = 100, .time = 100ms, .onComplete = count});
     scene.tween(box, {.dy = 100, .time = 1s, .onComplete = count});
     scene.after(1s, count);
+    const auto snow = app().emitterEffects().showBGEffect("snow", view, scene);
 
     utils::stopTransitionsAndTimers(scene, StopMode::Pause);
     wait(2s);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(words);
+    EXPECT_EQ(snow->particleCount(), 0u);
     utils::stopTransitionsAndTimers(scene, StopMode::Resume);
     wait(200ms);
+    EXPECT_GT(snow->particleCount(), 0u);
     utils::stopTransitionsAndTimers(scene);
     wait(2s);
     EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(snow);
 }
 
 TEST_F(Helpers, NumbersAreSpeltGroupedAndSpoken) {
