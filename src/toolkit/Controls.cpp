@@ -72,8 +72,14 @@ SliderControl::SliderControl(Group& parent, App& app, const SliderParams& params
                                         .onChange = withControl(params.onChange),
                                         .onRelease = withControl(params.onRelease)})
                   .at(kIndent + params.width / 2, 0);
-    numText_ =
-        add<Text>(std::to_string(params.value), numberStyle(app, consts::textFontSize + 8)).at(slider_->position());
+    numberOnHandle_ = params.numberOnHandle;
+    numText_ = add<Text>("", numberStyle(app, consts::textFontSize + (numberOnHandle_ ? -4 : 8)));
+    setText(params.value);
+}
+
+void SliderControl::setText(int number) {
+    numText_->setText(std::to_string(number));
+    numText_.at(slider_->x() + (numberOnHandle_ ? slider_->handleX() : 0), 0);
 }
 
 ProgressBar::ProgressBar(Group& parent, App& app, const ProgressParams& params)

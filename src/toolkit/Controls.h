@@ -29,6 +29,7 @@ struct SliderParams {
     std::string label;  ///< Becomes the control's id; it is not drawn.
     int value = 0;      ///< From 0 to 100.
     double width = 400;
+    bool numberOnHandle = false;  ///< For a short slider, where the handle would mostly lie half under it.
     /// The number over the slider changes only when this calls `setText`.
     std::function<void(SliderControl& control, int value)> onChange;
     std::function<void(SliderControl& control, int value)> onRelease;
@@ -42,11 +43,12 @@ public:
 
     const std::string& label() const { return id(); }
     const Ref<Slider>& slider() const { return slider_; }
-    void setText(int number) { numText_->setText(std::to_string(number)); }
+    void setText(int number);
 
 private:
     Ref<Slider> slider_;
     Ref<Text> numText_;
+    bool numberOnHandle_ = false;
 };
 
 struct ProgressParams {

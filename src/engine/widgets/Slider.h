@@ -32,6 +32,8 @@ public:
 
     int value() const { return options_.value; }
     void setValue(int value);
+    /// From the slider's centre.
+    double handleX() const { return handle_->x(); }
 
     Bounds localBounds() const override;
     Description describe() const override;

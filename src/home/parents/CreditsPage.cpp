@@ -13,8 +13,8 @@
 namespace plimble {
 namespace {
 
-constexpr Bounds kListSheet{92, 104, 932, 596};
-constexpr Bounds kRightsSheet{kListSheet.left, kListSheet.bottom + 16, kListSheet.right, kListSheet.bottom + 104};
+constexpr Bounds kListSheet{28, 98, 996, 534};
+constexpr Bounds kRightsSheet{kListSheet.left, kListSheet.bottom + 14, kListSheet.right, kListSheet.bottom + 96};
 constexpr double kMargin = 10;
 constexpr double kRowGap = 24;
 constexpr Millis kRollDelay = 1s;
@@ -26,8 +26,8 @@ struct Column {
     Color color;
 };
 
-constexpr Column kRoles{32, 320, consts::getIntroGoColor()};
-constexpr Column kNames{376, 424, consts::headerColor};
+constexpr Column kRoles{32, 330, consts::getIntroGoColor()};
+constexpr Column kNames{386, 540, consts::headerColor};
 
 /// Returns where the text ends.
 double addLine(App& app, const Ref<Group>& list, const std::string& text, const Column& column, double top) {

@@ -23,14 +23,14 @@ constexpr int kPleased = 4;  // stars
 
 constexpr double kMiddle = consts::designSize.width / 2;
 constexpr Bounds kCard = Bounds::around({kMiddle, consts::designSize.height / 2 + 20}, consts::designSize * 0.85);
-constexpr Bounds kTitle = Bounds::around({kMiddle, 128}, {720, 72});
+constexpr Bounds kTitle = Bounds::around({kMiddle, 118}, {720, 72});
 constexpr Bounds kSubtitle = Bounds::around({kMiddle, kTitle.bottom + 26}, {780, 52});
-constexpr double kPictureTop = kSubtitle.bottom + 8;
+constexpr double kPictureTop = kSubtitle.bottom;
 constexpr double kPictureHeight = 228;
-constexpr double kStarsY = 508;
+constexpr double kStarsY = 482;
 constexpr double kStarScale = 1.25;
 constexpr double kStarPitch = 1.2;  // in widths of a star
-constexpr Vec2 kOfferPlace{kMiddle, 620};
+constexpr Vec2 kOfferPlace{kMiddle, 584};
 constexpr Millis kFadeTime = 400ms;
 
 }  // namespace

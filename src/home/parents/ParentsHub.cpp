@@ -14,12 +14,13 @@
 namespace plimble {
 namespace {
 
-constexpr Bounds kBoard = Bounds::at({28, 104}, {540, 492});
+constexpr Bounds kBoard = Bounds::at({28, 98}, {540, 476});
 constexpr double kBoardMargin = 32;
 constexpr Bounds kFirstButton = Bounds::at({kBoard.right + 28, kBoard.top}, {consts::largeButtonWidth, 92});
-constexpr double kButtonPitch = 100;
+constexpr double kButtonPitch = 96;
 constexpr double kLabelWidth = 270;  // beside the icon
-constexpr Bounds kTermsSheet{kBoard.left, kBoard.bottom + 22, kFirstButton.right, kBoard.bottom + 78};
+constexpr Bounds kTermsSheet{kBoard.left, kBoard.bottom + 10, kFirstButton.right, kBoard.bottom + 56};
+constexpr double kTermsScale = 1.15;
 
 }  // namespace
 
@@ -75,7 +76,7 @@ void ParentsHub::addButtons() {
 void ParentsHub::addTerms() {
     addSheet(kTermsSheet);
     const auto clause = utils::createTermsClause(app(), view(), "orlavoTerms").at(kTermsSheet.center());
-    clause->setScale(std::min(1.0, (kTermsSheet.width() - kBoardMargin) / clause->width()));
+    clause->setScale(std::min(kTermsScale, (kTermsSheet.width() - kBoardMargin) / clause->width()));
 }
 
 }  // namespace plimble

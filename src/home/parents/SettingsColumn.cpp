@@ -12,7 +12,7 @@ namespace plimble {
 namespace {
 
 constexpr double kMargin = 20;
-constexpr double kRowHeight = 96;
+constexpr double kRowHeight = 88;
 constexpr double kLabelSize = 30;
 constexpr double kLabelHeight = 64;
 constexpr double kVolumeLabelWidth = 124;
@@ -62,7 +62,7 @@ void SettingsColumn::addVolumes(const std::vector<SettingRow<double>>& volumes) 
                                    {.label = std::string{volume.labelKey},
                                     .value = static_cast<int>(std::lround(volume.value * Slider::kMaxValue)),
                                     .width = room_.width() - kVolumeLabelWidth - kSliderIndent,
-                                    .onChange = onChange})
+                                    .numberOnHandle = true, .onChange = onChange})
             .at(room_.left + kVolumeLabelWidth, y);
     }
 }
@@ -83,7 +83,7 @@ void SettingsColumn::addChoice(const utilsUI::SegmentRow& choice) const {
     TextParams fit{.size = kSegmentLabelSize, .maxWidth = width - 2 * kSegmentMargin};
     for (const std::string& label : labels) fit.size = ui::fittedSize(app_, label, fit);
 
-    const double top = room_.bottom - kSegmentHeight - kMargin / 2;
+    const double top = room_.bottom - kSegmentHeight;
     addLabel(choice.labelKey, labelParams(app_, room_.width()), top - kLabelHeight / 2);
     const auto control = utils::createSegmentControl(app_, parent_,
                                                      {.labels = labels,

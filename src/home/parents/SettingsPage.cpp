@@ -18,9 +18,9 @@
 namespace plimble {
 namespace {
 
-constexpr Bounds kLeftSheet{16, 104, 476, 596};
-constexpr Bounds kRightSheet{492, 104, 1008, 596};
-constexpr double kResetY = 654;
+constexpr Bounds kLeftSheet{16, 98, 476, 550};
+constexpr Bounds kRightSheet{492, 98, 1008, 550};
+constexpr double kResetY = 598;
 
 /// The language may have to be downloaded first, and by then the child may be playing.
 void chooseLanguage(App& app, int index) {
@@ -47,7 +47,10 @@ void SettingsPage::create() {
     addLanguageMenu();
 }
 
-void SettingsPage::exit() { app().dbManager().saveGame(); }
+void SettingsPage::exit() {
+    resetBox_->remove();  // a link can end the visit while it is open
+    app().dbManager().saveGame();
+}
 
 void SettingsPage::addLeftColumn() {
     AppState& state = app().state();
@@ -93,7 +96,8 @@ void SettingsPage::onDeviceSizeChange() {
 }
 
 void SettingsPage::confirmReset() {
-    utils::messageBox(*this, {.title = getString("ResetActivityTitle"),
+    resetBox_->remove();
+    resetBox_ = utils::messageBox(*this, {.title = getString("ResetActivityTitle"),
                               .text = getString("ResetActivityText"),
                               .showButton = true,
                               .width = 560,

@@ -22,6 +22,7 @@ private:
     void confirmReset();
 
     Ref<> languageMenu_;
+    Ref<> resetBox_;
 };
 
 }  // namespace plimble

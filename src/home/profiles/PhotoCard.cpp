@@ -15,7 +15,7 @@ constexpr Size kWindow{consts::thumbImageWidth - 2 * consts::userImageSizeXOffse
                        consts::thumbImageHeight - 2 * consts::userImageSizeYOffset};
 constexpr Bounds kPlate = Bounds::around({0, consts::thumbImageHeight / 2 - 6}, {kWindow.width, 40});
 constexpr double kPlateMargin = 12;
-constexpr double kBrightening = 0.4;  // in stops
+constexpr double kBrightening = 0.2;  // in stops
 
 }  // namespace
 

@@ -7,12 +7,12 @@
 namespace plimble {
 
 void ProfilePage::create() {
-    constexpr double kAddButtonY = consts::designSize.height - consts::buttonHeight - 2 * consts::gridOffset;
-    const Vec2 center = app().state().center;
+    constexpr double kCardsY = 320;
+    constexpr double kAddButtonY = 590;
     addFrame({.titleKey = "profile", .dark = true});
     cards_ = view()->add<ProfileView>(ProfileViewOptions{
-        .centerY = center.y, .allowRemove = true, .onSelect = [this](int position) { edit(position); }});
-    ui::newDefaultButton(app(), view(), "addLabel", [this] { addProfile(); }).at(center.x, kAddButtonY);
+        .centerY = kCardsY, .allowRemove = true, .onSelect = [this](int position) { edit(position); }});
+    ui::newDefaultButton(app(), view(), "addLabel", [this] { addProfile(); }).at(app().state().center.x, kAddButtonY);
 }
 
 void ProfilePage::edit(int position) {

@@ -18,7 +18,7 @@ namespace {
 constexpr Size kCard{consts::thumbImageWidth, consts::thumbImageHeight};
 constexpr Size kPitch{1.25 * kCard.width, 1.4 * kCard.height};
 constexpr double kBandHeight = 2.25 * kCard.height;
-constexpr double kDotsY = consts::designSize.height - 30;
+constexpr double kDotsDrop = 46;  // under the cards
 constexpr Vec2 kErasePlace{kCard.width / 2 - 8, -kCard.height / 2};
 constexpr double kSelectedScale = 1.1;
 constexpr Millis kSelectTime = 150ms;
@@ -36,7 +36,7 @@ ProfileView::ProfileView(Group& parent, ProfileViewOptions options) : Group(pare
         .band = Bounds::around({app.state().center.x, options_.centerY}, {app.state().screenW, kBandHeight}),
         .pageWidth = options_.cols * kPitch.width,
         .pageCount = pageOf(count),
-        .dotsY = kDotsY});
+        .dotsY = placeOf(options_.rows).y + kCard.height / 2 + kDotsDrop});
     while (cardCount() < count) addCard();
     highlight(app.character().GetCurrentId(), 0ms);
     strip_->turnTo(pageOf(selected_));
