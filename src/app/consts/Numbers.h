@@ -115,9 +115,9 @@ constexpr int fruitValue(int frame) { return frame > NUM_REG_FRUITS ? 10 * (fram
 
 /// How far the meteor is turned, by the side that it comes from.
 namespace meteorRotations {
-inline constexpr double upleft = -90;
-inline constexpr double upright = -11;
-inline constexpr double right = 0;
+inline constexpr double upleft = -45;
+inline constexpr double upright = 34;
+inline constexpr double right = 44;
 }  // namespace meteorRotations
 
 /// The experience that a rank takes: 100, 250, 460, 742 and so on.

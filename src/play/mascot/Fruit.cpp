@@ -59,6 +59,13 @@ Ref<> New(const Ref<Group>& parent, int frame, Vec2 position, double scale) {
     App& app = App::of(*parent);
     const auto image =
         app.assetLoader().NewImage(parent, "fruits", {.frame = frame, .scale = scale}).at(position).with({.id = kId});
+    makeLive(image);
+    return image;
+}
+
+void makeLive(const Ref<>& image) {
+    if (!image) return;
+    App& app = App::of(*image);
     app.physics().addBody(image, {.density = 0.1, .friction = 1, .bounce = 0.1, .radius = image->height() / 2});
     image->onTap([&app, image](const Tap&) {
         app.music().playEventSound("partPick");
@@ -66,7 +73,6 @@ Ref<> New(const Ref<Group>& parent, int frame, Vec2 position, double scale) {
         return false;
     });
     app.music().playEventSound(app.random().coinFlip() ? "blup1" : "blup2");
-    return image;
 }
 
 void consume(const Ref<>& food) {
@@ -74,8 +80,10 @@ void consume(const Ref<>& food) {
     App& app = App::of(*food);
     app.physics().bodyOf(food).remove();
     app.music().playEventSound("bite", {.startChannel = Music::treasureStartChannel});
-    food->tween({.dx = 25, .dy = -75, .alpha = 0});
+    driftAway(food);
 }
+
+void driftAway(const Ref<>& taken) { taken->tween({.dx = 25, .dy = -75, .alpha = 0}); }
 
 std::vector<Vec2> layOut(int count, Layout layout, Vec2 anchor, double scale, double size) {
     const Vec2 step{kSpacing * scale, kSpacing * size};

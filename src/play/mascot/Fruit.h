@@ -13,7 +13,11 @@ inline constexpr const char* kId = "fruit";
 
 /// It turns when it is tapped.
 Ref<> New(const Ref<Group>& parent, int frame, Vec2 position, double scale = 1);
+/// Gives any picture a fruit's body, its tap and its sound of appearing.
+void makeLive(const Ref<>& image);
 void consume(const Ref<>& food);
+/// How all that the mascot has taken fades away.
+void driftAway(const Ref<>& taken);
 
 enum class Layout { Line, Pyramid, TwoLines, ThreeLines, FourLines };
 

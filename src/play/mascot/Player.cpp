@@ -14,6 +14,7 @@ namespace plimble {
 namespace {
 
 constexpr Millis kStride = 400ms;
+constexpr Millis kBurnTime = 5s;
 constexpr double kBounce = 0.3;
 constexpr double kJumpImpulse = 280;
 constexpr double kSlideImpulse = 500;
@@ -106,6 +107,58 @@ void PlayerInstance::slide() {
 void PlayerInstance::endSlide() {
     sliding_ = false;
     applyPosture();
+}
+
+void PlayerInstance::setMoveAngle(double degrees) {
+    const bool left = std::cos(toRadians(degrees)) < 0;
+    if (left != facesLeft()) setXScale(-xScale());
+}
+
+void PlayerInstance::startAfterBurner() {
+    if (!alive()) return;
+    if (afterBurnerDuration_ == 0ms) {
+        afterBurner_->remove();
+        afterBurner_ = parent()->add<Boost>(this, Boost::Layer::Behind);
+        const SpriteSequence flicker{.count = 3, .time = 240ms, .backAndForth = true};
+        fire_ = App::of(*this).assetLoader().NewSprite(afterBurner_, "fire", {flicker});
+        fire_.with({.anchor = anchor::kBottom, .xScale = 0.6, .rotation = -120})->play();
+    }
+    afterBurnerDuration_ = consts::playerItemDuration;
+    after(10ms, [this] { jump(); });
+    afterBurner_->after(kBurnTime, guard([this] { stopAfterBurner(); }));
+}
+
+void PlayerInstance::stopAfterBurner() {
+    afterBurnerDuration_ = {};
+    fire_->pause();
+    afterBurner_->stop();
+}
+
+void PlayerInstance::startShield() {
+    if (!alive()) return;
+    const auto addHalf = [this](const char* image, Boost::Layer layer) {
+        const auto half = parent()->add<Boost>(this, layer);
+        App::of(*this).assetLoader().NewImage(half, image).with({.id = "shield"});
+        return half;
+    };
+    if (shieldDuration_ == 0ms) {
+        shieldBack_->remove();
+        shieldFront_->remove();
+        shieldBack_ = addHalf("shieldBack", Boost::Layer::Behind);
+        shieldFront_ = addHalf("shieldFront", Boost::Layer::InFront);
+    }
+    shieldDuration_ = 2 * consts::playerItemDuration;
+}
+
+void PlayerInstance::stopShield() {
+    shieldDuration_ = {};
+    shieldBack_->stop();
+    shieldFront_->stop();
+}
+
+void PlayerInstance::Destroy() {
+    for (const Ref<Boost>& boost : {afterBurner_, shieldBack_, shieldFront_}) boost->remove();
+    remove();
 }
 
 void PlayerInstance::touch(const Ref<>& other) {

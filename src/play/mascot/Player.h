@@ -6,6 +6,7 @@
 #include "app/consts/Enums.h"
 #include "engine/display/Sprite.h"
 #include "engine/physics/Body.h"
+#include "play/mascot/Boost.h"
 
 namespace plimble {
 
@@ -49,11 +50,27 @@ public:
     void jumpEvenInTheAir();
     void slide();
     void endSlide();
+    /// Faces the side that an angle points to, counted anticlockwise from the right.
+    void setMoveAngle(double degrees);
+
+    /// It leaps, and trails fire for five seconds.
+    void startAfterBurner();
+    void stopAfterBurner();
+    /// It wears the shield until that is stopped.
+    void startShield();
+    void stopShield();
+    /// How long a game should let each take effect; 0 without it.
+    Millis afterBurnerDuration() const { return afterBurnerDuration_; }
+    Millis shieldDuration() const { return shieldDuration_; }
+
+    /// Removes it, with its fire and its shield.
+    void Destroy();
 
     const Body& body() const { return body_; }
     bool facesLeft() const { return xScale() < 0; }
 
     int strength = 0;
+    int coins = 0;
     /// Those it has picked up, in order.
     std::vector<Ref<>> balloons;
 
@@ -67,6 +84,9 @@ private:
     void raiseDust(double fallSpeed);
 
     Body body_;
+    Ref<Boost> afterBurner_, shieldBack_, shieldFront_;
+    Ref<Sprite> fire_;
+    Millis afterBurnerDuration_{}, shieldDuration_{};
     double jumpForce_ = 0;
     bool jumping_ = false;
     bool sliding_ = false;

@@ -5,7 +5,6 @@
 #include "app/App.h"
 #include "app/consts/Consts.h"
 #include "engine/Random.h"
-#include "engine/display/Shapes.h"
 #include "media/Music.h"
 #include "media/assets/AssetLoader.h"
 #include "play/levels/Finger.h"
@@ -24,12 +23,14 @@ constexpr double kFirstTickAngle = 50;
 constexpr double kTickAngleDrop = 0.25;
 
 // Shares of the radius.
-constexpr double kNumberDistance = 0.33;
+constexpr double kNumberDistance = 0.35;
 constexpr double kPrizeDistance = 0.67;
+
+/// Of a wedge's height.
+constexpr double kNumberWidth = 0.28;
 
 constexpr int kLamps = 24;
 constexpr Millis kBlinkTime = 800ms;
-constexpr Color kSpotColor = Color::hex(0xfff8e4);
 
 }  // namespace
 
@@ -73,12 +74,12 @@ void BonusWheel::addSlice(int slice, double scale) {
     addPictures(group->add().at(outwards * kPrizeDistance).with(upright), prizeOn(slice), wedge->height() / 2);
 
     const TextParams lettering{
-        .size = consts::titleFontSize + 8 - slices(), .color = consts::getHeaderColor(), .halo = true};
+        .size = consts::titleFontSize + 8 - slices(), .color = consts::getHeaderColor(), .maxWidth = kNumberWidth * wedge->height(), .halo = true};
     ui::newText(app, group, std::to_string(slice + 1), lettering).at(outwards * kNumberDistance).with(upright);
 }
 
 void BonusWheel::addPictures(const Ref<Group>& spot, const PrizeItem& prize, double height) {
-    spot->add<Circle>(0.6 * height, kSpotColor)->setStroke(4, kWhite);
+    App::of(*this).assetLoader().NewImageRect(spot, "wheelSpot", Size{height, height} * 1.3);
     if (prize.id != PrizeKind::Present && prize.id != PrizeKind::Bulb) {
         spot->add<Sticker>(prize.picture, Size{height, height});
         return;

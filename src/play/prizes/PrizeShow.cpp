@@ -39,8 +39,8 @@ PrizeShow::PrizeShow(Group& parent, LevelEndActivity game, PrizeListener onWon) 
 
 void PrizeShow::addRays() {
     constexpr Size kRaysSize{1700, 1700};
-    const auto rays = App::of(*this).assetLoader().NewImageRect(game_, "prizeRays", kRaysSize);
-    rays->tween({.dRotation = 360, .time = 60s, .iterations = kForever});
+    rays_ = App::of(*this).assetLoader().NewImageRect(game_, "prizeRays", kRaysSize);
+    rays_->tween({.dRotation = 360, .time = 60s, .iterations = kForever});
 }
 
 void PrizeShow::rain(const PrizeItem& prize, Callback onDone) {
@@ -73,6 +73,7 @@ void PrizeShow::openAlbum(const StickerDelivery& delivery) {
     sequence()
         .wait(kBeat)
         .tween(delivery.album, {.alpha = 1})
+        .alongside(rays_, {.alpha = 0, .thenRemove = true})
         .alongside(game_, {.scale = kShrunkGameScale / kGameScale, .alpha = delivery.gameStays ? 1 : 0})
         .call([this, gameStays = delivery.gameStays] {
             if (!gameStays) game_->remove();

@@ -33,6 +33,7 @@ private:
     void openAlbum(const StickerDelivery& delivery);
 
     Ref<Group> game_;
+    Ref<> rays_;
 };
 
 }  // namespace plimble

@@ -58,7 +58,7 @@ void ScratchView::addCover() {
     assets.NewImageRect(face, "woodBG", kPictureSize);
     assets.NewImageRect(face, "scratchWrapping", kPictureSize);
     const ScratchCoverOptions options{
-        .givesWayBelow = 0.2, .margin = 10, .holdsTouch = true, .onGone = [this] { reveal(); }};
+        .givesWayBelow = 0.2, .margin = 10, .holdsTouch = true, .plate = false, .onGone = [this] { reveal(); }};
     add<ScratchCover>(face, options)->promptSoon();
 }
 

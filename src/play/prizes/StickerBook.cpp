@@ -7,6 +7,7 @@
 #include "app/consts/Consts.h"
 #include "app/profiles/Character.h"
 #include "engine/Random.h"
+#include "engine/display/Shapes.h"
 #include "media/assets/AssetLoader.h"
 #include "play/levels/PagedStrip.h"
 
@@ -19,7 +20,11 @@ constexpr Vec2 kPitch{1.2 * kCard.width, 1.1 * kCard.height};
 constexpr double kSideMargin = 12;
 /// The book lies this far below the middle, clear of the back button.
 constexpr double kDrop = 24;
-constexpr double kDotsGap = 18;
+constexpr double kDotsGap = 32;
+/// Leaves some of the park in sight around the page, and room for the dots.
+constexpr double kPageShare = 0.95;
+constexpr double kPaperCorner = 32;
+constexpr Color kPaperColor = Color::hex(0xfff3d0, 0.92);
 
 constexpr double widthOf(int columns) { return (columns - 1) * kPitch.x + kCard.width + 2 * kSideMargin; }
 
@@ -37,6 +42,7 @@ StickerBook::StickerBook(Group& parent, const BookOptions& options) : Group(pare
                             .pageCount = pagesFor(static_cast<int>(won.size()), perPage),
                             .dotsY = placeOf(kRows - 1).y + cardScale_ * kCard.height / 2 + kDotsGap};
     const auto strip = add<PagedStrip>(pages);
+    for (int page = 0; page < pages.pageCount; ++page) addPaper(strip->addItem(center_ + Vec2{page * pages.pageWidth, 0}));
     for (int index = 0; const WinItem& item : won) {
         const Vec2 place = placeOf(index) + Vec2{index / perPage * pages.pageWidth, 0};
         const auto card = strip->addItem(place, [this, index] { play(stickers_[index]); }).with({.id = "card"});
@@ -54,8 +60,14 @@ void StickerBook::layOut(double spaceAtRight) {
     const Bounds safe = app.state().safeArea();
     columns_ = app.consts().isIPad ? 4 : 5;
     while (columns_ > 1 && widthOf(columns_) > safe.width()) --columns_;
-    cardScale_ = std::min(1.0, (safe.width() - spaceAtRight) / widthOf(columns_));
+    cardScale_ = kPageShare * std::min(1.0, (safe.width() - spaceAtRight) / widthOf(columns_));
     center_ = {safe.center().x - spaceAtRight / 2, app.state().center.y + kDrop};
+}
+
+/// The park behind the book is too busy to show between the cards.
+void StickerBook::addPaper(const Ref<Group>& page) const {
+    const Size size = Size{widthOf(columns_), kRows * kPitch.y} * cardScale_;
+    page->add<RoundedRect>(size, kPaperCorner, kPaperColor)->setStroke(4, kWhite);
 }
 
 Vec2 StickerBook::placeOf(int card) const {

@@ -26,6 +26,7 @@ public:
 
 private:
     void layOut(double spaceAtRight);
+    void addPaper(const Ref<Group>& page) const;
     void play(const Ref<Sticker>& sticker);
 
     int columns_ = 1;

@@ -22,13 +22,12 @@ double usualShareLeft(const CoverGrid& grid) {
     return grid.count() > kCellsOfLargeCover ? 0.3 : 0.25;
 }
 
-/// On a plate, since a cover can be as busy as the picture under it.
-Ref<> addInvitation(App& app, const Ref<Group>& parent, double maxWidth) {
+Ref<> addInvitation(App& app, const Ref<Group>& parent, double maxWidth, bool plate) {
     const auto invitation = parent->add();
     const auto text =
         ui::newText(app, invitation, app.i10l().getString("scratchText"),
                     {.size = consts::headerFontSize, .color = consts::getHeaderTextColor(), .maxWidth = maxWidth});
-    utils::createBGForObj(text, invitation)->setColor(consts::getHeaderColor());
+    if (plate) utils::createBGForObj(text, invitation)->setColor(consts::getHeaderColor());
     return invitation;
 }
 
@@ -41,7 +40,7 @@ ScratchCover::ScratchCover(Group& parent, const Ref<>& face, ScratchCoverOptions
       canvas_(add<Canvas>(face->size())) {
     App& app = App::of(*this);
     canvas_->absorb(face.at(0, 0));
-    canvas_->absorb(addInvitation(app, this, kTextWidthShare * canvas_->width()));
+    canvas_->absorb(addInvitation(app, this, kTextWidthShare * canvas_->width(), options_.plate));
 
     brush_ = app.assetLoader().NewImage(this, "brush", {.scale = kBrushScale}).with({.visible = false});
     brush_->setBlend(Blend::Erase);
