@@ -9,6 +9,7 @@
 #include "home/parents/FeedbackPage.h"
 #include "home/parents/ParentsHub.h"
 #include "home/parents/SettingsPage.h"
+#include "home/playroom/RoomPage.h"
 #include "home/profiles/ProfilePage.h"
 #include "play/choosers/ActivitiesSelectView.h"
 #include "play/choosers/SelectActivityPage.h"
@@ -29,6 +30,7 @@ void addScenes(App& app) {
     screens.addScene<OldStyleScreen>(consts::MenuScreenName);
     screens.addScene<SectionBrowser>(consts::NewPacksPageName);
     screens.addScene<TabbedBrowser>(consts::packsPageName);
+    screens.addScene<RoomPage>(consts::roomPageScreenName);
 
     // The parents' area.
     screens.addScene<ParentsHub>(consts::parentsScreenName);

@@ -42,10 +42,20 @@ void slide(TrackedScene& scene, Places to, Millis time, Callback onArrived) {
     // A slide that is still under way gives way, and what was to follow it is dropped.
     scene.leftCurtain->cancelAll();
     scene.rightCurtain->cancelAll();
-    scene.app().music().playEventSound("conveyor");
     scene.tween(scene.rightCurtain, {.x = to.right, .time = time});
     scene.tween(scene.leftCurtain, {.x = to.left, .time = time, .onComplete = std::move(onArrived)});
 }
+
+void slideOpen(TrackedScene& scene, Millis time, Callback onOpened) {
+    slide(scene, openPlaces(scene), time, [&scene, onOpened = std::move(onOpened)] {
+        // Or a window that is made wider would show them again.
+        scene.leftCurtain->setVisible(false);
+        scene.rightCurtain->setVisible(false);
+        if (onOpened) onOpened();
+    });
+}
+
+void playRunners(const TrackedScene& scene) { scene.app().music().playEventSound("conveyor"); }
 
 }  // namespace
 
@@ -57,21 +67,20 @@ void utils::loadCurtain(TrackedScene& scene, const Ref<Group>& group, CurtainOpt
     const double top = scene.app().state().sceneOriginY;
     scene.leftCurtain.at(start.left, top);
     scene.rightCurtain.at(start.right, top);
-    if (options.openTime) openCurtain(scene, *options.openTime, std::move(options.onOpened));
+    if (!options.openTime) return;
+    if (!options.silent) playRunners(scene);
+    slideOpen(scene, *options.openTime, std::move(options.onOpened));
 }
 
 void utils::openCurtain(TrackedScene& scene, Millis time, Callback onOpened) {
-    slide(scene, openPlaces(scene), time, [&scene, onOpened = std::move(onOpened)] {
-        // Or a window that is made wider would show them again.
-        scene.leftCurtain->setVisible(false);
-        scene.rightCurtain->setVisible(false);
-        if (onOpened) onOpened();
-    });
+    playRunners(scene);
+    slideOpen(scene, time, std::move(onOpened));
 }
 
 void utils::closeCurtain(TrackedScene& scene, Millis time, Callback onClosed) {
     scene.leftCurtain->setVisible(true);
     scene.rightCurtain->setVisible(true);
+    playRunners(scene);
     slide(scene, closedPlaces(scene), time, std::move(onClosed));
 }
 

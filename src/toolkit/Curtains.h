@@ -11,6 +11,7 @@ class TrackedScene;
 struct CurtainOptions {
     bool startOpen = false;
     std::optional<Millis> openTime;  ///< With it they start to open at once.
+    bool silent = false;             ///< For that opening.
     Callback onOpened;
 };
 

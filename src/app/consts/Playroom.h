@@ -28,7 +28,7 @@ struct Facility {
 
 namespace consts {
 
-/// The shop sells the first so many of each table.
+/// Once a child has so many of a kind, the playroom no longer offers its shop.
 inline constexpr int toysToSellNum = 32;
 inline constexpr int playersToSellNum = 14;
 inline constexpr int facilitiesToSellNum = 12;

@@ -41,10 +41,11 @@ Vec2 forcesByAngle(double force, double angle) { return Vec2{force, 0}.rotated(-
 
 bool pointInCircle(Vec2 point, Vec2 center, double radius) { return pointDistance(center, point) <= radius; }
 
-void checkLimits(const Ref<>& object, const Bounds& limits) {
-    object->setPosition(
-        {std::clamp(object->x(), limits.left, limits.right), std::clamp(object->y(), limits.top, limits.bottom)});
+Vec2 nearestIn(const Bounds& limits, Vec2 point) {
+    return {std::clamp(point.x, limits.left, limits.right), std::clamp(point.y, limits.top, limits.bottom)};
 }
+
+void checkLimits(const Ref<>& object, const Bounds& limits) { object.at(nearestIn(limits, object->position())); }
 
 std::vector<Ref<>> drawShape(const Ref<Group>& parent, const std::vector<Vec2>& points, Vec2 offset) {
     std::vector<Ref<>> lines;

@@ -14,6 +14,8 @@ double pointAngle(Vec2 from, Vec2 to);
 Vec2 forcesByAngle(double force, double angle);
 bool pointInCircle(Vec2 point, Vec2 center, double radius);
 
+/// The point itself, if it lies within `limits`.
+Vec2 nearestIn(const Bounds& limits, Vec2 point);
 /// Keeps the object's position within `limits`.
 void checkLimits(const Ref<>& object, const Bounds& limits);
 
