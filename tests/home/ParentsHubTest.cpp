@@ -125,7 +125,8 @@ class FeedbackTest : public ParentsTest {
 protected:
     void giveStars(int stars) { tap(findAll({.asset = "starEmpty"}).at(stars - 1)); }
     auto fullStars() {
-        return std::ranges::count_if(findAll({.asset = "starFull"}), [](const Ref<>& star) { return star->alpha() > 0; });
+        return std::ranges::count_if(findAll({.asset = "starFull"}),
+                                     [](const Ref<>& star) { return star->alpha() > 0; });
     }
     void showAsOverlay() {
         app().navigation().showOverlay(consts::FeedbackScreenName, {.modal = true});

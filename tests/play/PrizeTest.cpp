@@ -84,9 +84,9 @@ TEST_F(Prizes, TheBookShowsEveryStickerOnSomePage) {
         DeviceKind device;
         int perPage;
     };
-    for (const auto& [window, device, perPage] : {Case{{1024, 742}, DeviceKind::Desktop, 12},
-                                                  Case{{1920, 1080}, DeviceKind::Desktop, 15},
-                                                  Case{{1920, 1080}, DeviceKind::IPad, 12}}) {
+    for (const auto& [window, device, perPage] :
+         {Case{{1024, 742}, DeviceKind::Desktop, 12}, Case{{1920, 1080}, DeviceKind::Desktop, 15},
+          Case{{1920, 1080}, DeviceKind::IPad, 12}}) {
         options.size = window;
         options.device = device;
         start();
@@ -95,7 +95,8 @@ TEST_F(Prizes, TheBookShowsEveryStickerOnSomePage) {
         wait(600ms);
         EXPECT_EQ(cardsOnScreen(), perPage);
 
-        for (const auto& [swipe, cards] : {std::pair{-29, perPage}, {-30, 16 - perPage}, {-30, 16 - perPage}, {30, perPage}}) {
+        for (const auto& [swipe, cards] :
+             {std::pair{-29, perPage}, {-30, 16 - perPage}, {-30, 16 - perPage}, {30, perPage}}) {
             driver().drag(kCenter, kCenter + Vec2{swipe, 0}, 100ms);
             wait(600ms);
             EXPECT_EQ(cardsOnScreen(), cards) << "after a swipe of " << swipe;
@@ -123,8 +124,9 @@ TEST_F(Prizes, ATappedStickerJumpsAndComesBackToItsCard) {
 TEST_F(Prizes, TheWheelGivesThePrizeUnderItsPointer) {
     for (const int count : {8, 12, 5, 20, 8, 8, 12}) {
         std::vector<WinItem> given;
-        const auto wheel = blankScene().view()->add<BonusWheel>(
-            drawPrizes(app().random(), {}, count), 0.65, [&](const PrizeItem& prize) { given.push_back(prize.picture); });
+        const auto wheel =
+            blankScene().view()->add<BonusWheel>(drawPrizes(app().random(), {}, count), 0.65,
+                                                 [&](const PrizeItem& prize) { given.push_back(prize.picture); });
         wheel.at(kCenter);
         for (int push = 0; push < 3; ++push) {
             tapOn({.id = "spinbutton"});

@@ -62,7 +62,8 @@ void SettingsColumn::addVolumes(const std::vector<SettingRow<double>>& volumes) 
                                    {.label = std::string{volume.labelKey},
                                     .value = static_cast<int>(std::lround(volume.value * Slider::kMaxValue)),
                                     .width = room_.width() - kVolumeLabelWidth - kSliderIndent,
-                                    .numberOnHandle = true, .onChange = onChange})
+                                    .numberOnHandle = true,
+                                    .onChange = onChange})
             .at(room_.left + kVolumeLabelWidth, y);
     }
 }

@@ -98,11 +98,11 @@ void SettingsPage::onDeviceSizeChange() {
 void SettingsPage::confirmReset() {
     resetBox_->remove();
     resetBox_ = utils::messageBox(*this, {.title = getString("ResetActivityTitle"),
-                              .text = getString("ResetActivityText"),
-                              .showButton = true,
-                              .width = 560,
-                              .onok = [this] { app().character().ResetActivity(); },
-                              .oncancel = [] {}});
+                                          .text = getString("ResetActivityText"),
+                                          .showButton = true,
+                                          .width = 560,
+                                          .onok = [this] { app().character().ResetActivity(); },
+                                          .oncancel = [] {}});
 }
 
 }  // namespace plimble

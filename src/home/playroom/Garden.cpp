@@ -61,9 +61,7 @@ void Garden::receive(const SaleItem& item, Vec2 onScreen, double scale) {
     const Vec2 start = toLocal(utils::nearestIn(app.state().safeArea().grown(-kEdgeClearance), onScreen));
 
     switch (item.category) {
-        case SaleCategory::Toys:
-            addMovable(item, {start.x, start.y, scale});
-            return playSoundOf(item, app);
+        case SaleCategory::Toys: addMovable(item, {start.x, start.y, scale}); return playSoundOf(item, app);
         case SaleCategory::Players: return addMovable(item, {start.x, start.y, kFigureScale})->growFrom(scale);
         case SaleCategory::Facilities:
             app.character().AddToPlayground(std::string{item.id});

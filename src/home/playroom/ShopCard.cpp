@@ -36,7 +36,8 @@ ShopCard::ShopCard(Group& parent, const SaleItem& item, double thumbScale) : Gro
 void ShopCard::addPicture(double thumbScale) {
     picture_ = addPictureOf(item_, this).at(0, kNamedPictureY).with({.scale = thumbScale});
     if (!item_.name.empty()) return;
-    const double fit = std::min(kLonePictureRoom.width / picture_->width(), kLonePictureRoom.height / picture_->height());
+    const double fit =
+        std::min(kLonePictureRoom.width / picture_->width(), kLonePictureRoom.height / picture_->height());
     picture_.at(0, kLonePictureY).with({.scale = fit});
 }
 

@@ -73,8 +73,10 @@ void BonusWheel::addSlice(int slice, double scale) {
     const Pose upright{.rotation = 90 - sliceAngle() / 2};
     addPictures(group->add().at(outwards * kPrizeDistance).with(upright), prizeOn(slice), wedge->height() / 2);
 
-    const TextParams lettering{
-        .size = consts::titleFontSize + 8 - slices(), .color = consts::getHeaderColor(), .maxWidth = kNumberWidth * wedge->height(), .halo = true};
+    const TextParams lettering{.size = consts::titleFontSize + 8 - slices(),
+                               .color = consts::getHeaderColor(),
+                               .maxWidth = kNumberWidth * wedge->height(),
+                               .halo = true};
     ui::newText(app, group, std::to_string(slice + 1), lettering).at(outwards * kNumberDistance).with(upright);
 }
 

@@ -42,7 +42,8 @@ StickerBook::StickerBook(Group& parent, const BookOptions& options) : Group(pare
                             .pageCount = pagesFor(static_cast<int>(won.size()), perPage),
                             .dotsY = placeOf(kRows - 1).y + cardScale_ * kCard.height / 2 + kDotsGap};
     const auto strip = add<PagedStrip>(pages);
-    for (int page = 0; page < pages.pageCount; ++page) addPaper(strip->addItem(center_ + Vec2{page * pages.pageWidth, 0}));
+    for (int page = 0; page < pages.pageCount; ++page)
+        addPaper(strip->addItem(center_ + Vec2{page * pages.pageWidth, 0}));
     for (int index = 0; const WinItem& item : won) {
         const Vec2 place = placeOf(index) + Vec2{index / perPage * pages.pageWidth, 0};
         const auto card = strip->addItem(place, [this, index] { play(stickers_[index]); }).with({.id = "card"});

@@ -14,7 +14,7 @@ struct ScratchCoverOptions {
     std::optional<double> givesWayBelow;
     double margin = 0;        ///< An edge of this width is not counted.
     bool holdsTouch = false;  ///< A finger that slides off it still counts when it lifts.
-    bool plate = true;  ///< Behind the invitation, since a cover can be as busy as the picture under it.
+    bool plate = true;        ///< Behind the invitation, since a cover can be as busy as the picture under it.
     Callback onGivingWay;
     Callback onGone;
 };

@@ -74,7 +74,8 @@ void Hud::Show(bool shown) {
 
 void Hud::ShowWarpSpeed(bool shown) {
     const double alpha = shown ? 1 : 0;
-    if (!bannerFade_.active() && banner_->alpha() != alpha) bannerFade_ = banner_->tween({.alpha = alpha, .time = 100ms});
+    if (!bannerFade_.active() && banner_->alpha() != alpha)
+        bannerFade_ = banner_->tween({.alpha = alpha, .time = 100ms});
 }
 
 void Hud::Pause() {

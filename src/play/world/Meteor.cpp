@@ -16,7 +16,7 @@ namespace {
 struct Approach {
     double rotation;
     Vec2 course;
-    Vec2 escape;  ///< How far a tap sends it.
+    Vec2 escape;   ///< How far a tap sends it.
     Bounds start;  ///< Where it may appear, from the top of the screen.
 };
 

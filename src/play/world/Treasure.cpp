@@ -34,11 +34,11 @@ Treasure::Treasure(Group& parent, Vec2 topLeft, const TreasureOptions& options)
     setAnchor(anchor::kTopLeft);
     setPosition(topLeft);
     addBody(*this, {.type = BodyType::Static,
-             .density = kDensity,
-             .friction = 1,
-             .bounce = 0.1,
-             .radius = height() / 2,
-             .sensor = true});
+                    .density = kDensity,
+                    .friction = 1,
+                    .bounce = 0.1,
+                    .radius = height() / 2,
+                    .sensor = true});
 }
 
 void Treasure::consume(PlayerInstance& player) {
@@ -77,11 +77,11 @@ void Spice::consume(PlayerInstance& player) {
 Pumpkin::Pumpkin(Group& parent, Vec2 foot) : Consumable(parent, "pumpkin", {"pumpkin"}, 0) {
     setPosition(foot - Vec2{0, height() / 2});
     addBody(*this, {.type = BodyType::Static,
-             .density = kDensity,
-             .friction = 1,
-             .bounce = 0,
-             .radius = width() / 2,
-             .fixedRotation = true});
+                    .density = kDensity,
+                    .friction = 1,
+                    .bounce = 0,
+                    .radius = width() / 2,
+                    .fixedRotation = true});
 }
 
 void Pumpkin::consume(PlayerInstance& player) {

@@ -61,15 +61,9 @@ void createTreasureBatch(const Ref<Group>& parent, const TreasureAnchor& anchor)
             case Kind::Coin:
                 parent->add<Treasure>(place, TreasureOptions{.frame = random.draw(1, 2), .scale = kItemScale});
                 break;
-            case Kind::Spice:
-                parent->add<Spice>(place, random.draw(1, Spice::kKinds), kItemScale);
-                break;
-            case Kind::Pumpkin:
-                parent->add<Pumpkin>(place);
-                break;
-            case Kind::Heart:
-                parent->add<Heart>(place, 1, kItemScale);
-                break;
+            case Kind::Spice: parent->add<Spice>(place, random.draw(1, Spice::kKinds), kItemScale); break;
+            case Kind::Pumpkin: parent->add<Pumpkin>(place); break;
+            case Kind::Heart: parent->add<Heart>(place, 1, kItemScale); break;
         }
     }
 }
