@@ -53,6 +53,25 @@ TEST_F(Host, ChangingTheLevelInTheMiddleOfTheRunOffStartsAFreshSet) {
     players::playSet(*this);
 }
 
+TEST_F(Host, AWindowOfAnotherShapeGetsTheActivityLaidOutAfresh) {
+    engine().resize({2520, 1080});
+    driver().play("PopNumber", 3);
+    wait(5s);
+    engine().resize({1024, 768});
+    wait(5s);
+    for (const Sighting& seen : driver().tree()) {
+        if (seen.text) {
+            EXPECT_TRUE(app().state().visible().contains(seen.node->bounds().center())) << *seen.text;
+        }
+    }
+    players::playSet(*this);
+
+    driver().play("Colors");
+    engine().resize({1920, 1080});
+    wait(1s);
+    EXPECT_EQ(host().score().qCount, 1);
+}
+
 TEST_F(Host, AnIdleChildGetsAHintAndTheMascotRepeatsTheQuestion) {
     wait(7s);
     EXPECT_THAT(takeSounds(), Not(Contains("blup3")));

@@ -22,6 +22,8 @@ namespace {
 
 constexpr double kUnitsPerMetre = 30;
 constexpr Millis kIdleTime = 7s;
+/// For a window that is being dragged to come to rest.
+constexpr Millis kSettleTime = 300ms;
 constexpr Millis kSummaryFade = 400ms;
 
 }  // namespace
@@ -36,7 +38,7 @@ void ActivityHost::create() {
     app().physics().setTimeStep({});
     fgLayer_ = view()->add();
     const auto backButton = utils::addBackButton(app(), fgLayer_, [this] { goBack(); });
-    scoreOverlay_ = fgLayer_->add<ScoreOverlay>(backButton->y());
+    scoreOverlay_ = fgLayer_->add<ScoreOverlay>(backButton);
     takeUpNext();
 }
 
@@ -50,6 +52,22 @@ void ActivityHost::exit() {
     app().state().runMode = false;
     app().physics().pause();
     app().particleEffect().End();
+}
+
+void ActivityHost::onDeviceSizeChange() {
+    refit_.cancel();
+    refit_ = every(kSettleTime, [this] { refit(); });
+}
+
+/// An activity lays out its walls and boards once, so on a screen of another shape it starts afresh, but not in the
+/// middle of a celebration.
+void ActivityHost::refit() {
+    if (currEffect_->finishing() || setEnd_.active()) return;
+    refit_.cancel();
+    const Bounds screen = app().state().visible();
+    if (!activity_ || screen.topLeft().distanceTo(laidOutFor_.topLeft()) < 1) return;
+    scoreOverlay_->withdrawQuestion();
+    takeUp(*activityData_, activityType_, currLevelIndex_);
 }
 
 const LevelRange& ActivityHost::level() const {
@@ -103,6 +121,7 @@ void ActivityHost::tearDown() {
 }
 
 void ActivityHost::buildLayers() {
+    laidOutFor_ = app().state().visible();
     run_ = view()->add();
     run_->toBack();
     const auto scenery = run_->add();

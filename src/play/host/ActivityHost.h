@@ -57,8 +57,10 @@ private:
     void create() override;
     void enter() override;
     void exit() override;
+    void onDeviceSizeChange() override;
 
     void takeUpNext();
+    void refit();
     void tearDown();
     void buildLayers();
     void addLevelMenu();
@@ -81,7 +83,8 @@ private:
     Ref<ScoreOverlay> scoreOverlay_;
     Ref<> menu_;
     Ref<AvatarEffect> currEffect_;
-    Task idleTimer_, setEnd_;
+    Bounds laidOutFor_;
+    Task idleTimer_, setEnd_, refit_;
     std::unique_ptr<HostedActivity> activity_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/text/Text.h"
 #include "media/Music.h"
 #include "media/assets/AssetLoader.h"
+#include "toolkit/Furniture.h"
 #include "toolkit/Texts.h"
 
 namespace plimble {
@@ -20,35 +21,40 @@ constexpr Millis kFlightTime = 450ms;
 
 }  // namespace
 
-ScoreOverlay::ScoreOverlay(Group& parent, double top) : Group(parent) {
+ScoreOverlay::ScoreOverlay(Group& parent, const Ref<>& backButton) : Group(parent) {
     setAlpha(0);
-    addTotals(top);
-    addStars(top);
+    utils::nowAndOnResize(
+        this, [&screen = App::of(*this).state(), backButton, totals = addTotals(), stars = addStars()] {
+            totals->setPosition({screen.center.x, backButton->y()});
+            stars->setPosition({screen.maxContentX - 32 - 1.5 * kStarStep, backButton->y() + 112 + kStarStep / 2});
+        });
     showTotals();
 }
 
-void ScoreOverlay::addTotals(double top) {
+Ref<Group> ScoreOverlay::addTotals() {
     App& app = App::of(*this);
     const TextParams style{.size = consts::messageTitleFontSize,
                            .color = consts::getDarkGreenColor(),
                            .font = app.consts().gameFontName,
                            .halo = true};
-    const auto row = add().at(app.state().center.x, top).with({.anchor = anchor::kCenter});
+    const auto row = add().with({.anchor = anchor::kCenter});
     const double left = app.assetLoader().NewImage(row, "starFull", {.scale = kStarScale})->width() / 2 + 10;
     starText_ = ui::newText(app, row, "", style).at(left, 0).with({.anchor = anchor::kLeft, .id = "starCount"});
     correctText_ = ui::newText(app, row, "", style).with({.anchor = anchor::kLeft});
+    return row;
 }
 
-void ScoreOverlay::addStars(double top) {
+Ref<Group> ScoreOverlay::addStars() {
     App& app = App::of(*this);
-    const Vec2 middle{app.state().maxContentX - 32 - 1.5 * kStarStep, top + 112 + kStarStep / 2};
+    const auto cluster = add();
     for (int i = 0; i < kStars; ++i) {
         Star& star = stars_[i];
-        star.home = middle + Vec2{(i - 1) * kStarStep, i == 1 ? -kStarStep : 0};
-        star.view = add().at(star.home);
+        star.home = {(i - 1) * kStarStep, i == 1 ? -kStarStep : 0};
+        star.view = cluster->add().at(star.home);
         star.full = app.assetLoader().NewImage(star.view, "starFull", {.scale = kStarScale});
         star.empty = app.assetLoader().NewImage(star.view, "starEmpty", {.scale = kStarScale}).with({.alpha = 0});
     }
+    return cluster;
 }
 
 void ScoreOverlay::showTotals() {

@@ -22,12 +22,14 @@ public:
     enum class Show { Visibly, Unseen };
 
     ScoreOverlay() = default;
-    /// `top` is the height of the totals: that of the scene's back button.
-    ScoreOverlay(Group& parent, double top);
+    /// The totals stand level with the scene's back button, wherever a resize takes that.
+    ScoreOverlay(Group& parent, const Ref<>& backButton);
 
     void onPopQuestion(Show show = Show::Visibly);
     /// Until the next question is shown: a board, which shows none, needs the room.
     void hide() { setAlpha(0); }
+    /// The open question, if there is one, goes unanswered and is not counted.
+    void withdrawQuestion() { totals_.qCount = totals_.correctCount; }
     void onCorrectAnswer();
     void onWrongAnswer();
     void onAnswerComplete(std::optional<int> points = {}, Show show = Show::Visibly);
@@ -44,8 +46,8 @@ private:
         Vec2 home;
     };
 
-    void addTotals(double top);
-    void addStars(double top);
+    Ref<Group> addTotals();
+    Ref<Group> addStars();
     void showTotals();
 
     ScoreTotals totals_;
