@@ -2,7 +2,7 @@
 
 #include "app/Navigation.h"
 #include "app/consts/Activities.h"
-#include "app/consts/SceneNames.h"
+#include "app/consts/Consts.h"
 #include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "drive/Driver.h"
@@ -14,6 +14,12 @@ namespace {
 constexpr int kPartsLevel = 1;
 constexpr int kCutLevel = 2;
 constexpr int kNamedPartsLevel = 3;
+
+/// As shipped, the built-in pack is not split, and its zone page would be empty.
+void splitIntoZones(Driver& driver, bool split) {
+    driver.app().consts().puzzleZoneNum = split ? 4 : 0;
+    driver.app().consts().puzzleNumInZone = split ? 6 : 0;
+}
 
 void playPicture(Driver& driver, std::string_view activity, int level) {
     driver.awaitStart();
@@ -29,6 +35,7 @@ void showScene(Driver& driver, const std::string& name) {
         return driver.app().navigation().EndLevel();
     }
     driver.awaitStart();
+    splitIntoZones(driver, name == consts::ZoneSelectScreenName);
     driver.app().packManager().SetCurrentPackName(consts::DefaultPackName);
     driver.gotoScene(name, {.section = PackGroup::Puzzle, .starCount = 87, .qCount = 36, .correctCount = 36});
 }

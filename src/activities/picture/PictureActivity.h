@@ -12,6 +12,8 @@ public:
 
 protected:
     void addTableTop();
+    /// A white mount on the table top, for a picture of that size in the middle of the screen.
+    void addMount(Size picture);
     /// False when the level has no recording.
     bool playLevelVoice();
 

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AppState.h"
 #include "app/consts/Numbers.h"
+#include "engine/Engine.h"
 #include "engine/Random.h"
 #include "media/Music.h"
 #include "media/ParticleEffect.h"
@@ -29,8 +30,14 @@ Ref<> addGoButton(Owner& owner, const Ref<Group>& parent, Callback onRelease) {
     const AppState& state = app.state();
     const auto button =
         ui::newImageButton(app, parent, "go", std::move(onRelease), {.scale = 1.5}).at(state.center).with({.alpha = 0});
-    const Vec2 place{state.maxContentX - button->width() / 2 - kMargin, state.center.y};
-    utils::moveTransition(owner, button, place, kOvershoot);
+    const auto place = [&state, button] {
+        return Vec2{state.maxContentX - button->width() / 2 - kMargin, state.center.y};
+    };
+    const Task arrival = utils::moveTransition(owner, button, place(), kOvershoot);
+    app.engine().resized.connect(*button, [=] {
+        arrival.cancel();
+        button.at(place());
+    });
     owner.tween(button, {.alpha = 1, .time = consts::appearDuration});
     return button;
 }

@@ -77,10 +77,10 @@ void TestSummaryPage::addMascot() {
     constexpr int kBalloons = 4;
     constexpr double kMargin = 12;
     AssetLoader& assets = app().assetLoader();
-    mascot_ = view()
-                  ->add()
-                  .at(app().state().sceneX + kMargin, app().state().maxContentY - kMargin)
-                  .with({.anchor = anchor::kBottomLeft, .id = "mascot"});
+    mascot_ = view()->add().with({.anchor = anchor::kBottomLeft, .id = "mascot"});
+    utils::nowAndOnResize(mascot_, [this, &screen = app().state()] {
+        mascot_.at(screen.sceneX + kMargin, screen.maxContentY - kMargin);
+    });
     const int firstColor = app().random().draw(0, kBalloons - 1);
     for (int balloon = 1; balloon <= kBalloons; ++balloon) {
         assets.NewImage(mascot_, "balloons", {.frame = (firstColor + balloon) % kBalloons + 1, .scale = 0.75})

@@ -120,8 +120,9 @@ Ref<Group> createPuzzleSizeSlider(App& app, const Ref<Group>& parent) {
     };
     const int sizeId = app.character().GetDiffId();
     const int value = static_cast<int>(std::lround((sizeId - 1) * kValuesPerSize));
-    utils::createSliderControl(app, view,
-                               {.label = "puzzleSize", .value = value, .width = kSliderWidth, .onChange = choose})
+    utils::createSliderControl(
+        app, view,
+        {.label = "puzzleSize", .value = value, .width = kSliderWidth, .numberOnHandle = true, .onChange = choose})
         .with({.anchor = anchor::kTop})
         ->setText(consts::getPuzzleSize(sizeId).pieces);
     return view;

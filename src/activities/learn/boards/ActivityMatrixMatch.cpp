@@ -56,7 +56,7 @@ void ActivityMatrixMatch::addGrid() {
         addPicture(question, matrix_.rows[row]).at(positionOf({row, -1})).with({.id = "rowHeader"});
         for (int column = 0; column < std::ssize(matrix_.columns); ++column) {
             const auto sink = app.assetLoader().NewImageRect(question, "card", kCard).at(positionOf({row, column}));
-            sink.with({.color = consts::transparentTextBackgroundColor, .id = "sink"});
+            sink.with({.alpha = 0.45, .id = "sink"});
         }
     }
 }

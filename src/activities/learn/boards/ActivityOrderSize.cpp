@@ -39,7 +39,7 @@ void ActivityOrderSize::buildBoard() {
          .popsIn = false,
          .lines = {"orderThe", row.word, "bySize"}});
 
-    const std::vector<Ref<>> boards = addPinboards();
+    const std::vector<Ref<>> boards = addBoards();
     const int colorBase = random.draw(1, consts::bgColors.size());
     for (int column = 0; const int rank : row.ranks) {
         const auto piece = addPiece().at(firstColumnX() + column++ * columnWidth(), screen.maxContentY - kPieceLine);
@@ -53,12 +53,11 @@ void ActivityOrderSize::buildBoard() {
     }
 }
 
-std::vector<Ref<>> ActivityOrderSize::addPinboards() {
+std::vector<Ref<>> ActivityOrderSize::addBoards() {
     std::vector<Ref<>> boards;
     double x = firstColumnX() + kBoardGap / 2;
     for (int rank = 1; rank <= kOrderLength; ++rank) {
-        const auto board =
-            app.assetLoader().NewImageRect(question, "pinboard", square(boardSide(rank) * columnWidth()));
+        const auto board = app.assetLoader().NewImageRect(question, "popup3", square(boardSide(rank) * columnWidth()));
         boards.push_back(board.at(x, screen.sceneY + kBoardLine).with({.id = "sink"}));
         x += board->width() + kBoardGap;
     }

@@ -15,7 +15,7 @@ private:
     void onBoardDone() override;
 
     /// From the largest.
-    std::vector<Ref<>> addPinboards();
+    std::vector<Ref<>> addBoards();
     double columnWidth() const;
     double firstColumnX() const;
 };

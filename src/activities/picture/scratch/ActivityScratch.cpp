@@ -10,6 +10,7 @@ bool ActivityScratch::build() {
     if (!picture) return false;
 
     const Ref<> image = picture->draw(app(), view());
+    addMount(image->size());
     const ScratchCoverOptions options{
         .onGivingWay = [this] { tween(backControl(), {.alpha = 0, .time = 300ms, .delay = 500ms}); },
         .onGone = [this, image] { endLevel(image); }};

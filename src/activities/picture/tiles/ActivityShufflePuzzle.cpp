@@ -21,6 +21,7 @@ bool ActivityShufflePuzzle::build() {
     tileLayer_ = addLayer("tiles");
     const SwipeParts cut =
         loadImageSwipeParts(app(), tileLayer_, app().character().drawDiffId(), picture->id, picture->options);
+    addMount(cut.pictureSize);
     grid_ = {cut.cols, cut.rows};
     tileSize_ = cut.tileSize;
     tiles_ = cut.tiles;
