@@ -1,5 +1,7 @@
 #include "app/Navigation.h"
 
+#include <fmt/core.h>
+
 #include "app/Analytics.h"
 #include "app/AppState.h"
 #include "app/consts/Consts.h"
@@ -111,7 +113,10 @@ std::string Navigation::pickActivity() const {
     return inTurn[static_cast<std::size_t>(app_.state().activitiesPlayedInSession) % inTurn.size()];
 }
 
-void Navigation::EndLevel() { showOverlay(consts::levelEndScreenName, {.fade = kLevelEndFade}); }
+void Navigation::EndLevel() {
+    if (app_.state().debug) fmt::print(stderr, "EndLevel\n");
+    showOverlay(consts::levelEndScreenName, {.fade = kLevelEndFade});
+}
 
 void Navigation::LevelUp() {
     if (!currentScene()) return;

@@ -1,5 +1,7 @@
 #include "boot/Lifecycle.h"
 
+#include <fmt/core.h>
+
 #include "app/Analytics.h"
 #include "app/AppState.h"
 #include "app/Navigation.h"
@@ -16,8 +18,21 @@
 #include "media/Music.h"
 
 namespace plimble {
+namespace {
+
+void printScreenMetrics(App& app) {
+    const AppState& state = app.state();
+    const Screen& screen = app.engine().screen();
+    fmt::print(stderr, "Screen {}x{}, ratio {:.3f}, origin {},{}, content to {},{}, scale {:.3f}, suffix '{}'\n",
+               screen.pixels.width, screen.pixels.height, app.consts().screenRatio, state.sceneOriginX,
+               state.sceneOriginY, state.maxContentFullX, state.maxContentFullY, screen.scale(),
+               screen.highResolution() ? "@2x" : "");
+}
+
+}  // namespace
 
 Lifecycle::Lifecycle(App& app) : app_(app) {
+    if (app.state().debug) printScreenMetrics(app);
     Engine& engine = app.engine();
     engine.resized.connect(app, [this] { onResize(); });
     engine.input().keyPressed.connect(app, [this](Key key) { onKey(key); });
@@ -41,7 +56,9 @@ void Lifecycle::onSuspend() {
 void Lifecycle::onResume() {
     AppState& state = app_.state();
     const std::chrono::seconds away{app_.engine().clock().unixTime() - state.tSuspend};
-    if (!std::exchange(state.externalActionActive, false) && away > app_.consts().externalTimeDiff) {
+    const bool handedOver = std::exchange(state.externalActionActive, false);
+    // During the splash the user's ids are still unread, and the start itself is about to count as a play.
+    if (!handedOver && away > app_.consts().externalTimeDiff && app_.dbManager().isLoaded()) {
         ++app_.user().playCount;
         app_.navigation().initData();
         app_.analytics().logEvent(Events::sessionResume);
@@ -79,6 +96,7 @@ void Lifecycle::onResize() {
     const Bounds visible = app_.engine().screen().visible();
     state.setScreen(visible, visible);
     app_.consts().setScreenSize(visible.size());
+    if (state.debug) printScreenMetrics(app_);
     if (TrackedScene* scene = app_.navigation().currentScene()) scene->onDeviceSizeChange();
 }
 

@@ -1,5 +1,9 @@
+#include <csignal>
+
 #include "CoreTest.h"
 #include "app/saves/DBManager.h"
+#include "app/saves/UtilBase.h"
+#include "desktop/Process.h"
 #include "engine/net/Network.h"
 #include "support/ZipArchive.h"
 
@@ -103,15 +107,23 @@ TEST_F(Downloads, EveryFailureEndsInPreviewAndHarmsNothing) {
 }
 
 TEST_F(Downloads, OneThatIsKilledMidwayResumesAtTheNextStart) {
-    start();
-    download("SpotDiff");
-    while (!documents.has("packs/SpotDiff/1.jpg")) engine().step();
-    ASSERT_EQ(statusOf("SpotDiff"), PackStatus::Updating);
+    const std::string secondPart = zipArchive({{"packs/SpotDiff/2.jpg", kPicture}});
+    server.route("/data/packs/SpotDiff2.zip", {.body = secondPart, .stallAfter = 1000});
+    Process program{
+        {siblingProgram("plimble-drive"), "--documents", documents.path(), "--server", server.url("/data/")},
+        {"TMPDIR=" + temporary.path()}};
+    program.write("play SpotDiff\n");
+    ASSERT_TRUE(eventually([this] { return inInList("/data/packs/SpotDiff2.zip", server.requestedPaths()); }));
+    program.signal(SIGKILL);
+    ASSERT_EQ(program.finish(), 128 + SIGKILL);
+    ASSERT_TRUE(documents.has("packs/.unfinished-0"));
 
+    server.route("/data/packs/SpotDiff2.zip", {.body = secondPart});
     start();
     wait();
     EXPECT_EQ(statusOf("SpotDiff"), PackStatus::Available);
     EXPECT_EQ(documents.read("packs/SpotDiff/2.jpg"), kPicture);
+    EXPECT_FALSE(documents.has("packs/.unfinished-0"));
 }
 
 TEST_F(Downloads, OneOutlastsTheScreenThatAskedForIt) {

@@ -2,6 +2,7 @@
 #include "app/consts/Consts.h"
 #include "app/saves/User.h"
 #include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "harness/AppTest.h"
 
 namespace plimble {
@@ -19,6 +20,7 @@ TEST_F(AppLifecycle, QuittingDuringTheSplashKeepsWhatWasSaved) {
     wait(200ms);
     engine().device().suspend();
     driver().resume(500s);
+    EXPECT_EQ(app().user().playCount, 0) << "a play was counted before the user was known";
     quit();
     EXPECT_EQ(documents.read("plimbleDB.json"), saved);
     EXPECT_EQ(app().state().MusicVolume, 0.75);
@@ -66,6 +68,25 @@ TEST_F(AppLifecycle, ALinkWithoutAPackLeavesThePendingOne) {
     wait(2s);
     EXPECT_EQ(app().state().deepLinkPageName, "");
     EXPECT_EQ(sceneName(), scene);
+}
+
+TEST_F(AppLifecycle, TheBackKeyLeadsHomeAndThereEndsTheAppOnAndroidAlone) {
+    for (const DeviceKind device : {DeviceKind::Desktop, DeviceKind::Android}) {
+        options.device = device;
+        start();
+        driver().play("Colors");
+        app().state().popupShowing = true;
+        engine().input().pressKey(Key::Back);
+        EXPECT_EQ(sceneName(), consts::HostSceneName);
+
+        app().state().popupShowing = false;
+        engine().input().pressKey(Key::Back);
+        EXPECT_EQ(sceneName(), consts::NewMenuScreenName);
+        EXPECT_FALSE(engine().device().exitRequested());
+        engine().input().pressKey(Key::Back);
+        EXPECT_EQ(engine().device().exitRequested(), device == DeviceKind::Android);
+        quit();
+    }
 }
 
 }  // namespace

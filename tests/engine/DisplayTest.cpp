@@ -1,3 +1,4 @@
+#include "engine/display/Bezier.h"
 #include "engine/input/Input.h"
 #include "support/EngineTest.h"
 
@@ -122,6 +123,14 @@ TEST_F(Touches, TapsAreCountedApartFromTouchesAndNotAfterADrag) {
     input.fingerMoved(1, {90, 0});
     input.fingerUp(1, {});
     EXPECT_THAT(counts, ElementsAre(1, 2, 1));
+}
+
+TEST(Bezier, RunsFromTheFirstControlPointToTheLastAndIsDrawnTowardsTheOthers) {
+    const std::vector<Vec2> band{{0, 0}, {50, 80}, {100, 0}};
+    EXPECT_EQ(bezierPoint(band, 0), band.front());
+    EXPECT_EQ(bezierPoint(band, 0.25), Vec2(25, 30));
+    EXPECT_EQ(bezierPoint(band, 1), band.back());
+    EXPECT_EQ(bezierPoint({{0, 0}, {0, 80}, {80, 80}, {80, 0}}, 0.5), Vec2(40, 60));
 }
 
 }  // namespace

@@ -27,6 +27,19 @@ TEST_F(World, ATweenedBodyRaisesAContactWhoseListenerMayRemoveIt) {
     EXPECT_EQ(physics.bodyCount(), 1);
 }
 
+TEST_F(World, AStaticBodyThatIsPutOnASleepingOneRaisesAContact) {
+    physics.setGravity({});
+    const auto fruit = stage->add<Block>().at(500, 0);
+    physics.addBody(fruit, {.radius = 20, .sensor = true}).onContact([fruit](const Contact&) { fruit->remove(); });
+    const auto basket = stage->add<Block>();
+    physics.addBody(basket, {.type = BodyType::Static, .radius = 20});
+    wait(2s);
+
+    basket->setX(500);
+    wait(100ms);
+    EXPECT_FALSE(fruit);
+}
+
 TEST_F(World, ABallRestsOnAnAnchoredFloorUnlessFilteredOrPaused) {
     const auto floor = stage->add<Block>(Size{1000, 20}).at(0, 500).with({.anchor = anchor::kTopLeft});
     physics.addBody(floor, {.type = BodyType::Static, .filter = {.category = 4}});

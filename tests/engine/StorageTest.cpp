@@ -52,10 +52,6 @@ TEST_F(Files, FoldersAreListedMeasuredMovedAndRemoved) {
     EXPECT_EQ(storage.size(story), 25);
     EXPECT_EQ(storage.read(story), std::nullopt);
 
-    const auto version = storage.version(story / "a");
-    storage.write(story / "a", "54321");
-    EXPECT_NE(storage.version(story / "a"), version);
-
     EXPECT_TRUE(storage.remove(story));
     EXPECT_EQ(storage.remove(story).reason, "No such file or directory");
     EXPECT_THAT(storage.list(story.parent()), ElementsAre());

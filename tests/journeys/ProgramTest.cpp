@@ -50,8 +50,9 @@ TEST(Program, TheSameSeedAndCommandsGiveTheSameScreenshot) {
 
 class InAWindow : public AppTest {
 protected:
-    std::unique_ptr<Process> open() {
-        auto program = desktop.launch({"--documents", folder.path()});
+    std::unique_ptr<Process> open(std::vector<std::string> arguments = {}) {
+        arguments.insert(arguments.end(), {"--documents", folder.path()});
+        auto program = desktop.launch(arguments);
         const auto showsWhite = [this] { return desktop.pixelAt({5, 5}) == Pixel::of(kWhite); };
         EXPECT_TRUE(eventually([&] { return desktop.findWindow("Plimble") && folder.has("packs") && !showsWhite(); }))
             << program->output();
@@ -88,6 +89,18 @@ TEST_F(InAWindow, ASecondLaunchHandsItsLinkOverAndSigtermEndsTheFirst) {
     program->signal(SIGTERM);
     EXPECT_EQ(program->finish(), 0) << program->output();
     EXPECT_TRUE(folder.has("character.json"));
+}
+
+TEST_F(InAWindow, ItFillsTheScreenSavesWhenMinimisedAndRunsOnWhenRestored) {
+    const auto program = open({"--fullscreen"});
+    EXPECT_TRUE(eventually([this] { return desktop.pixelAt({1919, 1079}).a > 0; }));
+
+    desktop.minimise();
+    EXPECT_TRUE(eventually([this] { return folder.has("character.json"); }));
+    desktop.restore();
+    // A link is followed a second later, so only by an app whose time has started again.
+    EXPECT_EQ(desktop.launch({"--documents", folder.path(), app().consts().bundleID + "://farmpuzzle"})->finish(), 0);
+    EXPECT_TRUE(eventually([this] { return folder.has("packs/farmpuzzle/levels.json"); }));
 }
 
 }  // namespace

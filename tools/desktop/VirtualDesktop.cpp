@@ -92,6 +92,11 @@ void VirtualDesktop::minimise() const {
     XSync(display_, False);
 }
 
+void VirtualDesktop::restore() const {
+    XMapWindow(display_, window_);
+    XSync(display_, False);
+}
+
 void VirtualDesktop::close() const {
     XEvent event{};
     event.xclient = {.type = ClientMessage,

@@ -30,6 +30,7 @@ public:
     void click(Vec2 point) const;
     void resize(Size size) const;
     void minimise() const;
+    void restore() const;
     void close() const;
 
 private:

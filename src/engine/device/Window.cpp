@@ -23,10 +23,13 @@ constexpr int kLeastHeight = 232;
 /// SDL falls back on these where it finds no display.
 bool showsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
 
-Size fittedToDesktop(Size size) {
+Size openingSize(const EngineOptions& options) {
+    const Size wanted = options.windowSize;
     SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
-    return size * std::min({1.0, desktop.w / size.width, desktop.h / size.height});
+    // A kiosk has no window manager to enlarge the window, though SDL draws as if it had been.
+    if (options.fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0) return {desktop.w, desktop.h};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wanted;
+    return wanted * std::min({1.0, desktop.w / wanted.width, desktop.h / wanted.height});
 }
 
 }  // namespace
@@ -61,8 +64,7 @@ Window::Window(const EngineOptions& options)
     if (showsNothing(SDL_GetCurrentVideoDriver())) throw std::runtime_error("there is no display to open a window on");
 
     const unsigned mode = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    open(options.title.c_str(), fittedToDesktop(options.windowSize),
-         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode);
+    open(options.title.c_str(), openingSize(options), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode);
     SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);
     SDL_GL_SetSwapInterval(1);
 }

@@ -2,6 +2,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
 
 #include "engine/display/Node.h"
 #include "engine/physics/BodyRecord.h"
@@ -14,6 +15,10 @@ void BodyRecord::followObject() {
     rotation = node->rotation();
     body->SetTransform(toNative(position / unitsPerMetre), static_cast<float>(toRadians(rotation)));
     body->SetAwake(true);
+
+    // A static body is never awake, and the world looks for no contact where neither body is.
+    if (body->GetType() != b2_staticBody || !body->GetFixtureList()) return;
+    for (b2Body* other = body->GetWorld()->GetBodyList(); other; other = other->GetNext()) other->SetAwake(true);
 }
 
 void BodyRecord::moveObject() {

@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <sys/stat.h>
-
 #include "engine/EngineOptions.h"
 #include "engine/storage/PendingFile.h"
 #include "engine/storage/UserFolders.h"
@@ -88,16 +86,6 @@ std::uint64_t Storage::size(const File& file) const {
     std::uint64_t total = sizeOfFile(path);
     forEachEntry<fs::recursive_directory_iterator>(path, [&](const fs::path& entry) { total += sizeOfFile(entry); });
     return total;
-}
-
-std::uint64_t Storage::version(const File& file) const {
-    struct stat facts {};
-    if (stat(absolutePath(file).c_str(), &facts) != 0) return 0;
-    // The time alone is too coarse for two writes in a row, but each write makes a new inode.
-    const std::uint64_t parts[] = {facts.st_ino, static_cast<std::uint64_t>(facts.st_size),
-                                   static_cast<std::uint64_t>(facts.st_mtim.tv_sec),
-                                   static_cast<std::uint64_t>(facts.st_mtim.tv_nsec)};
-    return std::hash<std::string_view>{}({reinterpret_cast<const char*>(parts), sizeof parts});
 }
 
 std::optional<std::string> Storage::read(const File& file) const { return readWhole(absolutePath(file)); }

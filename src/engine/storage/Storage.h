@@ -31,8 +31,6 @@ public:
     bool isFolder(const File& file) const;
     /// In bytes: of a file, or of everything below a folder; 0 for what does not exist.
     std::uint64_t size(const File& file) const;
-    /// Differs after the file has been replaced; 0 for what does not exist.
-    std::uint64_t version(const File& file) const;
     std::optional<std::string> read(const File& file) const;
     /// The names in a folder, sorted, without the hidden ones; empty for what is no folder.
     std::vector<std::string> list(const File& folder) const;
