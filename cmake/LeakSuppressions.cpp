@@ -1,6 +1,8 @@
-/// Fontconfig links its blocks by offsets, which the leak checker cannot follow, and the graphics driver keeps its
-/// compiler's tables until the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:_dri.so\nleak:libLLVM\n"; }
+/// Fontconfig links its blocks by offsets, which the leak checker cannot follow, and the graphics driver and the
+/// desktop's message bus keep some tables until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:_dri.so\nleak:libLLVM\nleak:libdbus\n";
+}
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 

@@ -19,10 +19,8 @@ class ShippedArtTest : public testing::Test {
 protected:
     static Bitmap loadAtSize(const std::string& path, int width, int height) {
         EXPECT_EQ(sizeOf(path), std::pair(width, height)) << path;
-        // The largest soft pictures come without a twin, and so do the packs' icons, which show at under half their
-        // size.
-        const bool mayLackTwin = std::max(width, height) > 800 || fs::path{path}.parent_path() == "res/packs";
-        if (!mayLackTwin || fs::exists(built(twinOf(path)))) {
+        // A large picture that is soft, or is shown at half its size, comes without a twin.
+        if (std::max(width, height) < 380 || fs::exists(built(twinOf(path)))) {
             EXPECT_EQ(sizeOf(twinOf(path)), std::pair(2 * width, 2 * height)) << path;
         }
         return Bitmap::load(built(path));

@@ -26,7 +26,7 @@ public:
 
 private:
     bool build() override {
-        const auto picture = app().assetLoader().NewImageRect(view(), "bgTrainBottom", {720, 640});
+        const auto picture = app().assetLoader().NewImageRect(view(), "playground", {720, 640});
         picture.at(280, 90).with({.anchor = anchor::kTopLeft, .id = "picture"})->whenTapped([this, picture] {
             picture->onTap(nullptr);
             endLevel(app().character().GetLevelIndex() % 2 == 1 ? picture : nullptr);

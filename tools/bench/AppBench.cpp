@@ -35,20 +35,17 @@ void screen(benchmark::State& state, const Stop& stop) {
     driver.stats();
     state.counters["firstDrawMs"] = Millis{Time::now() - start}.count();
 
-    std::vector<double> own, whole;
+    std::vector<double> own;
     int drawCalls = 0;
     for ([[maybe_unused]] auto frame : state) {
-        start = Time::now();
         driver.step();
         const DriverStats stats = driver.stats();
-        whole.push_back(Millis{Time::now() - start}.count());
         own.push_back((stats.updateTime + stats.drawTime).count());
         drawCalls = std::max(drawCalls, stats.drawCalls);
         state.SetIterationTime(own.back() / 1000);
     }
-    state.counters["medianMs"] = percentile(own, 0.5);
-    state.counters["p99Ms"] = percentile(own, 0.99);
-    state.counters["withDriverMs"] = percentile(whole, 0.5);
+    state.counters["medianMicros"] = 1000 * percentile(own, 0.5);
+    state.counters["p99Micros"] = 1000 * percentile(own, 0.99);
     state.counters["drawCalls"] = drawCalls;
     state.counters["textureMiB"] = static_cast<double>(driver.stats().textureBytes) / kMebibyte;
 }

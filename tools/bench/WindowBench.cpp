@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "app/consts/Deployment.h"
 #include "app/consts/Names.h"
+#include "app/consts/SceneNames.h"
 #include "desktop/VirtualDesktop.h"
 #include "engine/motion/Time.h"
 
@@ -18,7 +20,8 @@ using Time = std::chrono::steady_clock;
 
 constexpr Size kWindow{1024, 768};
 constexpr Vec2 kCorner{5, 5};
-constexpr auto kIntroTime = 8s;
+constexpr auto kTimeToSettle = 4s;
+constexpr auto kSample = 3s;
 
 /// One run of the program on a documents folder of its own.
 class Run {
@@ -36,7 +39,6 @@ public:
     double peakMebibytes() const { return process_->peakMebibytes(); }
 
     double percentOfACore() const {
-        constexpr auto kSample = 3s;
         const auto before = process_->cpuTime();
         std::this_thread::sleep_for(kSample);
         return 100 * (process_->cpuTime() - before) / kSample;
@@ -52,7 +54,37 @@ void enlarge(VirtualDesktop& desktop) {
     desktop.resize(kWindow);
 }
 
-void windowStart(benchmark::State& state) {
+/// The mascot's greeting waits for a tap.
+void tapThroughIntro(const VirtualDesktop& desktop) {
+    const Pixel curtain = desktop.pixelAt(kCorner);
+    eventually([&] {
+        desktop.click(kCorner);
+        std::this_thread::sleep_for(500ms);
+        return desktop.pixelAt(kCorner) != curtain;
+    });
+}
+
+/// When the corner of the window, which the splash covers in white, last changed before it came to rest.
+Time::time_point endOfSplash(const VirtualDesktop& desktop) {
+    eventually([&] { return desktop.pixelAt(kCorner) != Pixel::of(kWhite); });
+    Pixel last = Pixel::of(kWhite);
+    Time::time_point changed;
+    eventually([&] {
+        const Pixel now = desktop.pixelAt(kCorner);
+        if (std::exchange(last, now) != now) changed = Time::now();
+        return Time::now() - changed > 500ms;
+    });
+    return changed;
+}
+
+void reportLoad(benchmark::State& state, const VirtualDesktop& desktop, const Run& run) {
+    std::this_thread::sleep_for(kTimeToSettle);
+    state.counters["fps"] = desktop.framesPerSecond(kSample);
+    state.counters["corePercent"] = run.percentOfACore();
+    state.counters["peakMiB"] = run.peakMebibytes();
+}
+
+void windowMain(benchmark::State& state) {
     VirtualDesktop desktop;
     for ([[maybe_unused]] auto once : state) {
         const auto start = Time::now();
@@ -60,34 +92,36 @@ void windowStart(benchmark::State& state) {
         enlarge(desktop);
         eventually([&] { return desktop.pixelAt(kCorner) == Pixel::of(kWhite); });
         state.counters["firstPixelMs"] = Millis{Time::now() - start}.count();
-        eventually([&] { return desktop.pixelAt(kCorner) != Pixel::of(kWhite); });
-        state.counters["splashFadingMs"] = Millis{Time::now() - start}.count();
+        state.counters["splashGoneMs"] = Millis{endOfSplash(desktop) - start}.count();
 
-        std::this_thread::sleep_for(kIntroTime);
-        state.counters["mainPeakMiB"] = run.peakMebibytes();
-        state.counters["mainCorePercent"] = run.percentOfACore();
+        tapThroughIntro(desktop);
+        reportLoad(state, desktop, run);
         desktop.minimise();
         std::this_thread::sleep_for(1s);
-        state.counters["minimisedCorePercent"] = run.percentOfACore();
+        state.counters["minimisedPercent"] = run.percentOfACore();
     }
 }
 
 /// By a link, and so by way of the main screen and the pack browser.
-void windowActivity(benchmark::State& state, const char* pack) {
+void windowPack(benchmark::State& state, const char* pack) {
     VirtualDesktop desktop;
     for ([[maybe_unused]] auto once : state) {
         const Run run{desktop, pack};
         enlarge(desktop);
-        std::this_thread::sleep_for(2 * kIntroTime);
-        state.counters["peakMiB"] = run.peakMebibytes();
-        state.counters["corePercent"] = run.percentOfACore();
+        eventually([&] { return desktop.pixelAt(kCorner) == Pixel::of(kWhite); });
+        endOfSplash(desktop);
+        tapThroughIntro(desktop);
+        std::this_thread::sleep_for(kTimeToSettle);
+        reportLoad(state, desktop, run);
     }
 }
 
-BENCHMARK(windowStart)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(windowActivity, still, "SmallBig")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(windowActivity, landscape, "AddNumbers")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(windowActivity, physics, "ShapeRainGame")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(windowMain)->Iterations(1)->Unit(benchmark::kSecond);
+// The level page is a still screen. The others are the activities with the most to hold or to draw.
+BENCHMARK_CAPTURE(windowPack, levelPage, consts::DefaultPackName)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(windowPack, AddNumbers, "AddNumbers")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(windowPack, DominoGame, "DominoGame")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(windowPack, PopNumber, "PopNumber")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace plimble

@@ -4,10 +4,12 @@
 #include <span>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 
 namespace plimble {
 namespace {
@@ -73,6 +75,23 @@ Pixel VirtualDesktop::pixelAt(Vec2 point) const {
     const auto rgb = static_cast<unsigned>(XGetPixel(image, 0, 0));
     XDestroyImage(image);
     return Pixel::of(Color::hex(rgb));
+}
+
+double VirtualDesktop::framesPerSecond(std::chrono::seconds time) const {
+    int firstEvent = 0, firstError = 0;
+    XDamageQueryExtension(display_, &firstEvent, &firstError);
+    const Damage damage = XDamageCreate(display_, window_, XDamageReportRawRectangles);
+    XSync(display_, /*discard=*/True);
+    std::this_thread::sleep_for(time);
+    XDamageDestroy(display_, damage);
+    XSync(display_, False);
+
+    // A picture may come in several strips, of which one starts at the top.
+    int frames = 0;
+    for (XEvent event; XCheckTypedEvent(display_, firstEvent + XDamageNotify, &event);) {
+        frames += reinterpret_cast<const XDamageNotifyEvent&>(event).area.y == 0;
+    }
+    return static_cast<double>(frames) / static_cast<double>(time.count());
 }
 
 void VirtualDesktop::click(Vec2 point) const {

@@ -27,6 +27,8 @@ public:
     /// Whether a window with that title is showing. The rest acts on the one last found.
     bool findWindow(const std::string& title);
     Pixel pixelAt(Vec2 point) const;
+    /// Watches for so long, and counts the pictures that the window is given.
+    double framesPerSecond(std::chrono::seconds time) const;
     void click(Vec2 point) const;
     void resize(Size size) const;
     void minimise() const;

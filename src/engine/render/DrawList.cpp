@@ -5,22 +5,32 @@
 #include "engine/render/Texture.h"
 
 namespace plimble {
+namespace {
+
+/// Keeps the pieces of a batch apart, so that others can be drawn between them, until there are too many to search.
+void include(std::vector<Bounds>& extents, const Bounds& extent) {
+    constexpr std::size_t kMostPieces = 48;
+    if (extents.size() < kMostPieces) return extents.push_back(extent);
+    extents.back() = extents.back().united(extent);
+}
+
+}  // namespace
 
 bool Material::opaque() const {
     return blend == Blend::Normal && !(effects && effects->mask.frame) && (!texture || texture->opaque());
 }
 
 Batch& DrawList::batchFor(Material material, const Bounds& extent) {
-    constexpr std::ptrdiff_t kLookBack = 16;
+    constexpr std::ptrdiff_t kLookBack = 48;
     const auto oldest = batches_.rbegin() + std::min(kLookBack, std::ssize(batches_));
     for (auto batch = batches_.rbegin(); batch != oldest; ++batch) {
         if (batch->material == material) {
-            batch->extent = batch->extent.united(extent);
+            include(batch->extents, extent);
             return *batch;
         }
-        if (batch->extent.overlaps(extent)) break;
+        if (std::ranges::any_of(batch->extents, [&](const Bounds& taken) { return taken.overlaps(extent); })) break;
     }
-    return batches_.emplace_back(Batch{std::move(material), extent});
+    return batches_.emplace_back(Batch{std::move(material), {extent}});
 }
 
 void DrawList::forget() {

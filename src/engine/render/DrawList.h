@@ -49,7 +49,7 @@ struct Batch {
     };
 
     Material material;
-    Bounds extent;
+    std::vector<Bounds> extents;  ///< Together they hold all its triangles.
     std::vector<Vertex> vertices;
     bool translucent = false;  ///< Some vertex is.
     bool minified = false;     ///< Somewhere the texture is shown so small that it needs its mipmaps.
