@@ -23,14 +23,16 @@ bool Material::opaque() const {
 Batch& DrawList::batchFor(Material material, const Bounds& extent) {
     constexpr std::ptrdiff_t kLookBack = 48;
     const auto oldest = batches_.rbegin() + std::min(kLookBack, std::ssize(batches_));
-    for (auto batch = batches_.rbegin(); batch != oldest; ++batch) {
+    auto batch = batches_.rbegin();
+    for (; batch != oldest; ++batch) {
         if (batch->material == material) {
             include(batch->extents, extent);
             return *batch;
         }
         if (std::ranges::any_of(batch->extents, [&](const Bounds& taken) { return taken.overlaps(extent); })) break;
     }
-    return batches_.emplace_back(Batch{std::move(material), {extent}});
+    // As early as it can go, which leaves later triangles the most batches to join.
+    return *batches_.insert(batch.base(), Batch{std::move(material), {extent}});
 }
 
 void DrawList::forget() {

@@ -27,6 +27,15 @@ Color embossColorFor(Color face) {
     return Color::gray(light ? 0 : 1, kEmbossAlpha * face.a);
 }
 
+constexpr int kStencilGap = 4;
+
+void paste(const Bitmap& source, Bitmap& target, int top) {
+    for (int y = 0; y < source.height(); ++y) {
+        std::ranges::copy(source.pixels().subspan(y * source.width(), source.width()),
+                          &target.pixels()[(top + y) * target.width()]);
+    }
+}
+
 }  // namespace
 
 Text::Text() = default;
@@ -73,13 +82,23 @@ void Text::prepareStencils(double pixelsPerUnit) const {
     const double scale = stencilScaleFor(pixelsPerUnit, engine().screen().scale());
     if (std::exchange(stencilScale_, scale) == scale) return;
 
-    const auto stencil = [&](double grow) -> Stencil {
-        auto [bitmap, area] = layout_->rasterize(scale, grow);
-        if (bitmap.empty()) return {};
-        return {engine().textures().fromBitmap(std::move(bitmap), scale), area};
-    };
-    face_ = stencil(0);
-    if (style_.outline > 0) rim_ = stencil(style_.outline);
+    // The rim lies under the letters in one texture, so that both are one draw call.
+    const TextLayout::Raster face = layout_->rasterize(scale, 0);
+    const TextLayout::Raster rim =
+        style_.outline > 0 ? layout_->rasterize(scale, style_.outline) : TextLayout::Raster{};
+    face_ = rim_ = {};
+    if (face.bitmap.empty()) return;
+    const int rimTop = rim.bitmap.empty() ? face.bitmap.height() : face.bitmap.height() + kStencilGap;
+    Bitmap both{std::max(face.bitmap.width(), rim.bitmap.width()), rimTop + rim.bitmap.height()};
+    paste(face.bitmap, both, 0);
+    paste(rim.bitmap, both, rimTop);
+
+    const Size size = both.size();
+    const ImageSheet sheet{engine().textures().fromBitmap(std::move(both), scale),
+                           {{Bounds::at({}, face.bitmap.size())}, {Bounds::at({0, rimTop}, rim.bitmap.size())}},
+                           size};
+    face_ = {sheet.frame(1), face.area};
+    if (!rim.bitmap.empty()) rim_ = {sheet.frame(2), rim.area};
 }
 
 void Text::draw(Painter& painter) const {
