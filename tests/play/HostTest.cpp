@@ -116,6 +116,17 @@ TEST_F(Host, TheEatingMascotEatsTheFruitInItsWay) {
     EXPECT_EQ(find({.id = "zubo"})->position(), (Vec2{0, 400}));
 }
 
+TEST_F(Host, ASceneOfItsOwnCanHaveTheCelebrationWithoutAnAnswer) {
+    int sets = 0;
+    const auto effect = showCompleteEffect(blankScene().view(), {.runOff = {900, -800}},
+                                           {.onAnswerComplete = [] { FAIL(); }, .onSetComplete = [&] { ++sets; }});
+    wait(3900ms);
+    EXPECT_EQ(sets, 0);
+    wait(200ms);
+    EXPECT_EQ(sets, 1);
+    EXPECT_FALSE(effect);
+}
+
 TEST(FruitBatch, RowsAreAsEvenAsTheCountAllows) {
     std::map<double, int> perRow;
     for (const Vec2 place : fruit::layOut(13, fruit::Layout::ThreeLines, {512, 371}, 1, 0.9)) ++perRow[place.y];

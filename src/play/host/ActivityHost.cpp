@@ -168,9 +168,7 @@ Ref<AvatarEffect> ActivityHost::prepareEffect(AvatarEffectParams params) {
 
 Ref<AvatarEffect> ActivityHost::showCompleteEffect(AvatarEffectParams params) {
     if (currEffect_->finishing()) return currEffect_;
-    params.delayDurationOnComplete = 3 * consts::defDuration;
-    params.removeOnComplete = true;
-    prepareEffect(std::move(params));
+    prepareEffect(asCelebration(std::move(params)));
     celebrate(app(), run_, 5 * currLevelIndex_);
     scoreOverlay_->onPopQuestion(ScoreOverlay::Show::Unseen);
     onCorrectAnswer();

@@ -22,10 +22,13 @@ struct LastTopics {
     std::map<std::string, int> byActivity;
 };
 
+/// The orange of the game colours is too pale for a whole sentence.
+Color inkFor(Color color) { return color == consts::gameColors.back() ? Color::hex(0xc85a00) : color; }
+
 Ref<> write(App& app, const Ref<Group>& parent, const Prompt& prompt) {
     const AppState& screen = app.state();
     TextParams params{.size = prompt.size,
-                      .color = prompt.color,
+                      .color = inkFor(prompt.color),
                       .maxWidth = std::min(0.8 * screen.screenW, screen.screenW - 2 * kPromptMargin),
                       .maxHeight = std::max(kPromptHeight, 1.5 * prompt.size),
                       .font = app.consts().gameFontName,

@@ -136,4 +136,16 @@ void AvatarEffect::hop() {
     if (host_.onAvatarTapped) host_.onAvatarTapped();
 }
 
+AvatarEffectParams asCelebration(AvatarEffectParams params) {
+    params.delayDurationOnComplete = 1500ms;
+    params.removeOnComplete = true;
+    return params;
+}
+
+Ref<AvatarEffect> showCompleteEffect(const Ref<Group>& parent, AvatarEffectParams params, AvatarHost host) {
+    const auto effect = parent->add<AvatarEffect>(asCelebration(std::move(params)), std::move(host));
+    effect->runEffect();
+    return effect;
+}
+
 }  // namespace plimble

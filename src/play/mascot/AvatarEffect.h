@@ -77,4 +77,9 @@ private:
     bool finishing_ = false;
 };
 
+/// The same effect as a celebration that comes once: it is gone after its run-off, and ends the set in its own time.
+AvatarEffectParams asCelebration(AvatarEffectParams params);
+/// Runs such a celebration at once, with no answer counted: for a scene that has no host.
+Ref<AvatarEffect> showCompleteEffect(const Ref<Group>& parent, AvatarEffectParams params, AvatarHost host);
+
 }  // namespace plimble
