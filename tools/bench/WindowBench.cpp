@@ -22,6 +22,7 @@ constexpr Size kWindow{1024, 768};
 constexpr Vec2 kCorner{5, 5};
 constexpr auto kTimeToSettle = 4s;
 constexpr auto kSample = 3s;
+constexpr int kLaunches = 7;
 
 /// One run of the program on a documents folder of its own.
 class Run {
@@ -49,19 +50,10 @@ private:
     std::unique_ptr<Process> process_;
 };
 
-void enlarge(VirtualDesktop& desktop) {
+void awaitSplash(VirtualDesktop& desktop) {
     eventually([&] { return desktop.findWindow(consts::gameDisplayName); });
     desktop.resize(kWindow);
-}
-
-/// The mascot's greeting waits for a tap.
-void tapThroughIntro(const VirtualDesktop& desktop) {
-    const Pixel curtain = desktop.pixelAt(kCorner);
-    eventually([&] {
-        desktop.click(kCorner);
-        std::this_thread::sleep_for(500ms);
-        return desktop.pixelAt(kCorner) != curtain;
-    });
+    eventually([&] { return desktop.pixelAt(kCorner) == Pixel::of(kWhite); });
 }
 
 /// When the corner of the window, which the splash covers in white, last changed before it came to rest.
@@ -77,6 +69,18 @@ Time::time_point endOfSplash(const VirtualDesktop& desktop) {
     return changed;
 }
 
+/// The mascot's greeting waits for a tap.
+void tapThroughIntro(VirtualDesktop& desktop) {
+    awaitSplash(desktop);
+    endOfSplash(desktop);
+    const Pixel curtain = desktop.pixelAt(kCorner);
+    eventually([&] {
+        desktop.click(kCorner);
+        std::this_thread::sleep_for(500ms);
+        return desktop.pixelAt(kCorner) != curtain;
+    });
+}
+
 void reportLoad(benchmark::State& state, const VirtualDesktop& desktop, const Run& run) {
     std::this_thread::sleep_for(kTimeToSettle);
     state.counters["fps"] = desktop.framesPerSecond(kSample);
@@ -84,16 +88,21 @@ void reportLoad(benchmark::State& state, const VirtualDesktop& desktop, const Ru
     state.counters["peakMiB"] = run.peakMebibytes();
 }
 
-void windowMain(benchmark::State& state) {
+void windowStart(benchmark::State& state) {
     VirtualDesktop desktop;
     for ([[maybe_unused]] auto once : state) {
         const auto start = Time::now();
         const Run run{desktop};
-        enlarge(desktop);
-        eventually([&] { return desktop.pixelAt(kCorner) == Pixel::of(kWhite); });
+        awaitSplash(desktop);
         state.counters["firstPixelMs"] = Millis{Time::now() - start}.count();
         state.counters["splashGoneMs"] = Millis{endOfSplash(desktop) - start}.count();
+    }
+}
 
+void windowMain(benchmark::State& state) {
+    VirtualDesktop desktop;
+    for ([[maybe_unused]] auto once : state) {
+        const Run run{desktop};
         tapThroughIntro(desktop);
         reportLoad(state, desktop, run);
         desktop.minimise();
@@ -107,15 +116,13 @@ void windowPack(benchmark::State& state, const char* pack) {
     VirtualDesktop desktop;
     for ([[maybe_unused]] auto once : state) {
         const Run run{desktop, pack};
-        enlarge(desktop);
-        eventually([&] { return desktop.pixelAt(kCorner) == Pixel::of(kWhite); });
-        endOfSplash(desktop);
         tapThroughIntro(desktop);
         std::this_thread::sleep_for(kTimeToSettle);
         reportLoad(state, desktop, run);
     }
 }
 
+BENCHMARK(windowStart)->Iterations(1)->Repetitions(kLaunches)->DisplayAggregatesOnly()->Unit(benchmark::kSecond);
 BENCHMARK(windowMain)->Iterations(1)->Unit(benchmark::kSecond);
 // The level page is a still screen. The others are the activities with the most to hold or to draw.
 BENCHMARK_CAPTURE(windowPack, levelPage, consts::DefaultPackName)->Iterations(1)->Unit(benchmark::kSecond);

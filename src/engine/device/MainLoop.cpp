@@ -24,6 +24,8 @@ constexpr auto kMinimisedPause = 250ms;
 
 void MainLoop::run(const Callback& poll) {
     nextStep_ = Time::now();
+    // Before anything fades in, so that the window need not wait for those pictures to be read.
+    engine_.renderer().drawFrame();
     while (!engine_.device().exitRequested()) {
         handleEventsUntil(minimised_ ? Time::now() + kMinimisedPause : nextStep_);
         if (poll) poll();

@@ -26,6 +26,32 @@ Pixel meanOf(const Bitmap& bitmap, int left, int top, int right, int bottom) {
     return {mean(b), mean(g), mean(r), mean(a)};
 }
 
+/// The two rows, or columns, between which the centre of one in a smaller picture lies.
+struct Neighbours {
+    static constexpr int kWhole = 256;
+    int first;
+    int second;
+    int shareOfSecond;
+};
+
+std::vector<Neighbours> neighboursAlong(int side, int smallerSide) {
+    std::vector<Neighbours> all;
+    for (int i = 0; i < smallerSide; ++i) {
+        const double centre = (i + 0.5) * side / smallerSide - 0.5;
+        const int first = static_cast<int>(centre);
+        all.push_back({first, std::min(first + 1, side - 1), static_cast<int>((centre - first) * Neighbours::kWhole)});
+    }
+    return all;
+}
+
+Pixel between(Pixel first, Pixel second, int share) {
+    constexpr int kWhole = Neighbours::kWhole;
+    const auto mix = [share](unsigned a, unsigned b) {
+        return static_cast<std::uint8_t>((a * (kWhole - share) + b * share + kWhole / 2) / kWhole);
+    };
+    return {mix(first.b, second.b), mix(first.g, second.g), mix(first.r, second.r), mix(first.a, second.a)};
+}
+
 }  // namespace
 
 Pixel Pixel::of(Color color) {
@@ -63,6 +89,21 @@ Bitmap Bitmap::resized(int width, int height) const {
         }
     }
     return result;
+}
+
+Bitmap Bitmap::halved() const {
+    if (empty()) return {};
+    Bitmap half(std::max(width_ / 2, 1), std::max(height_ / 2, 1));
+    const auto columns = neighboursAlong(width_, half.width_);
+    auto out = half.pixels_.begin();
+    for (const auto [top, bottom, down] : neighboursAlong(height_, half.height_)) {
+        const Pixel* upper = &pixels_[indexOf(0, top)];
+        const Pixel* lower = &pixels_[indexOf(0, bottom)];
+        for (const auto [left, right, across] : columns) {
+            *out++ = between(between(upper[left], upper[right], across), between(lower[left], lower[right], across), down);
+        }
+    }
+    return half;
 }
 
 }  // namespace plimble

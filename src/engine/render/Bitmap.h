@@ -55,6 +55,8 @@ public:
 
     /// Each new pixel is the mean of those that it covers, so this is for shrinking.
     Bitmap resized(int width, int height) const;
+    /// The next mipmap: each side is halved, rounding down, but not to nothing.
+    Bitmap halved() const;
 
     bool operator==(const Bitmap&) const = default;
 

@@ -70,6 +70,8 @@ std::optional<Bitmap> Bitmap::load(const std::string& path) {
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     if (!declaredSize(bytes)) return {};
+    // Left to themselves the decoders start on first use, which is not safe on several threads.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (!decoded) return {};
 

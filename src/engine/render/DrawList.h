@@ -62,7 +62,7 @@ public:
     DrawList(Size target, std::optional<Color> background) : target_(target), background_(background) {}
 
     /// The batch to which triangles within `extent` are to be added: an earlier one, if it is of the same material and
-    /// nothing since lies in the way.
+    /// nothing since lies in the way. The reference holds until the next call.
     Batch& batchFor(Material material, const Bounds& extent);
     /// Forgets all so far, as what comes next hides it.
     void forget();

@@ -1,6 +1,7 @@
 #include "engine/render/Gpu.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include <GLES2/gl2.h>
@@ -42,11 +43,31 @@ GLint toGl(Wrap wrap) {
     return wrap == Wrap::Repeat ? GL_REPEAT : GL_MIRRORED_REPEAT;
 }
 
+void setFilter(bool mipmapped) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+/// It is left bound. The driver tells by the filter how much room to take.
+GLuint createTexture(bool mipmapped) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    setFilter(mipmapped);
+    return texture;
+}
+
 void clear(Color color) {
     const auto premultiplied = [&](double level) { return static_cast<float>(level * color.a); };
     glDisable(GL_SCISSOR_TEST);
     glClearColor(premultiplied(color.r), premultiplied(color.g), premultiplied(color.b), premultiplied(1));
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// All that a batch samples; some may be null.
+std::array<Texture*, 3> texturesOf(const Batch& batch) {
+    const Material& material = batch.material;
+    if (!material.effects) return {material.texture.get()};
+    return {material.texture.get(), material.effects->mask.frame.texture.get(), material.effects->softLight.get()};
 }
 
 }  // namespace
@@ -94,13 +115,7 @@ void Gpu::collect() {
 }
 
 int Gpu::draw(const DrawList& list, unsigned framebuffer) {
-    // Layers and canvases are drawn first, so that this target is drawn in one go.
-    int calls = static_cast<int>(list.batches().size());
-    for (const Batch& batch : list.batches()) {
-        calls += prepare(batch.material.texture);
-        if (const auto& effects = batch.material.effects)
-            calls += prepare(effects->mask.frame.texture) + prepare(effects->softLight);
-    }
+    const int calls = prepare(list) + static_cast<int>(list.batches().size());
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, whole(list.target().width), whole(list.target().height));
@@ -142,14 +157,32 @@ void Gpu::draw(const Batch& batch, const Transform& toClipSpace) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
 }
 
-int Gpu::prepare(const TextureRef& texture) {
-    if (!texture) return 0;
-    if (texture->drawing_) return drawPending(*texture);
-    if (!texture->handle_) upload(*texture);
-    return 0;
+/// Layers and canvases are drawn first, so that the list's own target is drawn in one go.
+int Gpu::prepare(const DrawList& list) {
+    std::vector<Texture*> unread;
+    for (const Batch& batch : list.batches()) {
+        for (Texture* texture : texturesOf(batch)) {
+            if (texture && !texture->handle_ && !texture->pixels_ && !std::ranges::count(unread, texture))
+                unread.push_back(texture);
+        }
+    }
+    Texture::decodeTogether(unread);
+
+    int calls = 0;
+    for (const Batch& batch : list.batches()) {
+        for (Texture* texture : texturesOf(batch)) {
+            if (!texture) continue;
+            if (texture->drawing_) {
+                calls += drawPending(*texture);
+            } else if (!texture->handle_) {
+                upload(*texture, batch.minified && mipmapsAnySize_);
+            }
+        }
+    }
+    return calls;
 }
 
-void Gpu::upload(Texture& texture) {
+void Gpu::upload(Texture& texture, bool withMipmaps) {
     texture.opaque();  // Settled while the pixels are at hand.
     const Bitmap* source = &texture.decoded();
     Bitmap converted;
@@ -162,18 +195,22 @@ void Gpu::upload(Texture& texture) {
         converted = withRedAndBlueSwapped(*source);
         source = &converted;
     }
-    texture.handle_ = createTexture(source->size(), source->pixels().data());
+    texture.handle_ = createTexture(withMipmaps);
+    setLevel(0, source->size(), source->pixels().data());
+    // A software driver takes several times as long over these, and compiles code for them first.
+    for (int level = 1; withMipmaps && source->pixels().size() > 1; ++level) {
+        converted = source->halved();
+        source = &converted;
+        setLevel(level, source->size(), source->pixels().data());
+    }
+    texture.hasMipmaps_ = withMipmaps;
     if (!texture.keepsPixels_) texture.pixels_.reset();
 }
 
-unsigned Gpu::createTexture(Size size, const Pixel* pixels) const {
+void Gpu::setLevel(int level, Size size, const Pixel* pixels) const {
     const GLint format = takesBgra_ ? GL_BGRA_EXT : GL_RGBA;
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, whole(size.width), whole(size.height), 0, format, GL_UNSIGNED_BYTE, pixels);
-    return texture;
+    glTexImage2D(GL_TEXTURE_2D, level, format, whole(size.width), whole(size.height), 0, format, GL_UNSIGNED_BYTE,
+                 pixels);
 }
 
 void Gpu::giveFramebuffer(Texture& target) {
@@ -182,7 +219,8 @@ void Gpu::giveFramebuffer(Texture& target) {
         framebuffer = *spare;
         spare_.erase(spare);
     } else {
-        framebuffer.texture = createTexture(framebuffer.size, nullptr);
+        framebuffer.texture = createTexture(/*mipmapped=*/false);
+        setLevel(0, framebuffer.size, nullptr);
         glGenFramebuffers(1, &framebuffer.handle);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.handle);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, framebuffer.texture, 0);
@@ -197,7 +235,7 @@ void Gpu::bind(Shaders::Unit unit, const TextureRef& texture, Wrap wrap, bool mi
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture->handle_);
     if (mipmapped && !std::exchange(texture->hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    setFilter(mipmapped);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, toGl(wrap == Wrap::MirrorDown ? Wrap::Repeat : wrap));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, toGl(wrap));
 }

@@ -34,9 +34,9 @@ private:
 
     int draw(const DrawList& list, unsigned framebuffer);
     void draw(const Batch& batch, const Transform& toClipSpace);
-    int prepare(const TextureRef& texture);
-    void upload(Texture& texture);
-    unsigned createTexture(Size size, const Pixel* pixels) const;
+    int prepare(const DrawList& list);
+    void upload(Texture& texture, bool withMipmaps);
+    void setLevel(int level, Size size, const Pixel* pixels) const;
     void giveFramebuffer(Texture& target);
     void bind(Shaders::Unit unit, const TextureRef& texture, Wrap wrap, bool minified) const;
 

@@ -1,5 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <atomic>
+#include <future>
+
 #include "engine/render/DrawList.h"
 
 namespace plimble {
@@ -25,6 +29,19 @@ bool Texture::opaque() {
 }
 
 DrawList& Texture::drawing() { return *drawing_; }
+
+void Texture::decodeTogether(std::span<Texture* const> textures) {
+    constexpr std::size_t kMostThreads = 4;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < textures.size(); i = next++) textures[i]->decoded();
+    };
+    std::vector<std::future<void>> others;
+    while (others.size() + 1 < std::min(textures.size(), kMostThreads))
+        others.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& other : others) other.get();
+}
 
 const Bitmap& Texture::decoded() {
     if (!pixels_) pixels_ = Bitmap::load(path_).value_or(Bitmap{});

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ private:
     friend class Gpu;
     friend class Textures;
 
+    /// Shares the reading of these, all different, among a few threads, and waits for them.
+    static void decodeTogether(std::span<Texture* const> textures);
     const Bitmap& decoded();
     std::size_t bytes() const { return static_cast<std::size_t>(pixelSize_.width * pixelSize_.height) * sizeof(Pixel); }
 

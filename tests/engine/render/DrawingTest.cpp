@@ -69,6 +69,24 @@ TEST_F(Drawing, ShrunkenPicturesKeepTheirThinLinesAndFramesKeepToThemselves) {
     EXPECT_THAT(stretched.at(99, 50), Is(kGreen));
 }
 
+TEST_F(Drawing, APictureShownSmallBlendsItsDetailAndKeepsItsPlace) {
+    // Odd sides, which do not halve evenly: fine red and blue lines, and then a green half.
+    Bitmap fine(511, 63, kGreen);
+    for (int y = 0; y < fine.height(); ++y) {
+        for (int x = 0; x < fine.width() / 2; ++x) fine.set(x, y, Pixel::of(x % 4 == 0 ? kRed : kBlue));
+    }
+    for (const bool shownLargeFirst : {false, true}) {
+        SCOPED_TRACE(shownLargeFirst);
+        const auto image = stage->add<Image>(engine.textures().fromBitmap(fine)).at(300, 100);
+        if (shownLargeFirst) screen();
+        image->setSize({64, 8});
+        const Bitmap small = engine.renderer().capture(image);
+        EXPECT_NEAR(small.at(2, 4).color().r, 0.25, 0.06);
+        EXPECT_EQ(small.at(30, 4).g, 0);
+        EXPECT_THAT(small.at(34, 4), Is(kGreen));
+    }
+}
+
 TEST_F(Drawing, BatchesAreFewAndKeepTheOrderOfWhatOverlaps) {
     const TextureRef picture = striped(20, 20, {kGreen});
     for (int card = 0; card < 10; ++card) {
