@@ -100,7 +100,8 @@ Bitmap Bitmap::halved() const {
         const Pixel* upper = &pixels_[indexOf(0, top)];
         const Pixel* lower = &pixels_[indexOf(0, bottom)];
         for (const auto [left, right, across] : columns) {
-            *out++ = between(between(upper[left], upper[right], across), between(lower[left], lower[right], across), down);
+            *out++ =
+                between(between(upper[left], upper[right], across), between(lower[left], lower[right], across), down);
         }
     }
     return half;
