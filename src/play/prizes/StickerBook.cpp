@@ -24,7 +24,8 @@ constexpr double kDotsGap = 32;
 /// Leaves some of the park in sight around the page, and room for the dots.
 constexpr double kPageShare = 0.95;
 constexpr double kPaperCorner = 32;
-constexpr Color kPaperColor = Color::hex(0xfff3d0, 0.92);
+constexpr Color kPaperColor = Color::hex(0xfff6dc);
+constexpr Color kEmptyPlaceColor = Color::hex(0xffe6ad);
 
 constexpr double widthOf(int columns) { return (columns - 1) * kPitch.x + kCard.width + 2 * kSideMargin; }
 
@@ -65,10 +66,15 @@ void StickerBook::layOut(double spaceAtRight) {
     center_ = {safe.center().x - spaceAtRight / 2, app.state().center.y + kDrop};
 }
 
-/// The park behind the book is too busy to show between the cards.
+/// An album page, with a place marked for each sticker that is still to be won.
 void StickerBook::addPaper(const Ref<Group>& page) const {
     const Size size = Size{widthOf(columns_), kRows * kPitch.y} * cardScale_;
-    page->add<RoundedRect>(size, kPaperCorner, kPaperColor)->setStroke(4, kWhite);
+    page->add<RoundedRect>(size, kPaperCorner, kPaperColor)->setStroke(6, kWhite);
+    for (int card = 0; card < kRows * columns_; ++card) {
+        const auto place = page->add().at(placeOf(card) - center_);
+        place->add<RoundedRect>(kCard * cardScale_ * 0.9, kPaperCorner / 2, kEmptyPlaceColor);
+        App::of(*this).assetLoader().NewImage(place, "starFlat").with({.color = kPaperColor});
+    }
 }
 
 Vec2 StickerBook::placeOf(int card) const {
