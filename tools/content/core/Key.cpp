@@ -16,9 +16,7 @@ Key& Key::add(std::string_view bytes) {
     return *this;
 }
 
-Key& Key::add(double number) {
-    return add(std::string_view(reinterpret_cast<const char*>(&number), sizeof number));
-}
+Key& Key::add(double number) { return add(std::string_view(reinterpret_cast<const char*>(&number), sizeof number)); }
 
 Key& Key::addInstalled(const fs::path& file) {
     if (!fs::is_regular_file(file)) throw Error(file.string(), "is not installed: run scripts/setup");

@@ -12,9 +12,7 @@ namespace {
 constexpr std::chrono::seconds kLogInterval{5};
 constexpr const char* kClearLine = "\r\033[K";
 
-bool onTerminal() {
-    return isatty(STDOUT_FILENO) != 0;
-}
+bool onTerminal() { return isatty(STDOUT_FILENO) != 0; }
 
 }  // namespace
 

@@ -15,9 +15,7 @@ Bitmap renderGrid(const Rasteriser& rasteriser, const ImageFile& image, int scal
 
 }  // namespace
 
-std::string twinOf(const std::string& path) {
-    return std::string(path).insert(path.rfind('.'), "@2x");
-}
+std::string twinOf(const std::string& path) { return std::string(path).insert(path.rfind('.'), "@2x"); }
 
 Job imageJob(std::shared_ptr<const Rasteriser> rasteriser, ImageFile image) {
     Job job{.source = image.source, .key = rasteriser->key(), .outputs = {image.path}};

@@ -18,9 +18,7 @@ namespace {
 
 constexpr int kFaintAlpha = 24;
 
-fs::path clipArtFile(const Folders& folders) {
-    return folders.sources / "node_modules/@iconify-json/noto/icons.json";
-}
+fs::path clipArtFile(const Folders& folders) { return folders.sources / "node_modules/@iconify-json/noto/icons.json"; }
 
 /// With no other font to fall back on, text comes out the same on every machine.
 void useOnlyFonts(const std::vector<fs::path>& files) {

@@ -6,9 +6,7 @@
 
 namespace plimble::content {
 
-Kit::Kit(const Plan& plan) : plan_(plan) {
-    addFolder(plan.folders().sources / "art/kit");
-}
+Kit::Kit(const Plan& plan) : plan_(plan) { addFolder(plan.folders().sources / "art/kit"); }
 
 void Kit::addFolder(const fs::path& folder) {
     for (const fs::path& file : filesUnder(folder, ".xml")) {
