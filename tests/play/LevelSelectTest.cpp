@@ -69,6 +69,15 @@ TEST_F(LevelSelectTest, EveryLevelIsWhollyOnOnePageWhateverTheWindow) {
     }
 }
 
+TEST_F(LevelSelectTest, AWholeHandTurnsOnePage) {
+    openPage();
+    const std::vector<Vec2> fingers{level(2)->toScreen(), level(3)->toScreen(), level(3)->toScreen()};
+    for (int id = 0; id < 3; ++id) engine().input().fingerDown(id, fingers[id]);
+    for (int id = 0; id < 3; ++id) engine().input().fingerUp(id, fingers[id] - Vec2{100, 0});
+    wait(1s);
+    EXPECT_EQ(levelsOnScreen().front(), 9);
+}
+
 TEST_F(LevelSelectTest, ThirtyUnitsAreASwipeAndTheEndsAreSilent) {
     openPage();
     swipe(100);

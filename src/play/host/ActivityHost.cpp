@@ -59,10 +59,10 @@ void ActivityHost::onDeviceSizeChange() {
     refit_ = every(kSettleTime, [this] { refit(); });
 }
 
-/// An activity lays out its walls and boards once, so on a screen of another shape it starts afresh, but not in the
-/// middle of a celebration.
+/// An activity lays out its walls and boards once, so on a screen of another shape it starts afresh, but not while
+/// it is busy or celebrating.
 void ActivityHost::refit() {
-    if (currEffect_->finishing() || setEnd_.active()) return;
+    if (setIsEnding() || !canReset()) return;
     refit_.cancel();
     const Bounds screen = app().state().visible();
     if (!activity_ || screen.topLeft().distanceTo(laidOutFor_.topLeft()) < 1) return;
@@ -178,7 +178,7 @@ Ref<AvatarEffect> ActivityHost::showCompleteEffect(AvatarEffectParams params) {
 void ActivityHost::onPopQuestion() { scoreOverlay_->onPopQuestion(); }
 
 void ActivityHost::onCorrectAnswer() {
-    if (currEffect_->finishing() || setEnd_.active()) return;
+    if (setIsEnding()) return;
     if (currEffect_) {
         currEffect_->stepSpecificEffect();
     } else {
@@ -187,7 +187,9 @@ void ActivityHost::onCorrectAnswer() {
     scoreOverlay_->onCorrectAnswer();
 }
 
-void ActivityHost::onWrongAnswer() { scoreOverlay_->onWrongAnswer(); }
+void ActivityHost::onWrongAnswer() {
+    if (!setIsEnding()) scoreOverlay_->onWrongAnswer();
+}
 
 void ActivityHost::reverseOverlayBehavior(bool reversed) { scoreOverlay_->reverseBehavior(reversed); }
 
@@ -210,6 +212,8 @@ void ActivityHost::showIdleHint() {
     if (const Ref<> sample = activity_ ? activity_->getSampleObj() : Ref<>{})
         utils::rotateTransition(*sample, sample, 20);
 }
+
+bool ActivityHost::setIsEnding() const { return currEffect_->finishing() || setEnd_.active(); }
 
 bool ActivityHost::canReset() const { return !activity_ || activity_->canReset(); }
 

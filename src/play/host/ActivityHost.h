@@ -69,6 +69,7 @@ private:
     void onSetComplete();
     void showIdleHint();
     void goBack();
+    bool setIsEnding() const;
     bool canReset() const;
 
     PlayState state_;

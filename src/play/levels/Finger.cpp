@@ -9,6 +9,7 @@ void followFinger(const Ref<>& object, std::function<void(const Touch&)> onLifte
                 node->capture(touch);
                 if (onDown) onDown();
             } else if (touch.over() && node->holds(touch)) {
+                node->releaseTouches();
                 onLifted(touch);
             }
             return true;

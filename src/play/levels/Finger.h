@@ -6,7 +6,7 @@
 
 namespace plimble {
 
-/// Has `object` keep every finger that comes down on it, and tell when it is lifted or cancelled, and where.
+/// Has `object` keep the fingers that come down on it, and tell when the first is lifted or cancelled, and where.
 void followFinger(const Ref<>& object, std::function<void(const Touch&)> onLifted, Callback onDown = {});
 
 }  // namespace plimble

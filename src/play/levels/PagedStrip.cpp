@@ -63,6 +63,9 @@ void PagedStrip::listen(const Ref<>& object, Callback onTap) {
 }
 
 void PagedStrip::swipe(int pages) {
+    // A whole hand turns one page.
+    for (const Ref<>& part : children()) part->releaseTouches();
+    for (const Ref<>& item : items_->children()) item->releaseTouches();
     const int wanted = page_ + pages;
     if (wanted < 1 || wanted > layout_.pageCount) return;
     App::of(*this).music().playEventSound("draw");

@@ -49,7 +49,7 @@ public:
     /// The right answers so far in this set.
     int count() const { return count_; }
     /// From the set's last answer until the set is over. Further answers are ignored meanwhile.
-    bool finishing() const { return finishing_; }
+    bool finishing() const { return alive() && finishing_; }
 
     /// One right answer.
     void stepSpecificEffect();
