@@ -6,6 +6,7 @@
 #include "app/language/I10l.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
 #include "media/assets/AssetLoader.h"
 #include "toolkit/Buttons.h"
@@ -42,6 +43,7 @@ ParentalGateView::ParentalGateView(Group& parent, App& app, Callback onSuccess, 
     while (code_.size() < kDigits) code_.push_back(app.random().draw(1, kKeys));
 
     utils::addDimmer(app, this)->swallowInput();
+    engine().input().releaseAll();  // or a finger that is down already would still act under the gate
     const auto board = add().at(app.state().center);
     utils::addPinboard(app, board, kBoard);
     ui::newText(app, board, app.i10l().getString("parentalGateTitle"),

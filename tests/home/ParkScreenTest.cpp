@@ -82,6 +82,15 @@ TEST_F(ParkScreenTest, TwoTapsOnDailyStartOneLevel) {
     EXPECT_EQ(app().packManager().GetCurrentPackName(), "daily");
 }
 
+TEST_F(ParkScreenTest, DailyPlaysAgainAfterARestartOnTheSameDay) {
+    sitThroughIntro();
+    start();
+    sitThroughIntro();
+    tapOn({.id = "Daily"});
+    wait(5s);
+    EXPECT_THAT(sceneName(), testing::StartsWith("activity"));
+}
+
 TEST_F(ParkScreenTest, DailyWithoutItsPictureDoesNothingAndLocksNothing) {
     const HttpServer empty;
     options.server = empty.url("/data/");

@@ -22,8 +22,8 @@ void PackBrowser::build(const std::string& backTarget) {
     page_ = view()->add();
     fill(page_);
     const std::string& from = params().fromScene;
-    // A link may have come in the middle of a level, which is over now, or on this very browser.
-    const bool isGone = from == consts::HostSceneName || from == name();
+    // A link may have come in the middle of a level, which is over now, or on a browser.
+    const bool isGone = from == consts::HostSceneName || from == consts::packsPageName || from == name();
     const std::string target = isGone ? "" : from.empty() ? backTarget : from;
     utils::addBackButton(app(), view(), [this, target] { goBackTo(target); });
     utils::addScenePurchaseOverlay(*this, view());

@@ -22,7 +22,8 @@ void ParkScreen::create() {
     addCornerButton();
     app().emitterEffects().showBGEffect(ambientEffect(), bgLayer_, *this);
     utils::addScenePurchaseOverlay(*this, view());
-    app().packManager().getDailyGame();
+    // Only a listener has a picture that an earlier run fetched taken up.
+    app().packManager().getDailyGame(*this, [](const DailyData&) {});
 }
 
 void ParkScreen::enter() {

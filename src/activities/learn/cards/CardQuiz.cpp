@@ -39,9 +39,13 @@ void CardQuiz::offerRow(const std::vector<Ref<>>& cards, std::size_t answer) {
 void CardQuiz::offer(const Ref<>& card, bool isRight) {
     cards_.push_back(card);
     card->setId("choice");
-    card->onTap([this, card, isRight](const Tap& tap) {
+    card->onTap([this, card, isRight, atRest = card->rotation()](const Tap& tap) {
         if (std::exchange(locked_, true)) return true;
         host.resetWakeCheck();
+        if (card->rotation() != atRest) {  // in the middle of the idle hint
+            card->cancelAll();
+            card->setRotation(atRest);
+        }
         isRight ? accept(card, style_.burstsAtCard ? card->toScreen() : tap.position) : refuse(card);
         return true;
     });

@@ -1,5 +1,7 @@
 #include "activities/learn/counting/ActivityZuboSubGame.h"
 
+#include <algorithm>
+
 #include "app/App.h"
 #include "app/AppState.h"
 #include "engine/display/Shapes.h"
@@ -35,7 +37,9 @@ void ActivityZuboSubGame::addWalls() {
     const Size upright{kWallThickness, screen.screenH}, level{screen.screenW, kWallThickness};
     addWall("lWall", {screen.sceneX - kWallThickness, screen.center.y}, upright);
     addWall("rWall", {screen.maxContentX + kWallThickness, screen.center.y}, upright);
-    addWall("floor", {screen.center.x, screen.maxContentY}, level);
+    // From the bottom of a tall window no jump would reach the balloons.
+    constexpr double kLowestFloor = 384;
+    addWall("floor", {screen.center.x, std::min(screen.maxContentY, screen.center.y + kLowestFloor)}, level);
     addWall("ceiling", {screen.center.x, screen.sceneY - kWallThickness}, level);
 }
 
