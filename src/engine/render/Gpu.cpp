@@ -100,6 +100,8 @@ Bitmap Gpu::read(const Texture& target) {
     return withRedAndBlueSwapped(std::move(bitmap));
 }
 
+void Gpu::finish() const { glFinish(); }
+
 void Gpu::collect() {
     for (const Framebuffer& unwanted : std::exchange(spare_, {})) {
         glDeleteFramebuffers(1, &unwanted.handle);

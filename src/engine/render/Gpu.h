@@ -21,6 +21,8 @@ public:
     int drawPending(Texture& target);
     /// Of a texture that has been drawn on.
     Bitmap read(const Texture& target);
+    /// For a frame that is neither shown nor read, which the driver would put off while holding on to its textures.
+    void finish() const;
 
     /// Frees what discarded textures held. Their framebuffers wait one round, for textures of the same size.
     void collect();

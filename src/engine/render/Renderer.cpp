@@ -30,7 +30,7 @@ void Renderer::setBackground(Color color) {
 void Renderer::drawFrame() {
     if (engine_.window().headless()) {
         drawStageOffscreen();
-        return;
+        return gpu_->finish();
     }
     const DrawList list = recordStage();
     stats_.drawCalls = gpu().drawInWindow(list);
