@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include <malloc.h>
+
 #include "engine/EngineOptions.h"
 #include "engine/Random.h"
 #include "engine/audio/Audio.h"
@@ -34,6 +36,8 @@ void addOnce(std::vector<std::string>& list, const std::string& entry) {
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) : screen_{options.designSize, options.windowSize} {
+    // With a heap for each thread, every one that reads pictures would keep room for its largest.
+    mallopt(M_ARENA_MAX, 1);
     window_ = std::make_unique<Window>(options);
     if (!options.headless) screen_.pixels = window_->pixelSize();
     textures_ = std::make_unique<Textures>(screen_, options.resources);

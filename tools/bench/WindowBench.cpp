@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "app/consts/Activities.h"
 #include "app/consts/Deployment.h"
 #include "app/consts/Names.h"
 #include "app/consts/SceneNames.h"
@@ -23,18 +24,23 @@ constexpr Vec2 kCorner{5, 5};
 constexpr auto kTimeToSettle = 4s;
 constexpr auto kSample = 3s;
 constexpr int kLaunches = 7;
+/// A sample may cut off one of the sixty.
+constexpr int kFullRate = 59;
 
 /// One run of the program on a documents folder of its own.
 class Run {
 public:
-    explicit Run(const VirtualDesktop& desktop, const std::string& pack = {}) {
-        std::vector<std::string> arguments{"--documents", documents_};
-        if (!pack.empty()) arguments.push_back(Deployment::ofThisBuild().bundleID + "://" + pack);
-        process_ = desktop.launch(arguments);
-    }
+    explicit Run(const VirtualDesktop& desktop)
+        : desktop_(desktop), process_(desktop.launch({"--documents", documents_})) {}
     ~Run() {
         process_.reset();
         std::filesystem::remove_all(documents_);
+    }
+
+    /// By a link, which a second launch hands over, and so by way of the pack browser.
+    void openPack(const std::string& pack) const {
+        desktop_.launch({"--documents", documents_, Deployment::ofThisBuild().bundleID + "://" + pack})->finish();
+        std::this_thread::sleep_for(kTimeToSettle);
     }
 
     double peakMebibytes() const { return process_->peakMebibytes(); }
@@ -46,13 +52,13 @@ public:
     }
 
 private:
+    const VirtualDesktop& desktop_;
     std::string documents_ = std::filesystem::temp_directory_path() / ("plimble-bench-" + std::to_string(getpid()));
     std::unique_ptr<Process> process_;
 };
 
 void awaitSplash(VirtualDesktop& desktop) {
     eventually([&] { return desktop.findWindow(consts::gameDisplayName); });
-    desktop.resize(kWindow);
     eventually([&] { return desktop.pixelAt(kCorner) == Pixel::of(kWhite); });
 }
 
@@ -73,6 +79,9 @@ Time::time_point endOfSplash(const VirtualDesktop& desktop) {
 void tapThroughIntro(VirtualDesktop& desktop) {
     awaitSplash(desktop);
     endOfSplash(desktop);
+    // Not sooner: the program is still setting its own size, and the flicker would pass for the splash's end.
+    desktop.resize(kWindow);
+    std::this_thread::sleep_for(500ms);
     const Pixel curtain = desktop.pixelAt(kCorner);
     eventually([&] {
         desktop.click(kCorner);
@@ -111,24 +120,41 @@ void windowMain(benchmark::State& state) {
     }
 }
 
-/// By a link, and so by way of the main screen and the pack browser.
-void windowPack(benchmark::State& state, const char* pack) {
+/// The page of levels.
+void windowStill(benchmark::State& state) {
     VirtualDesktop desktop;
     for ([[maybe_unused]] auto once : state) {
-        const Run run{desktop, pack};
+        const Run run{desktop};
         tapThroughIntro(desktop);
-        std::this_thread::sleep_for(kTimeToSettle);
+        run.openPack(consts::DefaultPackName);
         reportLoad(state, desktop, run);
+    }
+}
+
+/// One after another in one run, as memory is at its worst after long play. The label names those under the full
+/// rate, which include any that came to rest, as a still screen is not drawn.
+void windowActivities(benchmark::State& state) {
+    VirtualDesktop desktop;
+    for ([[maybe_unused]] auto once : state) {
+        const Run run{desktop};
+        tapThroughIntro(desktop);
+        std::string underFullRate;
+        for (const ActivityType type : consts::activityType) {
+            for (const ActivityEntry& activity : consts::activitiesOf(type)) {
+                run.openPack(activity.id);
+                const int rate = static_cast<int>(desktop.framesPerSecond(1s));
+                if (rate < kFullRate) underFullRate += std::string{activity.id} + "=" + std::to_string(rate) + " ";
+            }
+        }
+        state.SetLabel(underFullRate);
+        state.counters["peakMiB"] = run.peakMebibytes();
     }
 }
 
 BENCHMARK(windowStart)->Iterations(1)->Repetitions(kLaunches)->DisplayAggregatesOnly()->Unit(benchmark::kSecond);
 BENCHMARK(windowMain)->Iterations(1)->Unit(benchmark::kSecond);
-// The level page is a still screen. The others are the activities with the most to hold or to draw.
-BENCHMARK_CAPTURE(windowPack, levelPage, consts::DefaultPackName)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(windowPack, AddNumbers, "AddNumbers")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(windowPack, DominoGame, "DominoGame")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(windowPack, PopNumber, "PopNumber")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(windowStill)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(windowActivities)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace plimble
