@@ -27,6 +27,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Debian 12's mold can leave an unmapped page under the read-only-after-relocation segment of a large program,
+    # which then fails to load; page-aligned segments leave no such gap.
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 add_link_options(LINKER:--as-needed)
