@@ -66,7 +66,7 @@ Consts::Consts(App& app) : Deployment(ofThisBuild()) {
 }
 
 void Consts::setDyslexicFont(bool on) {
-    headingFontName = headerFontName = fontName = gameFontName = on ? kDyslexicFont : kRegularFont;
+    headerFontName = fontName = gameFontName = on ? kDyslexicFont : kRegularFont;
 }
 
 void Consts::setScreenSize(Size size) {
