@@ -1,6 +1,12 @@
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "app/json/Fields.h"
 #include "app/packs/PackManager.h"
 #include "engine/display/Shapes.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Storage.h"
 #include "harness/AppTest.h"
 #include "media/assets/Cutters.h"
 
@@ -94,6 +100,47 @@ TEST_F(Assets, JigsawPiecesInPlaceMakeTheWholePictureWithARelief) {
         board->remove();
     }
     EXPECT_TRUE(loadImageJigsawParts(app(), layer(), "P9x9", "picture").empty());
+}
+
+// What each piece covers, as its mask says, added up over the picture: 1 everywhere, also where two neighbours share a
+// pixel of their soft rims. A few layouts stop a pixel short of the picture's edge, so that ring is not counted.
+TEST_F(Assets, TheMasksOfALayoutTileThePictureExactly) {
+    const Json layouts = Json::parse(engine().storage().read(File::resource("res/parts/layouts.json")).value_or(""));
+    for (const auto& size : consts::puzzleSizes) {
+        constexpr int kWidth = 720, kHeight = 640;
+        std::vector<double> cover(kWidth * kHeight);
+        const auto boxes = decoded<std::vector<std::vector<double>>>(layouts[size.id]);
+        ASSERT_EQ(std::ssize(boxes), size.pieces) << size.id;
+        for (int piece = 0; piece < size.pieces; ++piece) {
+            const std::string file = fmt::format("res/parts/{}_{}Mask.png", size.id, piece + 1);
+            const auto mask = Bitmap::decode(engine().storage().read(File::resource(file)).value_or(""));
+            ASSERT_TRUE(mask) << file;
+            const auto& box = boxes[piece];
+            ASSERT_EQ(mask->size(), (Size{box[2], box[3]})) << file;
+            // Two boxes start half way into a pixel.
+            const double left = std::floor(box[0]), share = box[0] - left;
+            for (int y = 0; y < mask->height(); ++y) {
+                for (int x = 0; x <= mask->width(); ++x) {
+                    const int px = static_cast<int>(left) + x, py = static_cast<int>(box[1]) + y;
+                    const double seen = (1 - share) * mask->at(x, y).r + share * mask->at(x - 1, y).r;
+                    if (px < kWidth && py < kHeight) cover[py * kWidth + px] += seen / 255;
+                }
+            }
+        }
+        const auto outside = [&](double low, double high) {
+            std::ptrdiff_t count = 0;
+            for (int y = 1; y < kHeight - 1; ++y) {
+                for (int x = 1; x < kWidth - 1; ++x) {
+                    const double sum = cover[y * kWidth + x];
+                    count += sum < low || sum > high;
+                }
+            }
+            return count;
+        };
+        EXPECT_EQ(outside(0.5, 1.5), 0) << size.id;
+        // The two that start half way into a pixel are added up here a little unevenly.
+        EXPECT_LT(outside(0.9, 1.1), std::ssize(cover) / 200) << size.id;
+    }
 }
 
 TEST_F(Assets, SlidingTilesAreEqualAndHaveRoundCorners) {
