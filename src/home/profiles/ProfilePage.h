@@ -13,6 +13,7 @@ public:
 private:
     void create() override;
 
+    void addShelf();
     void edit(int position);
     void addProfile();
 

@@ -18,7 +18,7 @@ namespace {
 constexpr Size kCard{consts::thumbImageWidth, consts::thumbImageHeight};
 constexpr Size kPitch{1.25 * kCard.width, 1.4 * kCard.height};
 constexpr double kBandHeight = 2.25 * kCard.height;
-constexpr double kDotsDrop = 46;  // under the cards
+constexpr double kDotsDrop = 72;  // under the cards
 constexpr Vec2 kErasePlace{kCard.width / 2 - 8, -kCard.height / 2};
 constexpr double kSelectedScale = 1.1;
 constexpr Millis kSelectTime = 150ms;
