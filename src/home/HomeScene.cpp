@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/Navigation.h"
 #include "media/Music.h"
+#include "toolkit/Loading.h"
 
 namespace plimble {
 
@@ -16,8 +17,15 @@ bool HomeScene::leaveFor(std::string_view scene, std::string_view voice, ScenePa
     return navigation.gotoScene(scene, std::move(params));
 }
 
-void HomeScene::goBackTo(std::string_view scene) {
-    if (startLeaving()) app().navigation().returnTo(scene);
+bool HomeScene::goBackTo(std::string_view scene) {
+    if (!startLeaving()) return false;
+    app().navigation().returnTo(scene);
+    return true;
+}
+
+void HomeScene::showLeaving() {
+    constexpr double kBelowCentre = 320;
+    utils::showLoading(app(), view(), {.centred = true, .yOffset = kBelowCentre});
 }
 
 void HomeScene::say(std::string_view voice) {

@@ -18,8 +18,11 @@ protected:
     /// Opens a scene that returns to this one, and says the clip `voice` of the folder "buttons", if any. False,
     /// and nothing happens, once the scene is being left, or when no scene has that name.
     bool leaveFor(std::string_view scene, std::string_view voice = {}, SceneParams params = {});
-    /// For a back button: to the named scene, or to the main screen where that no longer exists.
-    void goBackTo(std::string_view scene);
+    /// For a back button: to the named scene, or to the main screen where that no longer exists. False once the scene
+    /// is being left.
+    bool goBackTo(std::string_view scene);
+    /// The loading text, low in the middle, while the next screen is made.
+    void showLeaving();
     /// A clip of the folder "buttons", at the voice's volume.
     void say(std::string_view voice);
 

@@ -11,7 +11,6 @@
 #include "toolkit/Antics.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/HoldOverlay.h"
-#include "toolkit/Loading.h"
 #include "toolkit/animation/Transitions.h"
 #include "toolkit/menus/PromoButton.h"
 
@@ -105,7 +104,9 @@ void OldStyleScreen::addPackTile() {
     }
     if (downloadable.empty()) return;
     const auto onTap = [this] {
-        if (leaveFor(consts::NewMenuScreenName)) app().music().playEventSoundOnce("academy", "buttons");
+        if (!leaveFor(consts::NewMenuScreenName)) return;
+        app().music().playEventSoundOnce("academy", "buttons");
+        showLeaving();
     };
     addTile("packTile", app().state().maxContentX - kMargin - kTile.width / 2,
             {.image = app().random().pick(downloadable), .textKey = "academy", .onTap = onTap});
@@ -141,7 +142,7 @@ void OldStyleScreen::addTile(const char* id, double x, utilsUI::PromoButtonOptio
 
 void OldStyleScreen::openFeatured(const std::string& pack) {
     if (!startLeaving()) return;
-    utils::showLoading(app(), view(), {.centred = true, .yOffset = 320});
+    showLeaving();
     app().state().lastSelectedTab = tabOf(*app().packManager().findEntry(pack));
     app().packManager().SetCurrentPack(pack, *this);
 }

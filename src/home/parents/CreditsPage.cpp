@@ -52,7 +52,7 @@ double addRow(App& app, const Ref<Group>& list, const I10l::Texts& row, double t
 }  // namespace
 
 void CreditsPage::create() {
-    addFrame({.titleKey = "aboutHeading", .titleSize = consts::headerFontSize});
+    addFrame({.titleKey = "aboutHeading", .titleSize = consts::headerFontSize, .loadingOnBack = true});
     addList();
     addSheet(kRightsSheet);
     mailOnDoubleTap(addRightsLine("copyright", 0));

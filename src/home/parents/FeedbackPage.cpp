@@ -118,8 +118,11 @@ Callback FeedbackPage::thenDismiss(void (*action)(App&)) {
 }
 
 void FeedbackPage::dismiss() {
-    if (!isOverlay_) return goBackTo(consts::parentsScreenName);
-    if (startLeaving()) engine().scenes().hideOverlay(kFadeTime);
+    if (!isOverlay_) {
+        goBackTo(consts::parentsScreenName);
+    } else if (startLeaving()) {
+        engine().scenes().hideOverlay(kFadeTime);
+    }
 }
 
 }  // namespace plimble

@@ -25,7 +25,7 @@ constexpr double kTermsScale = 1.15;
 }  // namespace
 
 void ParentsHub::create() {
-    addFrame({.titleKey = "parentsPageTitle", .backTo = {}});
+    addFrame({.titleKey = "parentsPageTitle", .backTo = {}, .loadingOnBack = true});
     addIntroduction();
     addButtons();
     addTerms();
@@ -47,14 +47,18 @@ void ParentsHub::addIntroduction() {
 std::vector<ParentsHub::Entry> ParentsHub::entries() {
     const bool online = app().consts().allowExternalConnections;
     std::vector<Entry> all{
-        {"managePacks", "zap", online && app().state().showPacks, [this] { leaveFor(consts::packsPageName); }},
+        {"managePacks", "zap", online && app().state().showPacks, [this] { open(consts::packsPageName); }},
         {"rateus", "rateus", online, [this] { rateTheApp(app()); }},
         {"feedbackPageMailButton", "mail", online, [this] { writeToSupport(app()); }},
-        {"settingsHeading", "settings", true, [this] { leaveFor(consts::gameSettingsName); }},
-        {"aboutHeading", "about", true, [this] { leaveFor(consts::aboutName); }},
+        {"settingsHeading", "settings", true, [this] { open(consts::gameSettingsName); }},
+        {"aboutHeading", "about", true, [this] { open(consts::aboutName); }},
     };
     std::erase_if(all, [](const Entry& entry) { return !entry.shown; });
     return all;
+}
+
+void ParentsHub::open(std::string_view page) {
+    if (leaveFor(page)) showLeaving();
 }
 
 void ParentsHub::addButtons() {

@@ -26,6 +26,7 @@ private:
     void addTerms();
     /// Those that are shown, from the top.
     std::vector<Entry> entries();
+    void open(std::string_view page);
 };
 
 }  // namespace plimble

@@ -20,7 +20,9 @@ void ParentsScene::addFrame(const PageFrame& frame) {
                           .maxWidth = kTitleRoom.width,
                           .maxHeight = kTitleRoom.height});
     placeTitle();
-    utils::addBackButton(app(), view(), [this, target = frame.backTo] { goBackTo(target); });
+    utils::addBackButton(app(), view(), [this, target = frame.backTo, loading = frame.loadingOnBack] {
+        if (goBackTo(target) && loading) showLeaving();
+    });
 }
 
 void ParentsScene::onDeviceSizeChange() { placeTitle(); }

@@ -15,6 +15,7 @@ struct PageFrame {
     double titleSize = consts::titleFontSize;
     bool dark = false;                                    ///< A dimmed background under a pale title.
     std::string_view backTo = consts::parentsScreenName;  ///< Empty for the main screen.
+    bool loadingOnBack = false;
 };
 
 /// What the pages of the parents' area share: a background, a title and a back button. Only these follow the window.
