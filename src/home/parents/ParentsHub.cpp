@@ -25,7 +25,7 @@ constexpr double kTermsScale = 1.15;
 }  // namespace
 
 void ParentsHub::create() {
-    addFrame({.titleKey = "parentsPageTitle", .backTo = {}, .loadingOnBack = true});
+    addFrame({.titleKey = "parentsPageTitle", .backTo = {}, .loadingOnBack = true, .lowerForDyslexicFont = true});
     addIntroduction();
     addButtons();
     addTerms();

@@ -13,10 +13,12 @@ constexpr Size kTitleRoom{600, 96};  // between the corner buttons
 }  // namespace
 
 void ParentsScene::addFrame(const PageFrame& frame) {
-    utils::createBG(app(), view(), {.darken = frame.dark});
+    constexpr double kDyslexicDrop = 4;
+    utils::createBG(app(), view());
+    titleDrop_ = frame.lowerForDyslexicFont && app().state().useDyslexicFont ? kDyslexicDrop : 0;
     title_ = ui::newText(app(), view(), getString(frame.titleKey),
                          {.size = frame.titleSize,
-                          .color = frame.dark ? consts::headerTextColor : consts::headerColor,
+                          .color = consts::headerColor,
                           .maxWidth = kTitleRoom.width,
                           .maxHeight = kTitleRoom.height});
     placeTitle();
@@ -27,7 +29,9 @@ void ParentsScene::addFrame(const PageFrame& frame) {
 
 void ParentsScene::onDeviceSizeChange() { placeTitle(); }
 
-void ParentsScene::placeTitle() { title_.at(app().state().center.x, app().state().sceneY + kTitleRoom.height / 2); }
+void ParentsScene::placeTitle() {
+    title_.at(app().state().center.x, app().state().sceneY + kTitleRoom.height / 2 + titleDrop_);
+}
 
 void ParentsScene::addSheet(const Bounds& bounds) {
     constexpr double kCornerRadius = 26;

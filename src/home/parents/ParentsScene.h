@@ -13,9 +13,9 @@ namespace plimble {
 struct PageFrame {
     std::string_view titleKey;
     double titleSize = consts::titleFontSize;
-    bool dark = false;                                    ///< A dimmed background under a pale title.
     std::string_view backTo = consts::parentsScreenName;  ///< Empty for the main screen.
     bool loadingOnBack = false;
+    bool lowerForDyslexicFont = false;  ///< Whose tall capitals would otherwise touch the top.
 };
 
 /// What the pages of the parents' area share: a background, a title and a back button. Only these follow the window.
@@ -36,6 +36,7 @@ private:
     void placeTitle();
 
     Ref<> title_;
+    double titleDrop_ = 0;
 };
 
 }  // namespace plimble
