@@ -152,6 +152,12 @@ TEST_F(ProfilesTest, AFourthChildOpensASecondPage) {
     addChild("Cy");
     EXPECT_THAT(findAll({.asset = "stripPoint", .frame = 1}), SizeIs(2));
     EXPECT_EQ(card(4)->toScreen().x, home);
+    // The page before lies beyond the edge of the sheet, and what still reaches into the screen opens nothing.
+    const Bounds behind = card(3)->bounds();
+    ASSERT_GT(behind.right, app().state().visible().left);
+    tap(Vec2{behind.right - 20, behind.center().y});
+    wait(1s);
+    EXPECT_EQ(overlayName(), "");
 
     const auto swipe = [this](int position, double dx) {
         drag(card(position), card(position)->bounds().center() + Vec2{dx, 0});
