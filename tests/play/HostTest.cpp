@@ -1,9 +1,12 @@
+#include <map>
 #include <set>
 
 #include "app/AppState.h"
+#include "app/consts/SceneNames.h"
 #include "app/profiles/Character.h"
 #include "engine/Random.h"
 #include "harness/players/Players.h"
+#include "media/ParticleEffect.h"
 #include "play/host/ScoreOverlay.h"
 #include "play/mascot/Fruit.h"
 
@@ -97,6 +100,49 @@ TEST_F(Host, ACloudRainsAtItsSecondTapAndTheDropsGo) {
     EXPECT_TRUE(find({.id = "rain"}));
     wait(10s);
     EXPECT_EQ(driver().counts().bodies, 0);
+}
+
+TEST_F(Host, TheBackKeyLeavesNothingBehindAtAnyMoment) {
+    const auto leave = [this] {
+        pressBack();
+        EXPECT_EQ(sceneName(), consts::NewMenuScreenName);
+        blankScene();
+        wait(6s);
+        EXPECT_EQ(app().particleEffect().particleCount(), 0);
+        const DriverStats counts = driver().counts();
+        return std::array{counts.nodes, counts.timers, counts.tweens, counts.bodies};
+    };
+    const auto atRest = leave();
+
+    const std::map<std::string, Callback> moments{
+        {"rain",
+         [this] {
+             const Ref<> cloud = find({.asset = "cloud1"}) ? find({.asset = "cloud1"}) : find({.asset = "cloud2"});
+             tap(cloud);
+             wait(2100ms);
+             tap(cloud);
+             wait(1500ms);
+             EXPECT_TRUE(find({.id = "rain"}));
+         }},
+        {"run-off",
+         [this] {
+             for (int answer = 0; answer < 5; ++answer) host().onCorrectAnswer();
+             wait(1500ms);
+         }},
+        {"round-end celebration",
+         [this] {
+             host().showCompleteEffect();
+             wait(700ms);
+             EXPECT_TRUE(find({.asset = "starLarge"}));
+         }},
+    };
+    for (const auto& [name, reach] : moments) {
+        SCOPED_TRACE(name);
+        driver().play("Colors");
+        wait(2s);
+        reach();
+        EXPECT_EQ(leave(), atRest);
+    }
 }
 
 TEST_F(Host, TheEatingMascotEatsTheFruitInItsWay) {
