@@ -15,6 +15,8 @@ namespace plimble {
 namespace {
 
 constexpr double kBrowsingScale = 0.8;
+/// The park shows around the cells, as a frame.
+constexpr double kBrowsingFrame = 24;
 constexpr double kStickerShare = 0.8;
 constexpr double kJump = 250;
 constexpr double kSpinningJump = 100;
@@ -36,8 +38,8 @@ MyStickerPage::MyStickerPage(Group& parent, StickerPageOptions options)
         show_ = add<PrizeShow>(*game, [this](const PrizeItem& prize) { givePrize(prize); });
     } else {
         utils::addDimmer(app, stickersView_)->swallowInput();
-        utils::createBG(app, stickersView_).with({.scale = kBrowsingScale});
-        addCells(Bounds::around(state.center, screen * kBrowsingScale));
+        const auto background = utils::createBG(app, stickersView_).with({.scale = kBrowsingScale});
+        addCells(background->bounds().grown(-kBrowsingFrame));
         utils::addBackButton(app, this, [this] { dismiss(); }, {.icon = "erase", .scale = 0.5})->setId("close");
         wiggling_ = keepWiggling(*this, stickers_);
     }
