@@ -203,14 +203,18 @@ void ActivityHost::onSetComplete() {
                                  {.starCount = stars, .qCount = questions, .correctCount = correct}, kSummaryFade);
 }
 
-void ActivityHost::resetWakeCheck() {
+void ActivityHost::resetWakeCheck() { armIdleHint(kIdleTime); }
+
+void ActivityHost::armIdleHint(Millis delay) {
     idleTimer_.cancel();
-    idleTimer_ = run_->every(kIdleTime, [this] { showIdleHint(); });
+    idleTimer_ = run_->after(delay, [this] { showIdleHint(); });
 }
 
+// The next hint is counted from the end of this one's wiggle.
 void ActivityHost::showIdleHint() {
-    if (const Ref<> sample = activity_ ? activity_->getSampleObj() : Ref<>{})
-        utils::rotateTransition(*sample, sample, 20);
+    const Ref<> sample = activity_ ? activity_->getSampleObj() : Ref<>{};
+    if (sample) utils::rotateTransition(*sample, sample, 20);
+    armIdleHint(sample ? kIdleTime + utils::kFeedbackTime : kIdleTime);
 }
 
 bool ActivityHost::setIsEnding() const { return currEffect_->finishing() || setEnd_.active(); }

@@ -67,6 +67,7 @@ private:
     void applyLevel(int index);
     void changeLevel(int index);
     void onSetComplete();
+    void armIdleHint(Millis delay);
     void showIdleHint();
     void goBack();
     bool setIsEnding() const;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "app/AppState.h"
 #include "app/consts/Numbers.h"
 #include "engine/Random.h"
 #include "engine/physics/Physics.h"
@@ -59,13 +60,16 @@ void Cloud::react() {
     if (++taps_ % 2 == 1) {
         gliding_ = picture_->tween({.x = taps_ % 4 == 1 ? -glide_ : 0, .time = 2s});
     } else if (!shower_.active()) {
-        shower_ = every(
-            250ms, [this] { addDrop(); }, kDropsInAShower);
+        drops_ = 0;
+        shower_ = every(250ms, [this] { addDrop(); });
     }
 }
 
+// No rain falls while the activity stands still, and the shower is longer by as much.
 void Cloud::addDrop() {
     App& app = App::of(*this);
+    if (!app.state().runMode) return;
+    if (++drops_ == kDropsInAShower) shower_.cancel();
     const Vec2 start = picture_->toScreen({app.random().draw(1, 50) - 25, picture_->height() / 2 - 10});
     const auto drop = app.assetLoader().NewImage(rainLayer_, "drop").at(start).with({.id = "rain"});
     drop->tween({.dy = consts::designSize.height, .time = 4s, .thenRemove = true});

@@ -33,6 +33,7 @@ private:
     Ref<Group> rainLayer_;
     double glide_;
     int taps_ = 0;
+    int drops_ = 0;
     Task gliding_, shower_;
 };
 
