@@ -85,6 +85,19 @@ TEST_F(Host, AnIdleChildGetsAHintAndTheMascotRepeatsTheQuestion) {
     EXPECT_THAT(takeSounds(), testing::IsSupersetOf({"jump", "Shape"}));
 }
 
+TEST_F(Host, TheEatingMascotHopsAndRepeatsTheQuestionWhenTapped) {
+    driver().play("CountNumbers");
+    wait(4s);
+    const Vec2 standing = find({.id = "zubo"})->position();
+    takeSounds();
+    tapOn({.id = "zubo"});
+    wait(300ms);
+    EXPECT_LT(find({.id = "zubo"})->position().y, standing.y);
+    wait(3s);
+    EXPECT_THAT(takeSounds(), testing::IsSupersetOf({"jump", "howManyFruitsAreThere"}));
+    EXPECT_EQ(find({.id = "zubo"})->position(), standing);
+}
+
 TEST_F(Host, ACloudRainsAtItsSecondTapAndTheDropsGo) {
     const auto cloud = [this] {
         for (const Sighting& seen : driver().tree()) {
