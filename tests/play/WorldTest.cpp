@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "harness/AppTest.h"
 #include "media/ParticleEffect.h"
+#include "play/mascot/Balloon.h"
 #include "play/world/Bird.h"
 #include "play/world/Hud.h"
 #include "play/world/Meteor.h"
@@ -78,6 +79,26 @@ TEST_F(World, TheMascotTakesEachCoinOnceAndLeavesAHeart) {
     heart->consume();
     wait(600ms);
     EXPECT_EQ(heart->alpha(), 0);
+}
+
+TEST_F(World, ABalloonClimbsTwiceAtTapsAndComesHomeAtTheThirdAndIsTakenOnce) {
+    const Vec2 home{500, 300};
+    int taps = 0;
+    const auto balloon = view->add<Balloon>(home, 2, [&](const Ref<Balloon>&) { ++taps; });
+    for (const Vec2 expected : {home + Vec2{-15, -60}, home + Vec2{-30, -120}, home}) {
+        tap(balloon);
+        wait(600ms);
+        EXPECT_EQ(balloon->position(), expected);
+    }
+    EXPECT_EQ(taps, 3);
+
+    for (int meeting = 0; meeting < 2; ++meeting) {
+        balloon.at(player->position());
+        wait(100ms);
+        balloon.at(home);
+        wait(100ms);
+    }
+    EXPECT_EQ(player->balloons.size(), 1u);
 }
 
 TEST_F(World, BatchesHoldEveryKindOfItem) {
