@@ -41,6 +41,18 @@ TEST_F(Host, AnAnswerTooManyNeitherScoresNorStallsTheSet) {
     players::playSet(*this);
 }
 
+TEST_F(Host, WithoutAMascotARightAnswerEndsTheSetASecondLater) {
+    host().currEffect()->remove();
+    host().onCorrectAnswer();
+    host().onCorrectAnswer();
+    wait(900ms);
+    EXPECT_EQ(host().setsCompleted(), 0);
+    wait(200ms);
+    EXPECT_EQ(host().setsCompleted(), 1);
+    wait(2s);
+    EXPECT_EQ(host().setsCompleted(), 1);
+}
+
 TEST_F(Host, ChangingTheLevelInTheMiddleOfTheRunOffStartsAFreshSet) {
     for (int answer = 0; answer < 5; ++answer) host().onCorrectAnswer();
     wait(1500ms);
