@@ -20,6 +20,13 @@ class Host : public AppTest {
 protected:
     ActivityHost& host() { return players::hostOf(*this); }
     void SetUp() override { driver().play("Colors"); }
+
+    Ref<> aCloud() {
+        for (const Sighting& seen : driver().tree()) {
+            if (seen.asset.starts_with("cloud")) return seen.node;
+        }
+        return {};
+    }
 };
 
 TEST_F(Host, EachWrongAnswerCostsAStarOfThreeAndTheRestAreBooked) {
@@ -111,12 +118,7 @@ TEST_F(Host, TheEatingMascotHopsAndRepeatsTheQuestionWhenTapped) {
 }
 
 TEST_F(Host, ACloudRainsAtItsSecondTapAndTheDropsGo) {
-    const auto cloud = [this] {
-        for (const Sighting& seen : driver().tree()) {
-            if (seen.asset.starts_with("cloud")) return seen.node;
-        }
-        return Ref<>{};
-    }();
+    const Ref<> cloud = aCloud();
     tap(cloud);
     wait(2100ms);
     EXPECT_FALSE(find({.id = "rain"}));
@@ -142,7 +144,7 @@ TEST_F(Host, TheBackKeyLeavesNothingBehindAtAnyMoment) {
     const std::map<std::string, Callback> moments{
         {"rain",
          [this] {
-             const Ref<> cloud = find({.asset = "cloud1"}) ? find({.asset = "cloud1"}) : find({.asset = "cloud2"});
+             const Ref<> cloud = aCloud();
              tap(cloud);
              wait(2100ms);
              tap(cloud);

@@ -1,5 +1,7 @@
 #include "play/host/Scenery.h"
 
+#include <utility>
+
 #include "app/App.h"
 #include "app/AppState.h"
 #include "app/consts/Activities.h"
@@ -16,6 +18,12 @@ namespace {
 
 constexpr double kLandscapeHeight = 360;
 
+/// Which pair of cloud pictures the next sky has. The first sky of a run has the first pair, and each sky draws the
+/// pair of the one after it.
+struct CloudSet {
+    int next = 1;
+};
+
 void addSunAndClouds(App& app, const Ref<Group>& layer, bool sunny, const Ref<Group>& rainLayer) {
     const AppState& screen = app.state();
     Random& random = app.random();
@@ -23,7 +31,7 @@ void addSunAndClouds(App& app, const Ref<Group>& layer, bool sunny, const Ref<Gr
 
     const Vec2 first{(sunny ? 200 : screen.sceneX + 80) + random.draw(1, 240), screen.sceneY + random.draw(40, 80)};
     const Vec2 gap{sunny ? random.draw(400, 480) : random.draw(560, 680), random.draw(40, 80)};
-    const int set = random.draw(1, 2);
+    const int set = std::exchange(app.module<CloudSet>().next, random.draw(1, 2));
     layer->add<Cloud>(first, CloudOptions{.set = set, .rainLayer = rainLayer});
     layer->add<Cloud>(first + gap, CloudOptions{.set = set, .drift = 50, .driftTime = 8s, .rainLayer = rainLayer});
 }
