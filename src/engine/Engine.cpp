@@ -43,7 +43,7 @@ Engine::Engine(const EngineOptions& options) : screen_{options.designSize, optio
     textures_ = std::make_unique<Textures>(screen_, options.resources);
     renderer_ = std::make_unique<Renderer>(*this);
     clock_ = std::make_unique<Clock>(options.launchTime);
-    random_ = std::make_unique<Random>(options.seed.value_or(clock_->unixTime()));
+    random_ = std::make_unique<Random>(options.seed.value_or(clock_->unixTime()), options.seed.has_value());
     scheduler_ = std::make_unique<Scheduler>(*this);
     storage_ = std::make_unique<Storage>(options);
     network_ = std::make_unique<Network>(*this, options.headless);

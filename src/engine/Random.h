@@ -10,7 +10,13 @@ namespace plimble {
 /// The source of chance. A seed gives the same draws with every compiler and library.
 class Random {
 public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
+    /// A fixed seed is kept for the whole run, so that the same run can be played again.
+    explicit Random(std::uint64_t seed, bool fixed = false) : state_(seed), fixed_(fixed) {}
+
+    /// Starts afresh from `seed`, unless the run was given a fixed one.
+    void reseed(std::uint64_t seed) {
+        if (!fixed_) state_ = seed;
+    }
 
     /// A whole number, both ends included; `low` where the range is empty.
     int draw(int low, int high);
@@ -32,6 +38,7 @@ private:
     std::uint64_t next();
 
     std::uint64_t state_;
+    bool fixed_;
 };
 
 }  // namespace plimble

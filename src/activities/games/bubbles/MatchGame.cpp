@@ -8,6 +8,9 @@
 #include "app/AppState.h"
 #include "app/consts/Consts.h"
 #include "app/language/I10l.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/motion/Clock.h"
 #include "media/Music.h"
 #include "media/ParticleEffect.h"
 #include "media/assets/AssetLoader.h"
@@ -39,6 +42,11 @@ constexpr double kQuestionY = 44;
 const char* itemsWord(int count) { return count == 1 ? "item" : "items"; }
 
 }  // namespace
+
+void ActivityMatchGame::start() {
+    random.reseed(app.engine().clock().unixTime());
+    BoardActivity::start();
+}
 
 void ActivityMatchGame::popQuestion() {
     clearQuestion();

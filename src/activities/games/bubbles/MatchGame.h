@@ -14,6 +14,7 @@ class ActivityMatchGame final : public BoardActivity {
 public:
     explicit ActivityMatchGame(ActivityHost& host) : BoardActivity(host) {}
 
+    void start() override;
     void popQuestion() override;
     Ref<> getSampleObj() override;
 
