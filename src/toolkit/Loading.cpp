@@ -27,6 +27,8 @@ void removeLoadingText(const Group& group) {
 
 Ref<Text> utils::showLoading(App& app, const Ref<Group>& group, const LoadingOptions& options) {
     constexpr double kCornerMargin = 4;
+    // The box ends at the line's descent, which the tails of "g" and "y" pass by a little in the app's typeface.
+    constexpr double kTailRoom = 4;
     AppState& state = app.state();
     removeLoadingText(*group);
 
@@ -37,7 +39,7 @@ Ref<Text> utils::showLoading(App& app, const Ref<Group>& group, const LoadingOpt
     if (options.centred) {
         text.at(state.center + Vec2{0, options.yOffset});
     } else {
-        text.with({.anchor = anchor::kBottomLeft}).at(state.sceneX + kCornerMargin, state.maxContentY);
+        text.with({.anchor = anchor::kBottomLeft}).at(state.sceneX + kCornerMargin, state.maxContentY - kTailRoom);
     }
     state.loading = text;
     return text;
