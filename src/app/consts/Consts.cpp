@@ -65,9 +65,7 @@ Consts::Consts(App& app) : Deployment(ofThisBuild()) {
     fileTypes.bg.height = screen.height;
 }
 
-void Consts::setDyslexicFont(bool on) {
-    headerFontName = fontName = gameFontName = on ? kDyslexicFont : kRegularFont;
-}
+void Consts::setDyslexicFont(bool on) { headerFontName = fontName = gameFontName = on ? kDyslexicFont : kRegularFont; }
 
 void Consts::setScreenSize(Size size) {
     screenRatio = size.width / size.height;
