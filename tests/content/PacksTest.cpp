@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include <fmt/format.h>
@@ -158,6 +159,55 @@ TEST_F(BuiltInPack, NamedPartsFillTheirSilhouetteWhereTheJigsawPutsThem) {
         }
         EXPECT_EQ(misfits, 0) << name;
     }
+}
+
+/// The share of a cell's pixels that stand out from the rest of their row in it. Sky has almost none, however it is
+/// shaded from top to bottom.
+double shareOfDetail(const Bitmap& picture, const Box& cell) {
+    constexpr int kStandsOut = 28;
+    const auto channel = [&](int x, int y, int c) { return static_cast<int>(picture.at(x, y) >> (8 * c) & 0xff); };
+    int detailed = 0;
+    for (int y = cell.y; y < cell.y + cell.height; ++y) {
+        std::array<int, 3> means{};
+        for (int c = 0; c < 3; ++c) {
+            for (int x = cell.x; x < cell.x + cell.width; ++x) means[c] += channel(x, y, c);
+            means[c] /= cell.width;
+        }
+        for (int x = cell.x; x < cell.x + cell.width; ++x) {
+            const auto standsOut = [&](int c) { return std::abs(channel(x, y, c) - means[c]) > kStandsOut; };
+            if (standsOut(0) || standsOut(1) || standsOut(2)) ++detailed;
+        }
+    }
+    return static_cast<double>(detailed) / (cell.width * cell.height);
+}
+
+TEST(Packs, CutIntoThirtyPiecesHardlyAPieceIsBare) {
+    constexpr int kCols = 6, kRows = 5;
+    constexpr double kBare = 0.02;
+    constexpr int kMostInAPicture = 7;
+    constexpr double kMostInAPack = 0.06;
+
+    std::map<fs::path, std::pair<int, int>> packs;  // bare pieces, and all of them
+    std::vector<fs::path> pictures = filesUnder(built("packs"), ".jpg");
+    for (const fs::path& file : filesUnder(kBuiltIn, ".jpg")) pictures.push_back(file);
+    for (const fs::path& file : pictures) {
+        const std::string stem = file.stem().string();
+        if (stem.ends_with('t') || stem.find('@') != std::string::npos) continue;
+        const Bitmap picture = Bitmap::load(file);
+        const int width = picture.width() / kCols, height = picture.height() / kRows;
+        int bare = 0;
+        for (int row = 0; row < kRows; ++row) {
+            for (int col = 0; col < kCols; ++col)
+                bare += shareOfDetail(picture, {col * width, row * height, width, height}) < kBare;
+        }
+        EXPECT_LE(bare, kMostInAPicture) << file;
+        auto& [packBare, packAll] = packs[file.parent_path()];
+        packBare += bare;
+        packAll += kCols * kRows;
+    }
+    ASSERT_EQ(packs.size(), 20u);
+    for (const auto& [pack, counts] : packs)
+        EXPECT_LT(static_cast<double>(counts.first) / counts.second, kMostInAPack) << pack;
 }
 
 }  // namespace
