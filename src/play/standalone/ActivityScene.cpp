@@ -2,6 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/Navigation.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/motion/Clock.h"
 #include "media/Music.h"
 #include "media/ParticleEffect.h"
 #include "toolkit/Furniture.h"
@@ -10,6 +13,7 @@
 namespace plimble {
 
 void ActivityScene::create() {
+    app().random().reseed(engine().clock().unixTime());
     playable_ = build();
     backControl_ = addBackControl();
     utils::addScenePurchaseOverlay(*this, view(), {.liftsButton = false});

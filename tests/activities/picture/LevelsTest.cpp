@@ -92,5 +92,20 @@ TEST_F(PictureLevels, AUsersPictureIsPlayedWithItsRecordingInPlaceOfTheInvitatio
     }
 }
 
+TEST_F(PictureLevels, LeavingAsTheFinishedPictureShowsEndsNoLevelElsewhere) {
+    for (const char* activity : {consts::PuzzleSceneName, consts::ScratchSceneName, consts::ColorizeSceneName}) {
+        SCOPED_TRACE(activity);
+        open(activity, kCutLevel, 1);
+        players::solvePicture(*this);
+        wait(100ms);
+        const Ref<> cover = find({.id = "cover"});
+        ASSERT_TRUE(cover ? cover->alpha() < 1 : !find({.id = "back"})) << "it does not end";
+        blankScene();
+        wait(2s);
+        EXPECT_EQ(overlayName(), "");
+        EXPECT_FALSE(app().character().IsCompletedItem(kCutLevel, consts::DefaultPackName));
+    }
+}
+
 }  // namespace
 }  // namespace plimble
