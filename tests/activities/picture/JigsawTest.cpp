@@ -54,7 +54,7 @@ TEST_F(Jigsaw, ThePiecesMakeThePictureThatThenFadesInWithoutAGuide) {
     const Bitmap pieces = screenshot();
 
     assemble();
-    ASSERT_TRUE(waitUntil([&] { return !find({.id = "board"}); }, 1s));
+    ASSERT_TRUE(waitUntil([&] { return !find({.id = "masks"}); }, 1s));
     const Bitmap whole = screenshot();
     for (const Vec2 centre : centres) EXPECT_LE(difference(pixelAt(pieces, centre), pixelAt(whole, centre)), 12);
 }

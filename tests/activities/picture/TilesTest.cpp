@@ -70,7 +70,7 @@ TEST_F(Tiles, OnceSolvedNothingMovesThemAgain) {
     open(2);
     // The first of three mixing swaps is under way: a quick child undoes it.
     wait(100ms);
-    const auto tiles = find({.id = "tiles"}).as<Group>()->children();
+    const auto tiles = find({.id = "parts"}).as<Group>()->children();
     const Ref<> moving = tiles.back();
     const Vec2 before = moving->position();
     wait(50ms);

@@ -84,7 +84,7 @@ void rub(AppTest& test, double share, int finger) {
 }
 
 std::vector<Ref<>> tilesAtRest(AppTest& test) {
-    auto tiles = test.find({.id = "tiles"}).as<Group>()->children();
+    auto tiles = test.find({.id = "parts"}).as<Group>()->children();
     test.wait(kSwapTime * static_cast<int>(tiles.size()));
     std::ranges::sort(tiles, {}, [](const Ref<>& tile) { return std::pair{tile->y(), tile->x()}; });
     return tiles;
@@ -94,7 +94,7 @@ void solvePicture(AppTest& test) {
     if (const Ref<> cover = test.find({.id = "cover"})) {
         rub(test, 1);
         test.engine().input().fingerUp(1, cover->toScreen());
-    } else if (test.find({.id = "tiles"})) {
+    } else if (test.find({.id = "parts"})) {
         solveTiles(test);
     } else {
         solveJigsaw(test);

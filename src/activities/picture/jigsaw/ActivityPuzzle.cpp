@@ -34,8 +34,8 @@ std::optional<PuzzleLevel> levelOfParts(App& app) {
 
 bool ActivityPuzzle::build() {
     const auto level = levelOfParts(app());
-    level ? addPuzzleScenery(app(), addLayer("scenery"), *level, app().character().GetZone().number) : addTableTop();
-    board_ = addLayer("board");
+    level ? addPuzzleScenery(app(), addLayer("hills"), *level, app().character().GetZone().number) : addTableTop();
+    board_ = addLayer("masks");
     pool_ = view()->add<PiecePool>(*this, PiecePool::Listener{.onSnapped = [this](const auto& piece) { place(piece); },
                                                               .onEmpty = [this] { finish(); }});
 

@@ -18,7 +18,7 @@ bool ActivityShufflePuzzle::build() {
     const auto picture = LevelPicture::current(app());
     if (!picture) return false;
 
-    tileLayer_ = addLayer("tiles");
+    tileLayer_ = addLayer("parts");
     const SwipeParts cut =
         loadImageSwipeParts(app(), tileLayer_, app().character().drawDiffId(), picture->id, picture->options);
     addMount(cut.pictureSize);
