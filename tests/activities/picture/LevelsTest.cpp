@@ -92,6 +92,28 @@ TEST_F(PictureLevels, AUsersPictureIsPlayedWithItsRecordingInPlaceOfTheInvitatio
     }
 }
 
+TEST_F(PictureLevels, TheOnlyPictureIsPlayedAgainInAFreshSceneThatStillLeadsBack) {
+    documents.write("puzzles/p100.jpg", Bitmap{720, 640, Color::hex(0x2060c0)}.encode(ImageFormat::Jpeg));
+    open(consts::PuzzleSceneName, kCutLevel, 1);
+    const std::string page = app().state().currentFromScene;
+    app().character().SetLevel(1, MyCreationType::Puzzle);
+    app().navigation().StartGame(page);
+
+    app().state().activitiesPlayedInSession = 0;
+    for (const std::string scene : {"activityPuzzleLevel100", "activityPuzzleLevel100_"}) {
+        ASSERT_TRUE(waitForScene(scene, 2s)) << "is in " << sceneName();
+        players::finishPicture(*this);
+        // The finished picture may lead on by itself.
+        ASSERT_TRUE(waitUntil([&] { return sceneName() != scene || find({.id = "go"}); }, 60s));
+        if (sceneName() != scene) continue;
+        wait(1500ms);
+        tapOn({.id = "go"});
+    }
+    ASSERT_TRUE(waitForScene("activityPuzzleLevel100", 2s)) << "is in " << sceneName();
+    tapOn({.id = "back"});
+    EXPECT_TRUE(waitForScene(page, 1s));
+}
+
 TEST_F(PictureLevels, LeavingAsTheFinishedPictureShowsEndsNoLevelElsewhere) {
     for (const char* activity : {consts::PuzzleSceneName, consts::ScratchSceneName, consts::ColorizeSceneName}) {
         SCOPED_TRACE(activity);
