@@ -4,6 +4,7 @@
 
 #include "Built.h"
 #include "content/raster/Bitmap.h"
+#include "engine/text/Fonts.h"
 
 namespace plimble::content {
 namespace {
@@ -32,6 +33,21 @@ TEST(FontTest, TheFontsHaveEveryCharacterOfEveryLanguage) {
     std::string text = "Español Français Português Русский हिन्दी ไทย 日本語 ひらがな 한국어 中文 汉语 繁體";
     for (const fs::path& file : filesUnder(built("res/languages"), ".json")) text += readJson(file).dump();
     EXPECT_EQ(missingFrom(text + "🦓"), "🦓");
+}
+
+TEST(FontTest, EveryTextOfEveryLanguageIsShownWithoutABoxInEitherTypeface) {
+    Fonts fonts(built("res/font"));
+    for (const fs::path& file : filesUnder(built("res/languages"), ".json")) {
+        fonts.setLanguage(file.stem().string());
+        const nlohmann::json texts = readJson(file).flatten();
+        for (const auto& [path, text] : texts.items()) {
+            if (!text.is_string()) continue;
+            for (const char* typeface : {"Rubik-Bold", "OpenDyslexic"}) {
+                EXPECT_EQ(fonts.missingGlyphs(text.get<std::string>(), typeface), "")
+                    << file.stem() << path << " in " << typeface;
+            }
+        }
+    }
 }
 
 TEST(FontTest, BitmapGlyphsShareABaselineOnceTheAppHasLoweredThem) {
