@@ -10,6 +10,7 @@
 #include "content/core/Plan.h"
 #include "content/sound/Mp3.h"
 #include "content/sound/Score.h"
+#include "content/sound/Script.h"
 #include "content/sound/SoundStage.h"
 
 namespace plimble::content {
@@ -57,6 +58,19 @@ TEST(BuiltSound, FragmentsOfQuestionsJoinWithoutAGapOrAJumpInLoudness) {
             EXPECT_LT(fragment.duration() - trimmed(fragment).duration(), kLongestGap);
             EXPECT_NEAR(20 * std::log10(loudness(fragment)), -17, 1.5);
         }
+    }
+}
+
+TEST(BuiltSound, EachPraiseAndEncouragementSaysItsEntryOfTheEnglishLists) {
+    const fs::path file = kProject / "content/sound/speech/feedback.txt";
+    std::map<std::string, std::string> said;
+    for (const ScriptLine& line : parseScript({file, readFile(file)})) said[line.name] = line.phrase.text;
+    const nlohmann::json english = readJson(kProject / "content/languages/en.json");
+    for (const auto& [list, prefix] :
+         {std::pair("salutations", "feedback/fpos"), {"encouragements", "feedback/fneg"}}) {
+        const auto entries = english.at(list).get<std::vector<std::string>>();
+        for (std::size_t n = 1; n <= entries.size(); ++n) EXPECT_EQ(said[prefix + std::to_string(n)], entries[n - 1]);
+        EXPECT_FALSE(said.contains(prefix + std::to_string(entries.size() + 1))) << list;
     }
 }
 
