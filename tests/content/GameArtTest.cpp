@@ -90,8 +90,8 @@ TEST(GameArtTest, TheSizesThatGamesCountOnHold) {
         const char* id;
         int minWidth, maxWidth, minHeight, maxHeight;
     };
-    // The domino and its mask line up; the card fits five to a row; the brush's width is the painted line's; the
-    // curtains meet over the whole screen; the mascot's height sets its mass and so how high it jumps.
+    // Games lay these out by their sizes: the domino and its mask line up, a row of cards must fit, the curtains
+    // meet over the whole screen, and the mascot's height sets its mass and so how high it jumps.
     const Expected table[] = {{"domino", 256, 256, 128, 128},
                               {"dominoMask", 256, 256, 128, 128},
                               {"card", 1, 222, 1, 10'000},
