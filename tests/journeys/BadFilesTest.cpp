@@ -110,10 +110,19 @@ TEST_F(BadFiles, WhateverIsCutGarbledOrIllTypedTheAppStartsAndPlays) {
     }
 }
 
+/// Every folder and file in it, as on a read-only mount.
+void allowWriting(const fs::path& folder, bool allowed) {
+    const auto how = allowed ? fs::perm_options::add : fs::perm_options::remove;
+    fs::permissions(folder, fs::perms::owner_write, how);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        fs::permissions(entry.path(), fs::perms::owner_write, how);
+    }
+}
+
 TEST_F(BadFiles, AReadOnlyFolderLosesNothing) {
-    fs::permissions(documents.path(), fs::perms::owner_write, fs::perm_options::remove);
+    allowWriting(documents.path(), false);
     playWithoutSaving(R"(exec "$@")");
-    fs::permissions(documents.path(), fs::perms::owner_write, fs::perm_options::add);
+    allowWriting(documents.path(), true);
     expectNothingLost();
 }
 
@@ -126,7 +135,7 @@ TEST_F(BadFiles, AKillInTheMiddleOfSavingLosesNothing) {
     Random random{1};
     std::string endlessSaving = "wait 1000\n";
     for (int i = 0; i < 3000; ++i) endlessSaving += "suspend\nresume 1\n";
-    for (int kill = 0; kill < 8; ++kill) {
+    for (int kill = 0; kill < 24; ++kill) {
         Process program{{siblingProgram("plimble-drive"), "--documents", documents.path()},
                         {"TMPDIR=" + documents.path()}};
         program.write(endlessSaving);
