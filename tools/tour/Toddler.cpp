@@ -18,6 +18,7 @@ constexpr int kTriesToGetHome = 400;
 constexpr Size kWindows[] = {{1024, 742}, {1024, 768}, {1920, 1080}, {2520, 1080}, {800, 1000}, {480, 320}};
 /// The ids of buttons that lead out, those of popups first.
 constexpr const char* kExits[] = {"cancel", "back", "homeIcon"};
+constexpr const char* kStrangeLinks[] = {"", "../plimbleDB.json", "nosuchpack", "daily/../../x", "%00%ff"};
 
 }  // namespace
 
@@ -70,9 +71,12 @@ void Toddler::interrupt() {
         case 1: return engine.input().pressKey(Key::Back);
         case 2:
         case 3: return engine.resize(random_.pick(kWindows));
-        case 4:
-            return engine.device().receiveUrl(driver_.app().consts().bundleID + "://" +
-                                              std::next(packs.begin(), random_.index(packs.size()))->first);
+        case 4: {
+            // Links come from outside, and some lead nowhere.
+            const std::string pack = random_.draw(1, 4) > 1 ? std::next(packs.begin(), random_.index(packs.size()))->first
+                                                            : random_.pick(kStrangeLinks);
+            return engine.device().receiveUrl(driver_.app().consts().bundleID + "://" + pack);
+        }
         case 5: return engine.input().type("ä7");
         case 6: return engine.input().pressKey(Key::Enter);
         default:
