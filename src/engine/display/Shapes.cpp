@@ -20,21 +20,27 @@ void Shape::setFill(Fill fill) { change(fill_, fill); }
 void Shape::draw(Painter& painter) const {
     const Bounds box = localBounds();
     if (box.empty() || !painter.shows(box.grown(strokeWidth_))) return;
-    const double pixel = 1 / painter.pixelsPerUnit();
-    const auto outline = outlineOf(box, cornerRadii(), pixel);
+    const Tessellation& shape = tessellated(box, 1 / painter.pixelsPerUnit());
 
-    if (cornerRadii() == Size{}) {
+    if (shape.radii == Size{}) {
         painter.rectangle(box, color(), fill_);
     } else if (color().a > 0) {
-        Mesh inside(pixel);
-        inside.addFill(outline);
-        painter.mesh(inside, color(), fill_, box);
+        painter.mesh(shape.inside, color(), fill_, box);
     }
-    if (strokeWidth_ > 0) {
-        Mesh stroke(pixel);
-        stroke.addStroke(outline, strokeWidth_);
-        painter.mesh(stroke, strokeColor_);
+    if (strokeWidth_ > 0) painter.mesh(shape.stroke, strokeColor_);
+}
+
+const Shape::Tessellation& Shape::tessellated(const Bounds& box, double pixel) const {
+    const Size radii = cornerRadii();
+    const auto& last = tessellation_;
+    if (last && last->box == box && last->radii == radii && last->pixel == pixel && last->strokeWidth == strokeWidth_) {
+        return *last;
     }
+    Tessellation& shape = tessellation_.emplace(box, radii, pixel, strokeWidth_, Mesh{pixel}, Mesh{pixel});
+    const auto outline = outlineOf(box, radii, pixel);
+    if (radii != Size{}) shape.inside.addFill(outline);
+    if (strokeWidth_ > 0) shape.stroke.addStroke(outline, strokeWidth_);
+    return shape;
 }
 
 Rect::Rect(Group& parent, const Bounds& bounds, Color color) : Shape(parent, bounds.size(), color) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/display/Node.h"
 #include "engine/render/Fill.h"
+#include "engine/render/Mesh.h"
 
 namespace plimble {
 
@@ -28,9 +31,22 @@ protected:
     void onRemove() override { fill_ = {}; }
 
 private:
+    /// The triangles of the last frame, which serve again while the shape and its size on the screen stay the same.
+    struct Tessellation {
+        Bounds box;
+        Size radii;
+        double pixel;
+        double strokeWidth;
+        Mesh inside;
+        Mesh stroke;
+    };
+
+    const Tessellation& tessellated(const Bounds& box, double pixel) const;
+
     Fill fill_;
     double strokeWidth_ = 0;
     Color strokeColor_;
+    mutable std::optional<Tessellation> tessellation_;
 };
 
 class Rect : public Shape {

@@ -92,11 +92,15 @@ void Mesh::addPolyline(std::span<const Vec2> points, double width, LineCap cap) 
     }
 }
 
-Bounds Mesh::bounds() const {
-    if (vertices_.empty()) return {};
-    Bounds all = Bounds::at(vertices_.front().position, {});
-    for (const Vertex& vertex : vertices_) all = all.united(Bounds::at(vertex.position, {}));
-    return all;
+void Mesh::addTriangle(Vertex a, Vertex b, Vertex c) {
+    if (vertices_.empty()) bounds_ = Bounds::at(a.position, {});
+    for (const Vertex& vertex : {a, b, c}) {
+        bounds_.left = std::min(bounds_.left, vertex.position.x);
+        bounds_.right = std::max(bounds_.right, vertex.position.x);
+        bounds_.top = std::min(bounds_.top, vertex.position.y);
+        bounds_.bottom = std::max(bounds_.bottom, vertex.position.y);
+    }
+    vertices_.insert(vertices_.end(), {a, b, c});
 }
 
 Mesh::Profile Mesh::profileOf(double width) const {

@@ -32,7 +32,7 @@ public:
     /// `pixel` is the size of a pixel in local units.
     explicit Mesh(double pixel) : pixel_(pixel) {}
 
-    void addTriangle(Vertex a, Vertex b, Vertex c) { vertices_.insert(vertices_.end(), {a, b, c}); }
+    void addTriangle(Vertex a, Vertex b, Vertex c);
     /// The outline is closed and convex.
     void addFill(std::span<const OutlinePoint> outline);
     /// Half inside the closed outline and half outside.
@@ -42,7 +42,7 @@ public:
 
     /// Three to a triangle.
     std::span<const Vertex> vertices() const { return vertices_; }
-    Bounds bounds() const;
+    Bounds bounds() const { return bounds_; }
 
 private:
     /// A line's cross-section: solid out to `core` on either side, and gone at `rim`.
@@ -61,6 +61,7 @@ private:
 
     double pixel_;
     std::vector<Vertex> vertices_;
+    Bounds bounds_;
 };
 
 }  // namespace plimble

@@ -117,8 +117,12 @@ void Painter::mesh(const Mesh& mesh, Color color, const Fill& fill, const Bounds
         const Vec2 texels = texelsPerPixel(*fill.frame.texture, region, box, toPixels_);
         batch.minified |= std::max(texels.x, texels.y) > kMinifiedFrom;
     }
+    // Nearly every vertex lies wholly inside or at the outer edge of the rim.
+    const auto tintAt = [&](double coverage) { return Pixel::of(color.withAlpha(color.a * alpha_ * coverage)); };
+    const Pixel inside = tintAt(1);
+    const Pixel outside = tintAt(0);
     for (const auto& [position, coverage] : mesh.vertices()) {
-        const Pixel tint = Pixel::of(color.withAlpha(color.a * alpha_ * coverage));
+        const Pixel tint = coverage == 1 ? inside : coverage == 0 ? outside : tintAt(coverage);
         batch.vertices.push_back(vertexAt(toPixels_(position), toTexture(position), tint));
     }
 }
