@@ -73,6 +73,9 @@ void sceneChanges(benchmark::State& state) {
     for ([[maybe_unused]] auto change : state) visit(stops[++next % stops.size()]);
     const DriverStats after = visit(stops.front());
     state.counters["moreNodes"] = after.nodes - before.nodes;
+    state.counters["moreTimers"] = after.timers - before.timers;
+    state.counters["moreTweens"] = after.tweens - before.tweens;
+    state.counters["moreBodies"] = after.bodies - before.bodies;
     state.counters["moreTextureMiB"] =
         (static_cast<double>(after.textureBytes) - static_cast<double>(before.textureBytes)) / kMebibyte;
     state.counters["moreHeapMiB"] = heapMebibytes() - heapBefore;
