@@ -99,10 +99,17 @@ TEST_F(BadFiles, WhateverIsCutGarbledOrIllTypedTheAppStartsAndPlays) {
         for (const int how : {0, 1, 2, 5, 12}) {
             SCOPED_TRACE(testing::Message() << file << ", damage " << how);
             for (const std::string& each : files) documents.write(each, sound.read(each));
-            documents.write(file, damaged(sound.read(file), how, random));
+            fs::remove(documents / (file + ".broken"));
+            const std::string bytes = damaged(sound.read(file), how, random);
+            documents.write(file, bytes);
             start();
             EXPECT_TRUE(file == "character.json" || app().character().GetAvailableCoins() == kStars);
             EXPECT_TRUE(file == "plimbleDB.json" || app().state().MusicVolume == 0.75);
+            // A record that cannot be read is set aside for whoever can mend it, not written over.
+            const bool record = !file.starts_with("packs/") && !file.starts_with("languages/") && file.ends_with(".json");
+            if (record && !bytes.empty() && !nlohmann::json::parse(bytes, nullptr, false).is_object()) {
+                EXPECT_EQ(documents.read(file + ".broken"), bytes);
+            }
             for (const char* pack : {kPack, PackManager::dailyDirName}) tryToPlay(pack);
             driver().play("Colors");
             quit();
