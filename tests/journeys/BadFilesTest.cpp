@@ -106,7 +106,8 @@ TEST_F(BadFiles, WhateverIsCutGarbledOrIllTypedTheAppStartsAndPlays) {
             EXPECT_TRUE(file == "character.json" || app().character().GetAvailableCoins() == kStars);
             EXPECT_TRUE(file == "plimbleDB.json" || app().state().MusicVolume == 0.75);
             // A record that cannot be read is set aside for whoever can mend it, not written over.
-            const bool record = !file.starts_with("packs/") && !file.starts_with("languages/") && file.ends_with(".json");
+            const bool record =
+                !file.starts_with("packs/") && !file.starts_with("languages/") && file.ends_with(".json");
             if (record && !bytes.empty() && !nlohmann::json::parse(bytes, nullptr, false).is_object()) {
                 EXPECT_EQ(documents.read(file + ".broken"), bytes);
             }

@@ -73,8 +73,9 @@ void Toddler::interrupt() {
         case 3: return engine.resize(random_.pick(kWindows));
         case 4: {
             // Links come from outside, and some lead nowhere.
-            const std::string pack = random_.draw(1, 4) > 1 ? std::next(packs.begin(), random_.index(packs.size()))->first
-                                                            : random_.pick(kStrangeLinks);
+            const std::string pack = random_.draw(1, 4) > 1
+                                         ? std::next(packs.begin(), random_.index(packs.size()))->first
+                                         : random_.pick(kStrangeLinks);
             return engine.device().receiveUrl(driver_.app().consts().bundleID + "://" + pack);
         }
         case 5: return engine.input().type("ä7");
