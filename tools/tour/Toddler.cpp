@@ -91,7 +91,7 @@ Vec2 Toddler::somewhere() {
     return {random_.between(screen.left, screen.right), random_.between(screen.top, screen.bottom)};
 }
 
-Vec2 Toddler::somethingInviting() {
+Vec2 Toddler::somethingInviting(bool anywhereOnIt) {
     const Bounds screen = driver_.engine().screen().visible();
     auto seen = driver_.tree();
     std::erase_if(seen, [&](const Sighting& each) {
@@ -102,16 +102,25 @@ Vec2 Toddler::somethingInviting() {
     // Leaving is one chance among few on a plain screen, and would cut every visit short.
     const Node& picked = *random_.pick(seen).node;
     const bool leaves = std::ranges::count(kExits, picked.id()) > 0;
-    return leaves && random_.draw(1, 10) > 1 ? somewhere() : picked.bounds().center();
+    if (leaves && random_.draw(1, 10) > 1) return somewhere();
+    if (!anywhereOnIt) return picked.bounds().center();
+    const Bounds on = picked.bounds().intersected(screen);
+    return {random_.between(on.left, on.right), random_.between(on.top, on.bottom)};
 }
 
 bool Toddler::findTheWayHome() {
     const Navigation& navigation = driver_.app().navigation();
     for (int tries = 0; tries < kTriesToGetHome; ++tries) {
         if (navigation.currentSceneName() == navigation.getMainScreenName()) return true;
-        // A busy activity lets nobody go until it has been played on a little.
+        // A busy activity lets nobody go until it has been played on a little, and a scratch card until it is rubbed.
         const auto exit = tries % 3 < 2 ? wayOut() : std::nullopt;
-        driver_.tap(exit ? *exit : somethingInviting());
+        if (exit) {
+            driver_.tap(*exit);
+        } else if (random_.coinFlip()) {
+            driver_.tap(somethingInviting());
+        } else {
+            driver_.drag(somethingInviting(true), somethingInviting(true), Millis{random_.draw(100, 400)});
+        }
         driver_.wait(400ms);
     }
     return false;

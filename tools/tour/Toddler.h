@@ -24,7 +24,8 @@ private:
     void useAnotherFinger();
     void interrupt();
     Vec2 somewhere();
-    Vec2 somethingInviting();
+    /// The middle of something that listens, or with `anywhereOnIt` any point of it.
+    Vec2 somethingInviting(bool anywhereOnIt = false);
     bool findTheWayHome();
     std::optional<Vec2> wayOut() const;
     std::optional<std::string> fault() const;
