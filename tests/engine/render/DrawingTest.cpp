@@ -35,6 +35,25 @@ TEST_F(Drawing, ShapesHaveTheirTrueAreasAndSmoothEdges) {
     }
 }
 
+TEST_F(Drawing, AShapeThatChangesIsDrawnAsItNowIs) {
+    constexpr double kPi = std::numbers::pi;
+    const auto circle = stage->add<Circle>(50);
+    const auto ring = stage->add<Circle>(40, kTransparent);
+    ring->setStroke(10, kRed);
+    const auto card = stage->add<RoundedRect>(Size{100, 60}, 0);
+    const auto areaNow = [this](const Ref<>& shape) {
+        return areaOf(engine.renderer().capture(shape, {.area = Bounds::around({}, {128, 128})}));
+    };
+    for (const Ref<>& shape : std::vector<Ref<>>{circle, ring, card}) areaNow(shape);
+
+    circle->setRadius(30);
+    ring->setStrokeWidth(20);
+    card->setCornerRadius(20);
+    const std::vector<std::pair<Ref<>, double>> cases{
+        {circle, kPi * 30 * 30}, {ring, 2 * kPi * 40 * 20}, {card, 100 * 60 - (4 - kPi) * 20 * 20}};
+    for (const auto& [shape, area] : cases) EXPECT_NEAR(areaNow(shape), area, area / 50) << shape->describe().kind;
+}
+
 TEST_F(Drawing, ATranslucentLineIsOneShadeAtItsJointsAndCrossings) {
     const auto line = stage->add<Line>(Vec2{100, 300}, Vec2{400, 300}, 100, kRed.withAlpha(0.5));
     for (const Vec2 point : {Vec2{410, 310}, Vec2{410, 310}, Vec2{400, 500}, Vec2{200, 100}}) line->append(point);
