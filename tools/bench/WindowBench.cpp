@@ -1,6 +1,8 @@
 // The real program in a real window, on a virtual desktop: how soon it shows, and what it takes of the machine.
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <thread>
 #include <utility>
 
@@ -131,22 +133,41 @@ void windowStill(benchmark::State& state) {
     }
 }
 
-/// One after another in one run, as memory is at its worst after long play. The label names those under the full
-/// rate, which include any that came to rest, as a still screen is not drawn.
+/// Pictures a second while something moves. A still screen is not drawn, so a longer pause is one at rest.
+double movingRate(const std::vector<double>& millis) {
+    constexpr double kRest = 100;
+    double moving = 0;
+    int frames = 0;
+    for (std::size_t i = 1; i < millis.size(); ++i) {
+        if (const double gap = millis[i] - millis[i - 1]; gap < kRest) {
+            moving += gap;
+            ++frames;
+        }
+    }
+    return moving > 0 ? 1000 * frames / moving : 0;
+}
+
+/// One after another in one run, as memory is at its worst after long play. The label names those that fall behind
+/// the full rate while something moves, and those that rest, as "id=rest".
 void windowActivities(benchmark::State& state) {
     VirtualDesktop desktop;
     for ([[maybe_unused]] auto once : state) {
         const Run run{desktop};
         tapThroughIntro(desktop);
         std::string underFullRate;
+        double slowest = std::numeric_limits<double>::infinity();
         for (const ActivityType type : consts::activityType) {
             for (const ActivityEntry& activity : consts::activitiesOf(type)) {
                 run.openPack(activity.id);
-                const int rate = static_cast<int>(desktop.framesPerSecond(1s));
-                if (rate < kFullRate) underFullRate += std::string{activity.id} + "=" + std::to_string(rate) + " ";
+                const double rate = movingRate(desktop.frameTimes(kSample));
+                if (rate > 0) slowest = std::min(slowest, rate);
+                if (rate >= kFullRate) continue;
+                const std::string shown = rate > 0 ? std::to_string(static_cast<int>(rate)) : "rest";
+                underFullRate += std::string{activity.id} + "=" + shown + " ";
             }
         }
         state.SetLabel(underFullRate);
+        state.counters["slowestMovingFps"] = slowest;
         state.counters["peakMiB"] = run.peakMebibytes();
     }
 }

@@ -78,6 +78,10 @@ Pixel VirtualDesktop::pixelAt(Vec2 point) const {
 }
 
 double VirtualDesktop::framesPerSecond(std::chrono::seconds time) const {
+    return static_cast<double>(frameTimes(time).size()) / static_cast<double>(time.count());
+}
+
+std::vector<double> VirtualDesktop::frameTimes(std::chrono::seconds time) const {
     int firstEvent = 0, firstError = 0;
     XDamageQueryExtension(display_, &firstEvent, &firstError);
     const Damage damage = XDamageCreate(display_, window_, XDamageReportRawRectangles);
@@ -87,11 +91,12 @@ double VirtualDesktop::framesPerSecond(std::chrono::seconds time) const {
     XSync(display_, False);
 
     // A picture may come in several strips, of which one starts at the top.
-    int frames = 0;
+    std::vector<double> times;
     for (XEvent event; XCheckTypedEvent(display_, firstEvent + XDamageNotify, &event);) {
-        frames += reinterpret_cast<const XDamageNotifyEvent&>(event).area.y == 0;
+        const auto& notice = reinterpret_cast<const XDamageNotifyEvent&>(event);
+        if (notice.area.y == 0) times.push_back(static_cast<double>(notice.timestamp));
     }
-    return static_cast<double>(frames) / static_cast<double>(time.count());
+    return times;
 }
 
 void VirtualDesktop::click(Vec2 point) const {
