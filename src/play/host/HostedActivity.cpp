@@ -11,8 +11,9 @@
 namespace plimble {
 namespace {
 
-/// Clear of the score's stars at the right, and of the cards below.
-constexpr double kPromptMargin = 170;
+/// Clear of the sun at the left, which stands up to 240 units in, of the score's stars at the right, and of the cards
+/// below.
+constexpr double kPromptMargin = 250;
 constexpr double kPromptHeight = 112;
 /// A long question shrinks this far to stay on one line, and only then wraps.
 constexpr double kLeastShrink = 0.7;

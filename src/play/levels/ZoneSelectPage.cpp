@@ -21,6 +21,9 @@ constexpr double kRowHeight = 320;
 constexpr double kLabelDrop = 140;
 constexpr double kPictureScale = 0.45;
 constexpr Millis kInterval = 150ms;
+/// Each zone's vehicle and count stand together on a card, which keeps the count off the grain of the wood.
+constexpr Size kCardSize{360, 300};
+constexpr double kCardDrop = 32;
 
 }  // namespace
 
@@ -40,6 +43,8 @@ void ZoneSelectPage::create() {
 
 void ZoneSelectPage::addZone(int zone, Vec2 place, Millis delay) {
     const char* vehicle = consts::playerItems[(zone - 1) % consts::playerItems.size()];
+    const auto card = app().assetLoader().NewImageRect(view(), "popup3", kCardSize).at(place + Vec2{0, kCardDrop});
+    card->setAlpha(0);
     const auto picture =
         app().assetLoader().NewImage(view(), vehicle, {.scale = kPictureScale}).at(place).with({.alpha = 0});
     followFinger(picture, [this, zone](const Touch&) { open(zone); });
@@ -55,6 +60,7 @@ void ZoneSelectPage::addZone(int zone, Vec2 place, Millis delay) {
         .wait(delay)
         .call([this] { app().music().playEventSound("pop"); })
         .tween(picture, {.alpha = 1})
+        .alongside(card, {.alpha = 1})
         .alongside(label, {.alpha = 1})
         .call([this, picture] { utils::scaleTransition(*this, picture, 1, 0.2, {.time = 300ms}); });
 }
