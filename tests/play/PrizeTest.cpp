@@ -285,6 +285,9 @@ TEST_F(Prizes, AFullSinglePageGivesItsFirstCellToANewSticker) {
     EXPECT_EQ(won().front(), prize);
     EXPECT_EQ(findAll({.asset = "rectButton3"}).size(), 20u);
     EXPECT_FALSE(find({.asset = "res1", .frame = 1}));
+    // The wheel stays on in the middle of the ring of cells, and touches none.
+    const Bounds wheel = find({.id = "rewardGame"})->bounds();
+    for (const Ref<>& cell : findAll({.asset = "rectButton3"})) EXPECT_FALSE(wheel.overlaps(cell->bounds()));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ constexpr double kBrowsingFrame = 24;
 constexpr double kStickerShare = 0.8;
 constexpr double kJump = 250;
 constexpr double kSpinningJump = 100;
+/// Between the shrunk reward game and the ring of cells around it.
+constexpr double kGameClearance = 16;
 
 /// 1 at the first of so many places, -1 at the last, and 0 between them.
 int awayFromEdge(int place, int places) { return place == 0 ? 1 : place == places - 1 ? -1 : 0; }
@@ -105,6 +107,7 @@ void MyStickerPage::givePrize(const PrizeItem& prize) {
                          .sticker = stickers_[cell],
                          .place = cells_[cell].view->position(),
                          .gameStays = true,
+                         .room = cellSize_.height * (options_.rows - 2) - 2 * kGameClearance,
                          .onLanded =
                              [this, replaced] {
                                  replaced->remove();

@@ -1,5 +1,7 @@
 #include "play/prizes/PrizeShow.h"
 
+#include <algorithm>
+
 #include "app/App.h"
 #include "app/AppState.h"
 #include "app/profiles/Character.h"
@@ -30,9 +32,9 @@ PrizeShow::PrizeShow(Group& parent, LevelEndActivity game, PrizeListener onWon) 
     game_ = add().at(app.state().center).with({.alpha = 0, .id = "rewardGame"});
     addRays();
     if (game == LevelEndActivity::scratch) {
-        game_->add<ScratchView>(prizes.front(), std::move(onWon));
+        play_ = game_->add<ScratchView>(prizes.front(), std::move(onWon));
     } else {
-        game_->add<BonusWheel>(std::move(prizes), kGameScale, std::move(onWon)).at(0, kWheelDrop);
+        play_ = game_->add<BonusWheel>(std::move(prizes), kGameScale, std::move(onWon)).at(0, kWheelDrop);
     }
     game_->tween({.alpha = 1, .time = 300ms});
 }
@@ -70,11 +72,13 @@ void PrizeShow::stick(const PrizeItem& prize, const StickerDelivery& delivery) {
 }
 
 void PrizeShow::openAlbum(const StickerDelivery& delivery) {
+    double shrink = kShrunkGameScale / kGameScale;
+    if (delivery.room > 0 && play_) shrink = std::min(shrink, delivery.room / play_->bounds().height());
     sequence()
         .wait(kBeat)
         .tween(delivery.album, {.alpha = 1})
         .alongside(rays_, {.alpha = 0, .thenRemove = true})
-        .alongside(game_, {.scale = kShrunkGameScale / kGameScale, .alpha = delivery.gameStays ? 1 : 0})
+        .alongside(game_, {.scale = shrink, .alpha = delivery.gameStays ? 1 : 0})
         .call([this, gameStays = delivery.gameStays] {
             if (!gameStays) game_->remove();
             launchFireworks(*this, this);

@@ -12,6 +12,7 @@ struct StickerDelivery {
     Ref<> sticker;           ///< Its picture in the album, which is hidden until the prize lands on it.
     Vec2 place;              ///< Where on the screen that picture will be by then.
     bool gameStays = false;  ///< The reward game only shrinks, and does not fade.
+    double room = 0;         ///< The greatest height that the shrunk game may have; 0 for no bound.
     Callback onLanded;
     Callback onDone;  ///< A moment later.
 };
@@ -33,6 +34,7 @@ private:
     void openAlbum(const StickerDelivery& delivery);
 
     Ref<Group> game_;
+    Ref<> play_;  ///< The wheel or the scratch card inside the game.
     Ref<> rays_;
 };
 
