@@ -1,6 +1,7 @@
 #include "play/host/HostedActivity.h"
 
 #include "app/AppState.h"
+#include "app/consts/Activities.h"
 #include "app/consts/Consts.h"
 #include "engine/Random.h"
 #include "engine/text/Text.h"
@@ -11,9 +12,10 @@
 namespace plimble {
 namespace {
 
-/// Clear of the sun at the left, which stands up to 240 units in, of the score's stars at the right, and of the cards
-/// below.
-constexpr double kPromptMargin = 250;
+/// Clear of the score's stars at the right, and of the cards below.
+constexpr double kPromptMargin = 170;
+/// Clear also of the sun at the left, which stands up to 240 units in.
+constexpr double kSunnyPromptMargin = 250;
 constexpr double kPromptHeight = 112;
 /// A long question shrinks this far to stay on one line, and only then wraps.
 constexpr double kLeastShrink = 0.7;
@@ -26,11 +28,12 @@ struct LastTopics {
 /// The orange of the game colours is too pale for a whole sentence.
 Color inkFor(Color color) { return color == consts::gameColors.back() ? Color::hex(0xc85a00) : color; }
 
-Ref<> write(App& app, const Ref<Group>& parent, const Prompt& prompt) {
+Ref<> write(App& app, const Ref<Group>& parent, const Prompt& prompt, bool sunny) {
     const AppState& screen = app.state();
+    const double margin = sunny ? kSunnyPromptMargin : kPromptMargin;
     TextParams params{.size = prompt.size,
                       .color = inkFor(prompt.color),
-                      .maxWidth = std::min(0.8 * screen.screenW, screen.screenW - 2 * kPromptMargin),
+                      .maxWidth = std::min(0.8 * screen.screenW, screen.screenW - 2 * margin),
                       .maxHeight = std::max(kPromptHeight, 1.5 * prompt.size),
                       .font = app.consts().gameFontName,
                       .halo = true};
@@ -86,7 +89,9 @@ Ref<> HostedActivity::ask(const Prompt& prompt) {
 }
 
 Ref<> HostedActivity::showPrompt(const Prompt& prompt) {
-    const Ref<> text = write(app, question, prompt).with({.id = "question"});
+    const ActivityEntry& activity = host.activityData();
+    const bool sunny = !activity.bg && activity.BGHasSun;
+    const Ref<> text = write(app, question, prompt, sunny).with({.id = "question"});
     if (!prompt.popsIn) return text;
 
     text.with({.scale = 0.8, .alpha = 0.5});
