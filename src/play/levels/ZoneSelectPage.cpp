@@ -43,8 +43,8 @@ void ZoneSelectPage::create() {
 
 void ZoneSelectPage::addZone(int zone, Vec2 place, Millis delay) {
     const char* vehicle = consts::playerItems[(zone - 1) % consts::playerItems.size()];
-    const auto card = app().assetLoader().NewImageRect(view(), "popup3", kCardSize).at(place + Vec2{0, kCardDrop});
-    card->setAlpha(0);
+    const auto card =
+        app().assetLoader().NewImageRect(view(), "popup3", kCardSize).at(place + Vec2{0, kCardDrop}).with({.alpha = 0});
     const auto picture =
         app().assetLoader().NewImage(view(), vehicle, {.scale = kPictureScale}).at(place).with({.alpha = 0});
     followFinger(picture, [this, zone](const Touch&) { open(zone); });
