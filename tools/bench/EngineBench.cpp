@@ -28,6 +28,8 @@ ImageSheet plainSheet(Engine& engine) {
 
 void measureFrames(benchmark::State& state, Engine& engine) {
     int mostDrawCalls = 0;
+    Millis updating{};
+    Millis recording{};
     for ([[maybe_unused]] auto frame : state) {
         const auto start = std::chrono::steady_clock::now();
         engine.step();
@@ -37,8 +39,13 @@ void measureFrames(benchmark::State& state, Engine& engine) {
         const RenderStats& stats = engine.renderer().stats();
         state.SetIterationTime(std::chrono::duration<double>(updateTime + stats.drawTime).count());
         mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls);
+        updating += updateTime;
+        recording += stats.drawTime;
     }
     state.counters["drawCalls"] = mostDrawCalls;
+    // The two halves of the time, in milliseconds a frame.
+    state.counters["update"] = updating.count() / static_cast<double>(state.iterations());
+    state.counters["record"] = recording.count() / static_cast<double>(state.iterations());
 }
 
 void addWanderer(Engine& engine, const ImageSheet& sheet) {
