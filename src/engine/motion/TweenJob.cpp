@@ -32,14 +32,14 @@ TweenJob::TweenJob(Ref<> target, Tween tween)
       tween_(std::move(tween)) {
     if (!tween_.from) return;
     readTracks();
-    for (Track& track : tracks_) std::swap(track.from, track.to);
+    for (Track& track : tracks()) std::swap(track.from, track.to);
     apply(0);
 }
 
 void TweenJob::readTracks() {
     const auto track = [this](void (Node::*set)(double), double now, std::optional<double> to,
                               std::optional<double> by = {}) {
-        if (to || by) tracks_.push_back({set, now, to.value_or(now) + by.value_or(0)});
+        if (to || by) tracks_.at(trackCount_++) = {set, now, to.value_or(now) + by.value_or(0)};
     };
     const Node& node = *target_;
     const Tween& goal = tween_;
@@ -60,7 +60,8 @@ void TweenJob::begin() {
 }
 
 void TweenJob::apply(double progress) {
-    for (const Track& track : tracks_) (target_.get()->*track.set)(std::lerp(track.from, track.to, progress));
+    Node* const node = target_.get();
+    for (const Track& track : tracks()) (node->*track.set)(std::lerp(track.from, track.to, progress));
 }
 
 void TweenJob::complete() {

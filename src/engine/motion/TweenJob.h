@@ -1,6 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <array>
+#include <span>
 
 #include "engine/display/Ref.h"
 #include "engine/motion/Task.h"
@@ -42,14 +43,17 @@ private:
         double to;
     };
 
+    std::span<Track> tracks() { return std::span(tracks_).first(trackCount_); }
     void readTracks();
     void begin() override;
     void apply(double progress) override;
     void complete() override;
 
+    // What each frame reads comes first, so that it shares the fewest cache lines; the tween is read at the ends.
     Ref<> target_;
+    int trackCount_ = 0;
+    std::array<Track, 8> tracks_{};  ///< At most one for each property that a tween can take.
     Tween tween_;
-    std::vector<Track> tracks_;
 };
 
 class AnimationJob final : public EasedJob {
