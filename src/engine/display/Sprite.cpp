@@ -1,10 +1,9 @@
 #include "engine/display/Sprite.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
-#include "engine/Engine.h"
-#include "engine/motion/Clock.h"
 #include "engine/render/Painter.h"
 
 namespace plimble {
@@ -23,16 +22,32 @@ std::vector<SpriteSequence> spelledOut(std::vector<SpriteSequence> sequences, in
 
 }  // namespace
 
+/// Moves a sprite on once a frame. It is lighter than a timer, which shows in a frame of many sprites.
+class Sprite::Ticker final : public Job {
+public:
+    explicit Ticker(Sprite& sprite) : Job(Kind::Timer), sprite_(sprite) {}
+    void advance(Millis step) override { sprite_.advance(step); }
+
+private:
+    Sprite& sprite_;
+};
+
 Sprite::Sprite(Group& parent, ImageSheet sheet, std::vector<SpriteSequence> sequences)
     : Image(parent, sheet.frame(1), sheet.frame(1).sourceSize),
       sheet_(std::move(sheet)),
       sequences_(spelledOut(std::move(sequences), sheet_.count())) {
+    choose(0);
     goTo(0);
+}
+
+void Sprite::choose(std::size_t sequence) {
+    sequence_ = sequence;
+    stepTime_ = current().time > 0ms ? *current().time / frameCount() : 0ms;
 }
 
 void Sprite::setSequence(std::string_view name) {
     const auto found = std::ranges::find(sequences_, name, &SpriteSequence::name);
-    if (found != sequences_.end()) sequence_ = found - sequences_.begin();
+    if (found != sequences_.end()) choose(found - sequences_.begin());
     pause();
     begun_ = false;
     setFrame(1);
@@ -41,7 +56,7 @@ void Sprite::setSequence(std::string_view name) {
 void Sprite::play() {
     if (playing()) return;
     if (ended_) setSequence(sequenceName());
-    ticker_ = eachFrame([this] { advance(); });
+    ticker_ = start(std::make_shared<Ticker>(*this));
 }
 
 void Sprite::play(std::string_view sequence) {
@@ -75,16 +90,18 @@ SpriteEvent Sprite::eventAt(int step) const {
     return current().backAndForth && inLoop == frameCount() - 1 ? SpriteEvent::Bounce : SpriteEvent::Next;
 }
 
-void Sprite::advance() {
+void Sprite::advance(Millis frameTime) {
     constexpr double kMostStepsAtOnce = 16;
     constexpr double kRoundingSlack = 1e-9;
-    const Millis frameTime = engine().clock().frameTime();
-    const Millis stepTime = current().time > 0ms ? *current().time / frameCount() : frameTime;
+    const Millis stepTime = stepTime_ > 0ms ? stepTime_ : frameTime;
     progress_ += std::clamp(timeScale_ * frameTime / stepTime, 0.0, kMostStepsAtOnce);
 
     // A listener may pause it, remove it or give it another sequence.
-    if (!std::exchange(begun_, true)) played.emit(SpriteEvent::Began);
-    while (playing() && progress_ + kRoundingSlack >= 1) {
+    if (!std::exchange(begun_, true)) {
+        played.emit(SpriteEvent::Began);
+        if (!playing()) return;
+    }
+    while (progress_ + kRoundingSlack >= 1) {
         progress_ -= 1;
         if (step_ == lastStep()) {
             pause();
@@ -93,6 +110,7 @@ void Sprite::advance() {
         }
         goTo(step_ + 1);
         played.emit(eventAt(step_));
+        if (!playing()) return;
     }
 }
 

@@ -56,23 +56,29 @@ protected:
     void onRemove() override;
 
 private:
+    class Ticker;
+
     const SpriteSequence& current() const { return sequences_[sequence_]; }
+    void choose(std::size_t sequence);
     int stepsPerLoop() const;
     std::optional<int> lastStep() const;
     int positionAt(int step) const;
     SpriteEvent eventAt(int step) const;
-    void advance();
+    void advance(Millis frameTime);
     void goTo(int step);
+
+    // What every frame reads, together.
+    double progress_ = 0;  ///< Towards the next step, from 0 to 1.
+    double timeScale_ = 1;
+    Millis stepTime_{};  ///< Of the present sequence; 0 for one step to each frame of the app.
+    bool begun_ = false;
+    bool ended_ = false;
+    Task ticker_;
 
     ImageSheet sheet_;
     std::vector<SpriteSequence> sequences_{{.frames = {1}}};
     std::size_t sequence_ = 0;
-    int step_ = 0;         ///< Frames moved on since the sequence began.
-    double progress_ = 0;  ///< Towards the next step, from 0 to 1.
-    double timeScale_ = 1;
-    bool begun_ = false;
-    bool ended_ = false;
-    Task ticker_;
+    int step_ = 0;  ///< Frames moved on since the sequence began.
 };
 
 }  // namespace plimble
