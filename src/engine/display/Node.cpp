@@ -26,7 +26,7 @@ Node::Node() = default;
 Node::Node(Engine& engine) : Owner(engine) {}
 
 // The extra reference is the maker's: `Group::add` gives it up once the object is whole.
-Node::Node(Group& parent, Size size) : Owner(parent.engine()), references_(1), size_(size) { parent.insert(this); }
+Node::Node(Group& parent, Size size) : Owner(parent.engine()), size_(size), references_(1) { parent.insert(this); }
 
 Node::~Node() {
     // Only an object whose constructor threw still has a parent here.

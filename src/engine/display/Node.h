@@ -181,8 +181,7 @@ private:
 
     virtual void die();
 
-    int references_ = 0;
-    Group* parent_ = nullptr;
+    // What moving and drawing read comes first, and together.
     Vec2 position_;
     Vec2 scale_{1, 1};
     double rotation_ = 0;
@@ -191,10 +190,13 @@ private:
     double alpha_ = 1;
     Color color_;
     Blend blend_ = Blend::Normal;
-    std::unique_ptr<Filter> filter_;
-    std::unique_ptr<Mask> mask_;
     bool visible_ = true;
     bool hitWhenHidden_ = false;
+    std::unique_ptr<Filter> filter_;
+    std::unique_ptr<Mask> mask_;
+
+    int references_ = 0;
+    Group* parent_ = nullptr;
     std::string id_;
     // Shared, so that a listener survives replacing itself.
     std::shared_ptr<TouchListener> touchListener_;

@@ -34,7 +34,7 @@ private:
 
 }  // namespace
 
-Owner::Owner(Owner& parent) : engine_(parent.engine_), whole_(&parent), closed_(parent.closed_) {
+Owner::Owner(Owner& parent) : engine_(parent.engine_), closed_(parent.closed_), whole_(&parent) {
     parent.parts_.push_back(this);
 }
 

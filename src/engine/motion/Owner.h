@@ -68,12 +68,13 @@ private:
     template <class Visit>
     void forEachTask(const Visit& visit) const;
 
+    // Every change to a display object reads the first two.
     Engine* engine_ = nullptr;
+    bool closed_ = false;
     Owner* whole_ = nullptr;
     std::vector<Owner*> parts_;
     std::vector<Task> tasks_;
     std::shared_ptr<void> token_;
-    bool closed_ = false;
 };
 
 }  // namespace plimble

@@ -15,10 +15,10 @@ enum class Wrap {
 /// A picture as the paint of an image or a shape. At first it is stretched over the object's bounds.
 struct Fill {
     ImageFrame frame;
-    ImageFrame softLight;  ///< A second paint over the first: mid-grey changes nothing, lighter lights, darker shades.
     Wrap wrap = Wrap::Clamp;
-    Vec2 scale{1, 1};  ///< Of the picture about the object's centre: at 0.25 it repeats four times.
-    Vec2 offset;       ///< In fractions of the picture.
+    Vec2 scale{1, 1};      ///< Of the picture about the object's centre: at 0.25 it repeats four times.
+    Vec2 offset;           ///< In fractions of the picture.
+    ImageFrame softLight;  ///< A second paint over the first: mid-grey changes nothing, lighter lights, darker shades.
 
     bool operator==(const Fill&) const = default;
 };
