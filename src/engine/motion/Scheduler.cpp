@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/FetchEarly.h"
 
 namespace plimble {
 
 void Scheduler::advance(Millis step) {
+    constexpr std::size_t kAhead = 4;
+    constexpr std::size_t kBytes = 256;  // A tween's timing and tracks.
     const std::size_t count = jobs_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) fetchEarly(jobs_[i + kAhead].get(), kBytes);
         Job& job = *jobs_[i];
         if (job.running()) engine_.dispatch([&job, step] { job.advance(step); });
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "engine/FetchEarly.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
 #include "engine/render/DrawList.h"
@@ -98,7 +99,12 @@ void Painter::group(const Group& group) {
 void Painter::children(const Group& group) const {
     Painter own = *this;
     group.draw(own);
-    for (const Ref<>& child : group.children()) {
+    constexpr std::size_t kAhead = 2;
+    constexpr std::size_t kBytes = 512;  // What drawing reads of a plain image.
+    const auto& all = group.children();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i + kAhead < all.size()) fetchEarly(all[i + kAhead].get(), kBytes);
+        const Ref<>& child = all[i];
         if (cuts(child)) {
             keepOnly([&](const Painter& shape) { shape.node(*child); });
         } else {
