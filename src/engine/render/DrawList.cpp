@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Texture.h"
 
@@ -32,7 +33,15 @@ Batch& DrawList::batchFor(Material material, const Bounds& extent) {
         if (std::ranges::any_of(batch->extents, [&](const Bounds& taken) { return taken.overlaps(extent); })) break;
     }
     // As early as it can go, which leaves later triangles the most batches to join.
-    return *batches_.insert(batch.base(), Batch{std::move(material), {extent}});
+    Batch& made = *batches_.insert(batch.base(), Batch{std::move(material), {extent}});
+    made.vertices.reserve(std::exchange(expected_, 0));
+    return made;
+}
+
+std::size_t DrawList::largestBatch() const {
+    std::size_t largest = 0;
+    for (const Batch& batch : batches_) largest = std::max(largest, batch.vertices.size());
+    return largest;
 }
 
 void DrawList::forget() {

@@ -66,6 +66,10 @@ public:
     Batch& batchFor(Material material, const Bounds& extent);
     /// Forgets all so far, as what comes next hides it.
     void forget();
+    /// Sets room aside in the first batch for this many vertices, so that a list much like an earlier one is written
+    /// without growing and copying. Most of a screen's triangles come from one sheet, and so share a batch.
+    void expect(std::size_t vertices) { expected_ = vertices; }
+    std::size_t largestBatch() const;
 
     Size target() const { return target_; }
     Bounds bounds() const { return Bounds::at({}, target_); }
@@ -77,6 +81,7 @@ private:
     Size target_;
     std::optional<Color> background_;
     std::vector<Batch> batches_;
+    std::size_t expected_ = 0;
 };
 
 }  // namespace plimble

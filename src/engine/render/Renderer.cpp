@@ -69,8 +69,10 @@ Gpu& Renderer::gpu() {
 DrawList Renderer::recordStage() {
     const auto start = std::chrono::steady_clock::now();
     DrawList list(engine_.screen().pixels, background_);
+    list.expect(largestBatch_);
     Painter(engine_.textures(), list, Transform::mapping(engine_.screen().visible(), list.bounds()))
         .node(*engine_.stage());
+    largestBatch_ = list.largestBatch();
     stats_.drawTime = std::chrono::steady_clock::now() - start;
     stats_.textureBytes = engine_.textures().bytes();
     return list;

@@ -54,6 +54,7 @@ private:
     Engine& engine_;
     Color background_ = kBlack;
     RenderStats stats_;
+    std::size_t largestBatch_ = 0;  ///< Of the stage as it was last drawn.
     std::unique_ptr<Gpu> gpu_;
 };
 
