@@ -1,6 +1,7 @@
 #include "engine/display/Sprite.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <numeric>
 
@@ -25,7 +26,10 @@ std::vector<SpriteSequence> spelledOut(std::vector<SpriteSequence> sequences, in
 /// Moves a sprite on once a frame. It is lighter than a timer, which shows in a frame of many sprites.
 class Sprite::Ticker final : public Job {
 public:
-    explicit Ticker(Sprite& sprite) : Job(Kind::Timer), sprite_(sprite) {}
+    explicit Ticker(Sprite& sprite) : Job(Kind::Timer), sprite_(sprite) {
+        constexpr std::size_t kTimingBytes = 3 * sizeof(double) + 2 * sizeof(bool);  // From `progress_` to `ended_`.
+        setSubject(&sprite.progress_, kTimingBytes);
+    }
     void advance(Millis step) override { sprite_.advance(step); }
 
 private:

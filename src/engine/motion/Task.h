@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/motion/Time.h"
@@ -26,12 +28,18 @@ public:
     bool ended() const { return ended_; }
     void setPaused(bool paused) { paused_ = paused; }
     void end() { ended_ = true; }
+    /// What advancing reads most, outside the job itself, for the scheduler to fetch early.
+    std::span<const std::byte> subject() const { return subject_; }
+
+protected:
+    void setSubject(const void* start, std::size_t bytes) { subject_ = {static_cast<const std::byte*>(start), bytes}; }
 
 private:
     Kind kind_;
-    std::string_view tag_;
     bool paused_ = false;
     bool ended_ = false;
+    std::string_view tag_;
+    std::span<const std::byte> subject_;
 };
 
 /// A handle to a job. Every operation is safe on an empty or finished one, and from inside any callback. Dropping the
