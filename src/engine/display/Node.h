@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/display/Color.h"
@@ -49,6 +51,8 @@ struct Description {
 ///
 /// Removing it detaches it, drops its listeners, body, timers and tweens, and marks it dead: whatever is done to it
 /// afterwards does nothing. Its memory stays until the current event is over and the last handle has gone.
+///
+/// It starts on a cache line, so that what a frame reads of it lies on the fewest.
 class Node : public Owner {
 public:
     /// A listener returns true to consume the event, false to pass it on to the parents and to what lies below.
@@ -152,6 +156,10 @@ public:
     virtual const Group* asGroup() const { return nullptr; }
     /// From local coordinates to the parent's.
     Transform transform() const;
+    /// The memory that moving, scaling or turning it changes, for a loop over many objects to fetch early.
+    std::span<const std::byte> placement() const {
+        return {reinterpret_cast<const std::byte*>(this), reinterpret_cast<const std::byte*>(&rotation_ + 1)};
+    }
     Transform screenTransform() const;
 
 protected:
@@ -181,7 +189,7 @@ private:
 
     virtual void die();
 
-    // What moving and drawing read comes first, and together.
+    // What moving and drawing read comes first, and together: moving reads no further than the turn.
     Vec2 position_;
     Vec2 scale_{1, 1};
     double rotation_ = 0;

@@ -30,9 +30,8 @@ TweenJob::TweenJob(Ref<> target, Tween tween)
     : EasedJob(tween.time, tween.delay, tween.ease, tween.iterations, tween.tag),
       target_(std::move(target)),
       tween_(std::move(tween)) {
-    // Its place, scale and turn, and whether it is alive.
-    constexpr std::size_t kNodeBytes = 192;
-    setSubject(target_.get(), kNodeBytes);
+    const std::span<const std::byte> placement = target_->placement();
+    setSubject(placement.data(), placement.size());
     if (!tween_.from) return;
     readTracks();
     for (Track& track : tracks()) std::swap(track.from, track.to);
