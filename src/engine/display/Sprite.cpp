@@ -132,7 +132,9 @@ void Sprite::goTo(int step) {
 void Sprite::draw(Painter& painter) const {
     const ImageFrame& shown = imageFrame();
     if (!shown) return;
-    const Transform fromSource = Transform::mapping(Bounds::at({}, shown.sourceSize), localBounds());
+    const Bounds box = localBounds();
+    if (shown.size == shown.sourceSize) return painter.rectangle(box, color(), fill());
+    const Transform fromSource = Transform::mapping(Bounds::at({}, shown.sourceSize), box);
     painter.rectangle(fromSource(Bounds::at(shown.trim, shown.size)), color(), fill());
 }
 

@@ -7,8 +7,6 @@ namespace {
 
 constexpr double kFull = 255;
 
-std::uint8_t toByte(double level) { return static_cast<std::uint8_t>(std::clamp(level, 0.0, 1.0) * kFull + 0.5); }
-
 /// Of the pixels from `left` and `top` up to, but not including, `right` and `bottom`.
 Pixel meanOf(const Bitmap& bitmap, int left, int top, int right, int bottom) {
     std::uint64_t b = 0, g = 0, r = 0, a = 0;
@@ -53,10 +51,6 @@ Pixel between(Pixel first, Pixel second, int share) {
 }
 
 }  // namespace
-
-Pixel Pixel::of(Color color) {
-    return {toByte(color.b * color.a), toByte(color.g * color.a), toByte(color.r * color.a), toByte(color.a)};
-}
 
 Color Pixel::color() const {
     if (a == 0) return kTransparent;

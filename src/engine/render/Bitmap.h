@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,7 +20,16 @@ struct Pixel {
     std::uint8_t r = 0;
     std::uint8_t a = 0;
 
-    static Pixel of(Color color);
+    /// Premultiplied.
+    static constexpr Pixel of(Color color) {
+        const auto byte = [](double level) {
+            constexpr double kFull = 255;
+            // Never negative once clamped, so adding a half rounds.
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+            return static_cast<std::uint8_t>(std::clamp(level, 0.0, 1.0) * kFull + 0.5);
+        };
+        return {byte(color.b * color.a), byte(color.g * color.a), byte(color.r * color.a), byte(color.a)};
+    }
     Color color() const;
     bool operator==(const Pixel&) const = default;
 };

@@ -21,7 +21,7 @@ bool Material::opaque() const {
     return blend == Blend::Normal && !(effects && effects->mask.frame) && (!texture || texture->opaque());
 }
 
-Batch& DrawList::batchFor(Material material, const Bounds& extent) {
+Batch& DrawList::batchFor(const Material& material, const Bounds& extent) {
     constexpr std::ptrdiff_t kLookBack = 48;
     const auto oldest = batches_.rbegin() + std::min(kLookBack, std::ssize(batches_));
     auto batch = batches_.rbegin();
@@ -33,15 +33,17 @@ Batch& DrawList::batchFor(Material material, const Bounds& extent) {
         if (std::ranges::any_of(batch->extents, [&](const Bounds& taken) { return taken.overlaps(extent); })) break;
     }
     // As early as it can go, which leaves later triangles the most batches to join.
-    Batch& made = *batches_.insert(batch.base(), Batch{std::move(material), {extent}});
-    made.vertices.reserve(std::exchange(expected_, 0));
+    Batch& made = *batches_.insert(batch.base(), Batch{.material = material, .extents = {extent}});
+    if (material.texture) made.texture = material.texture->shared_from_this();
+    made.vertices = std::exchange(spare_, {});
+    made.vertices.clear();
     return made;
 }
 
-std::size_t DrawList::largestBatch() const {
-    std::size_t largest = 0;
-    for (const Batch& batch : batches_) largest = std::max(largest, batch.vertices.size());
-    return largest;
+std::vector<Batch::Vertex> DrawList::takeVertices() {
+    const auto largest =
+        std::ranges::max_element(batches_, {}, [](const Batch& batch) { return batch.vertices.capacity(); });
+    return largest == batches_.end() ? std::vector<Batch::Vertex>{} : std::move(largest->vertices);
 }
 
 void DrawList::forget() {

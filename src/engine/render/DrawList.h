@@ -27,9 +27,10 @@ struct Effects {
     Transform toSoftLight;  ///< From fractions of the texture to fractions of the second paint.
 };
 
-/// All that triangles must share to be drawn in one call.
+/// All that triangles must share to be drawn in one call. It is made for every quad and compared with the batches
+/// before it, so it holds the texture by a plain pointer: the batch that it starts keeps the texture alive.
 struct Material {
-    std::shared_ptr<Texture> texture;  ///< Null for plain colour.
+    Texture* texture = nullptr;  ///< Null for plain colour.
     std::shared_ptr<const Effects> effects;
     Blend blend = Blend::Normal;
     Wrap wrap = Wrap::Clamp;
@@ -49,7 +50,8 @@ struct Batch {
     };
 
     Material material;
-    std::vector<Bounds> extents;  ///< Together they hold all its triangles.
+    std::shared_ptr<Texture> texture;  ///< The material's, until it is drawn.
+    std::vector<Bounds> extents;       ///< Together they hold all its triangles.
     std::vector<Vertex> vertices;
     bool translucent = false;  ///< Some vertex is.
     bool minified = false;     ///< Somewhere the texture is shown so small that it needs its mipmaps.
@@ -62,14 +64,17 @@ public:
     DrawList(Size target, std::optional<Color> background) : target_(target), background_(background) {}
 
     /// The batch to which triangles within `extent` are to be added: an earlier one, if it is of the same material and
-    /// nothing since lies in the way. The reference holds until the next call.
-    Batch& batchFor(Material material, const Bounds& extent);
+    /// nothing since lies in the way. The material is copied only into a batch made for it. The reference holds until
+    /// the next call.
+    Batch& batchFor(const Material& material, const Bounds& extent);
     /// Forgets all so far, as what comes next hides it.
     void forget();
-    /// Sets room aside in the first batch for this many vertices, so that a list much like an earlier one is written
-    /// without growing and copying. Most of a screen's triangles come from one sheet, and so share a batch.
-    void expect(std::size_t vertices) { expected_ = vertices; }
-    std::size_t largestBatch() const;
+    /// Has the first batch write into this memory, emptied, so that a list much like an earlier one is written
+    /// without growing, copying or touching fresh pages. Most of a screen's triangles come from one sheet, and so share
+    /// a batch.
+    void reuse(std::vector<Batch::Vertex> vertices) { spare_ = std::move(vertices); }
+    /// The memory of the largest batch, for the next list to `reuse`. The list is left without its triangles.
+    std::vector<Batch::Vertex> takeVertices();
 
     Size target() const { return target_; }
     Bounds bounds() const { return Bounds::at({}, target_); }
@@ -81,7 +86,7 @@ private:
     Size target_;
     std::optional<Color> background_;
     std::vector<Batch> batches_;
-    std::size_t expected_ = 0;
+    std::vector<Batch::Vertex> spare_;
 };
 
 }  // namespace plimble

@@ -66,8 +66,8 @@ void clear(Color color) {
 /// All that a batch samples; some may be null.
 std::array<Texture*, 3> texturesOf(const Batch& batch) {
     const Material& material = batch.material;
-    if (!material.effects) return {material.texture.get()};
-    return {material.texture.get(), material.effects->mask.frame.texture.get(), material.effects->softLight.get()};
+    if (!material.effects) return {material.texture};
+    return {material.texture, material.effects->mask.frame.texture.get(), material.effects->softLight.get()};
 }
 
 }  // namespace
@@ -88,7 +88,12 @@ int Gpu::drawInWindow(const DrawList& list) { return draw(list, kWindow); }
 int Gpu::drawPending(Texture& target) {
     if (!target.handle_) giveFramebuffer(target);
     if (target.drawing().empty()) return 0;
-    const DrawList list = std::exchange(target.drawing(), DrawList(target.pixelSize(), std::nullopt));
+    return drawOn(target, std::exchange(target.drawing(), DrawList(target.pixelSize(), std::nullopt)));
+}
+
+int Gpu::drawOn(Texture& target, const DrawList& list) {
+    if (!target.handle_) giveFramebuffer(target);
+    if (list.empty()) return 0;
     target.hasMipmaps_ = false;
     return draw(list, framebuffers_.at(target.handle_).handle);
 }
@@ -140,8 +145,8 @@ void Gpu::draw(const Batch& batch, const Transform& toClipSpace) {
     const Material& material = batch.material;
     shaders_.use(batch, toClipSpace);
     if (material.effects) {
-        bind(Shaders::kMask, material.effects->mask.frame.texture, Wrap::Clamp, batch.minified);
-        bind(Shaders::kSoftLight, material.effects->softLight, Wrap::Clamp, batch.minified);
+        bind(Shaders::kMask, material.effects->mask.frame.texture.get(), Wrap::Clamp, batch.minified);
+        bind(Shaders::kSoftLight, material.effects->softLight.get(), Wrap::Clamp, batch.minified);
     }
     bind(Shaders::kPicture, material.texture, material.wrap, batch.minified);
 
@@ -231,7 +236,7 @@ void Gpu::giveFramebuffer(Texture& target) {
     framebuffers_[framebuffer.texture] = framebuffer;
 }
 
-void Gpu::bind(Shaders::Unit unit, const TextureRef& texture, Wrap wrap, bool minified) const {
+void Gpu::bind(Shaders::Unit unit, Texture* texture, Wrap wrap, bool minified) const {
     if (!texture) return;
     const bool mipmapped = minified && mipmapsAnySize_;
     glActiveTexture(GL_TEXTURE0 + unit);

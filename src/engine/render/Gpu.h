@@ -18,7 +18,10 @@ public:
 
     /// Each of these gives the number of draw calls that it took.
     int drawInWindow(const DrawList& list);
+    /// What waits in the texture's own list.
     int drawPending(Texture& target);
+    /// Over what the texture shows, or in place of it if the list has a background.
+    int drawOn(Texture& target, const DrawList& list);
     /// Of a texture that has been drawn on.
     Bitmap read(const Texture& target);
     /// For a frame that is neither shown nor read, which the driver would put off while holding on to its textures.
@@ -40,7 +43,7 @@ private:
     void upload(Texture& texture, bool withMipmaps);
     void setLevel(int level, Size size, const Pixel* pixels) const;
     void giveFramebuffer(Texture& target);
-    void bind(Shaders::Unit unit, const TextureRef& texture, Wrap wrap, bool minified) const;
+    void bind(Shaders::Unit unit, Texture* texture, Wrap wrap, bool minified) const;
 
     std::shared_ptr<TextureLedger> ledger_;
     Shaders shaders_;

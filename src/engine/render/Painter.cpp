@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
@@ -19,26 +20,39 @@ Batch::Vertex vertexAt(Vec2 pixel, Vec2 fraction, Pixel color) {
             static_cast<float>(fraction.y), color};
 }
 
-/// The texels to a pixel along the sides of a texture's `region` that is stretched over `where`.
-Vec2 texelsPerPixel(const Texture& texture, const Bounds& region, const Bounds& where, const Transform& toPixels) {
+/// One side of a texture's region as it is stretched over a side of an object: as long as this in texels and this on
+/// the screen. Kept apart, so that the two are compared without dividing.
+struct Side {
+    double texels;
+    double pixels;
+
+    bool minified() const { return texels > kMinifiedFrom * pixels; }
+    bool oneToOne() const { return std::abs(texels - pixels) <= kOneToOne * pixels; }
+};
+
+/// The sides, across and down, of a texture's `region` that is stretched over `where`.
+std::pair<Side, Side> sidesOf(const Texture& texture, const Bounds& region, const Bounds& where,
+                              const Transform& toPixels) {
     const auto [a, b, c, d, tx, ty] = toPixels;
-    return {std::abs(region.width() * texture.pixelSize().width / where.width()) / std::sqrt(a * a + b * b),
-            std::abs(region.height() * texture.pixelSize().height / where.height()) / std::sqrt(c * c + d * d)};
+    return {
+        {std::abs(region.width() * texture.pixelSize().width), std::abs(where.width()) * std::sqrt(a * a + b * b)},
+        {std::abs(region.height() * texture.pixelSize().height), std::abs(where.height()) * std::sqrt(c * c + d * d)}};
 }
 
 /// The part of a texture that a fill stretches over an object's bounds.
 Bounds regionOf(const Fill& fill) {
     const Bounds& whole = fill.frame.region;
+    if (fill.scale == Vec2{1, 1} && fill.offset == Vec2{}) return whole;
     const Vec2 shift{fill.offset.x * whole.width(), fill.offset.y * whole.height()};
     return Bounds::around(whole.center() + shift, {whole.width() / fill.scale.x, whole.height() / fill.scale.y});
 }
 
-/// Half a texel in from each edge, so that a magnified frame takes no colour from its neighbours on the sheet. An axis
+/// Half a texel in from each edge, so that a magnified frame takes no colour from its neighbours on the sheet. A side
 /// with one texel to a pixel is left alone, or a stretched frame would not line up with the plain ones beside it.
-Bounds withoutBorder(const Bounds& region, Size texture, Vec2 texelsPerPixel) {
-    const auto border = [](double texels) { return std::abs(texels - 1) > kOneToOne ? 1.0 : 0.0; };
-    return Bounds::around(region.center(), {region.width() - border(texelsPerPixel.x) / texture.width,
-                                            region.height() - border(texelsPerPixel.y) / texture.height});
+Bounds withoutBorder(const Bounds& region, Size texture, const std::pair<Side, Side>& sides) {
+    const auto border = [](const Side& side) { return side.oneToOne() ? 0.0 : 1.0; };
+    return Bounds::around(region.center(), {region.width() - border(sides.first) / texture.width,
+                                            region.height() - border(sides.second) / texture.height});
 }
 
 }  // namespace
@@ -74,10 +88,12 @@ void Painter::image(const ImageFrame& frame, const Bounds& where, Color tint) co
 }
 
 void Painter::rectangle(const Bounds& where, Color color, const Fill& fill) const {
-    if (color.a == 0 || where.width() == 0 || where.height() == 0 || !shows(where)) return;
+    if (color.a == 0 || where.width() == 0 || where.height() == 0) return;
+    const Bounds extent = toPixels_(where);
+    if (!extent.overlaps(clip_)) return;
     // Upright edges stay hard, so that tiles meet without a seam; a cut-out picture brings its own smooth edges.
     if (upright() || (fill.frame && !fill.frame.texture->opaque())) {
-        return quad(where, regionOf(fill), color, materialFor(fill));
+        return quad(where, extent, regionOf(fill), color, materialFor(fill));
     }
     const double pixel = 1 / pixelsPerUnit();
     Mesh smooth(pixel);
@@ -85,17 +101,17 @@ void Painter::rectangle(const Bounds& where, Color color, const Fill& fill) cons
     mesh(smooth, color, fill, where);
 }
 
-void Painter::quad(const Bounds& where, Bounds region, Color color, Material material) const {
-    const Bounds extent = toPixels_(where);
+void Painter::quad(const Bounds& where, const Bounds& extent, Bounds region, Color color,
+                   const Material& material) const {
     color.a *= alpha_;
     if (color.a >= 1 && fillsTarget(extent) && material.opaque()) list_->forget();
 
-    Batch& batch = list_->batchFor(std::move(material), extent);
+    Batch& batch = list_->batchFor(material, extent);
     batch.translucent |= color.a < 1;
     if (const auto& texture = batch.material.texture) {
-        const Vec2 texels = texelsPerPixel(*texture, region, where, toPixels_);
-        batch.minified |= std::max(texels.x, texels.y) > kMinifiedFrom;
-        if (batch.material.wrap == Wrap::Clamp) region = withoutBorder(region, texture->pixelSize(), texels);
+        const auto sides = sidesOf(*texture, region, where, toPixels_);
+        batch.minified |= sides.first.minified() || sides.second.minified();
+        if (batch.material.wrap == Wrap::Clamp) region = withoutBorder(region, texture->pixelSize(), sides);
     }
 
     const Pixel tint = Pixel::of(color);
@@ -114,8 +130,8 @@ void Painter::mesh(const Mesh& mesh, Color color, const Fill& fill, const Bounds
     Batch& batch = list_->batchFor(materialFor(fill), toPixels_(mesh.bounds()));
     batch.translucent = true;
     if (fill.frame) {
-        const Vec2 texels = texelsPerPixel(*fill.frame.texture, region, box, toPixels_);
-        batch.minified |= std::max(texels.x, texels.y) > kMinifiedFrom;
+        const auto sides = sidesOf(*fill.frame.texture, region, box, toPixels_);
+        batch.minified |= sides.first.minified() || sides.second.minified();
     }
     // Nearly every vertex lies wholly inside or at the outer edge of the rim.
     const auto tintAt = [&](double coverage) { return Pixel::of(color.withAlpha(color.a * alpha_ * coverage)); };
@@ -134,7 +150,7 @@ bool Painter::fillsTarget(const Bounds& pixels) const {
 }
 
 Material Painter::materialFor(const Fill& fill) const {
-    Material material{.texture = fill.frame.texture, .blend = blend_, .wrap = fill.wrap, .clip = clip_};
+    Material material{.texture = fill.frame.texture.get(), .blend = blend_, .wrap = fill.wrap, .clip = clip_};
     if (!filter_ && !mask_ && !fill.softLight) return material;
 
     Effects effects{.region = fill.frame.region, .regionSize = fill.frame.size};

@@ -57,7 +57,7 @@ private:
     void children(const Group& group) const;
     void keepOnly(const Drawing& shape) const;
     void layer(const Bounds& pixels, const Drawing& draw) const;
-    void quad(const Bounds& where, Bounds region, Color color, Material material) const;
+    void quad(const Bounds& where, const Bounds& extent, Bounds region, Color color, const Material& material) const;
     Material materialFor(const Fill& fill) const;
     bool fillsTarget(const Bounds& pixels) const;
     bool upright() const;

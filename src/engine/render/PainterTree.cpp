@@ -142,7 +142,7 @@ void Painter::layer(const Bounds& pixels, const Drawing& draw) const {
     outer.toPixels_ = {};
     outer.filter_ = nullptr;
     const Bounds used{0, 0, box.width() / room.width, box.height() / room.height};
-    outer.quad(box, used, kWhite, outer.materialFor({.frame = texture}));
+    outer.quad(box, box, used, kWhite, outer.materialFor({.frame = texture}));
 }
 
 }  // namespace plimble

@@ -32,8 +32,9 @@ void Renderer::drawFrame() {
         drawStageOffscreen();
         return gpu_->finish();
     }
-    const DrawList list = recordStage();
+    DrawList list = recordStage();
     stats_.drawCalls = gpu().drawInWindow(list);
+    vertices_ = list.takeVertices();
     engine_.window().present();
 }
 
@@ -69,10 +70,9 @@ Gpu& Renderer::gpu() {
 DrawList Renderer::recordStage() {
     const auto start = std::chrono::steady_clock::now();
     DrawList list(engine_.screen().pixels, background_);
-    list.expect(largestBatch_);
+    list.reuse(std::move(vertices_));
     Painter(engine_.textures(), list, Transform::mapping(engine_.screen().visible(), list.bounds()))
         .node(*engine_.stage());
-    largestBatch_ = list.largestBatch();
     stats_.drawTime = std::chrono::steady_clock::now() - start;
     stats_.textureBytes = engine_.textures().bytes();
     return list;
@@ -81,8 +81,8 @@ DrawList Renderer::recordStage() {
 std::shared_ptr<Texture> Renderer::drawStageOffscreen() {
     DrawList list = recordStage();
     TextureRef target = engine_.textures().blank(list.target());
-    target->drawing() = std::move(list);
-    stats_.drawCalls = gpu().drawPending(*target);
+    stats_.drawCalls = gpu().drawOn(*target, list);
+    vertices_ = list.takeVertices();
     return target;
 }
 

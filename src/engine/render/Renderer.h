@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/display/Ref.h"
 #include "engine/motion/Time.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
 
 namespace plimble {
 
@@ -54,7 +56,7 @@ private:
     Engine& engine_;
     Color background_ = kBlack;
     RenderStats stats_;
-    std::size_t largestBatch_ = 0;  ///< Of the stage as it was last drawn.
+    std::vector<Batch::Vertex> vertices_;  ///< The memory of the stage's largest batch, for the next frame.
     std::unique_ptr<Gpu> gpu_;
 };
 

@@ -20,7 +20,7 @@ struct TextureLedger {
 
 /// A picture that can be drawn. `Textures` makes it; all that show it share it, and it is freed with the last of them.
 /// Its pixels are read, and handed to the graphics driver, only when they are first needed.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(std::shared_ptr<TextureLedger> ledger, Size pixelSize, double density);
     ~Texture();
