@@ -28,7 +28,8 @@ class Sprite::Ticker final : public Job {
 public:
     explicit Ticker(Sprite& sprite) : Job(Kind::Timer), sprite_(sprite) {
         constexpr std::size_t kTimingBytes = 3 * sizeof(double) + 2 * sizeof(bool);  // From `progress_` to `ended_`.
-        setSubject(&sprite.progress_, kTimingBytes);
+        setOwnBytes(sizeof(Ticker));
+        setSubject({reinterpret_cast<const std::byte*>(&sprite.progress_), kTimingBytes});
     }
     void advance(Millis step) override { sprite_.advance(step); }
 

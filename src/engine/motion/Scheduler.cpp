@@ -8,21 +8,26 @@
 namespace plimble {
 
 void Scheduler::advance(Millis step) {
-    // A job's subject is found in the job, so the job is fetched first.
-    constexpr std::size_t kAhead = 4;
-    constexpr std::size_t kSubjectAhead = 2;
-    constexpr std::size_t kBytes = 256;  // A tween's timing and tracks.
+    // A job says in its first line how much more of it, and of what else, advancing reads; so that line comes first.
+    constexpr std::size_t kAhead = 16;
+    constexpr std::size_t kRestAhead = 8;
+    constexpr std::size_t kLine = 64;
     const std::size_t count = jobs_.size();
+    std::size_t ended = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) fetchEarly(jobs_[i + kAhead].get(), kBytes);
-        if (i + kSubjectAhead < count) {
-            const std::span<const std::byte> subject = jobs_[i + kSubjectAhead]->subject();
-            fetchEarly(subject.data(), subject.size());
+        if (i + kAhead < count) fetchEarly(jobs_[i + kAhead].get(), kLine);
+        if (i + kRestAhead < count) {
+            const Job& next = *jobs_[i + kRestAhead];
+            fetchEarly(reinterpret_cast<const std::byte*>(&next) + kLine,
+                       next.ownBytes() - std::min(next.ownBytes(), kLine));
+            fetchEarly(next.subject().data(), next.subject().size());
         }
         Job& job = *jobs_[i];
         if (job.running()) engine_.dispatch([&job, step] { job.advance(step); });
+        ended += job.ended() ? 1 : 0;
     }
-    dropEnded();
+    // One that another cancelled is seen by the next frame's pass, or by this sweep if any other has ended.
+    if (ended > 0) dropEnded();
 }
 
 void Scheduler::dropEnded() {

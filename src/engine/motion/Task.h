@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -28,18 +29,24 @@ public:
     bool ended() const { return ended_; }
     void setPaused(bool paused) { paused_ = paused; }
     void end() { ended_ = true; }
-    /// What advancing reads most, outside the job itself, for the scheduler to fetch early.
+    /// What advancing reads, for the scheduler to fetch early: so many bytes of the job, from its start, and the
+    /// memory of its subject. Both lie in the job's first cache line.
+    std::size_t ownBytes() const { return ownBytes_; }
     std::span<const std::byte> subject() const { return subject_; }
 
 protected:
-    void setSubject(const void* start, std::size_t bytes) { subject_ = {static_cast<const std::byte*>(start), bytes}; }
+    void setOwnBytes(std::size_t bytes) { ownBytes_ = static_cast<std::uint32_t>(bytes); }
+    void setSubject(std::span<const std::byte> subject) { subject_ = subject; }
 
 private:
+    static constexpr std::uint32_t kUsualBytes = 256;
+
     Kind kind_;
     bool paused_ = false;
     bool ended_ = false;
-    std::string_view tag_;
+    std::uint32_t ownBytes_ = kUsualBytes;
     std::span<const std::byte> subject_;
+    std::string_view tag_;
 };
 
 /// A handle to a job. Every operation is safe on an empty or finished one, and from inside any callback. Dropping the

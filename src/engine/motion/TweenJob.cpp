@@ -30,30 +30,32 @@ TweenJob::TweenJob(Ref<> target, Tween tween)
     : EasedJob(tween.time, tween.delay, tween.ease, tween.iterations, tween.tag),
       target_(std::move(target)),
       tween_(std::move(tween)) {
-    const std::span<const std::byte> placement = target_->placement();
-    setSubject(placement.data(), placement.size());
+    setSubject(target_->placement());
     if (!tween_.from) return;
     readTracks();
     for (Track& track : tracks()) std::swap(track.from, track.to);
     apply(0);
 }
 
+void TweenJob::addTrack(Property property, double now, std::optional<double> to, std::optional<double> by) {
+    if (!to && !by) return;
+    tracks_.at(trackCount_++) = {now, to.value_or(now) + by.value_or(0), property};
+    setOwnBytes(reinterpret_cast<const std::byte*>(tracks().data() + trackCount_) -
+                reinterpret_cast<const std::byte*>(static_cast<const Job*>(this)));
+}
+
 void TweenJob::readTracks() {
-    const auto track = [this](void (Node::*set)(double), double now, std::optional<double> to,
-                              std::optional<double> by = {}) {
-        if (to || by) tracks_.at(trackCount_++) = {set, now, to.value_or(now) + by.value_or(0)};
-    };
     const Node& node = *target_;
     const Tween& goal = tween_;
-    track(&Node::setX, node.x(), goal.position ? goal.position->x : goal.x, goal.dx);
-    track(&Node::setY, node.y(), goal.position ? goal.position->y : goal.y, goal.dy);
-    track(&Node::setXScale, node.xScale(), goal.xScale ? goal.xScale : goal.scale);
-    track(&Node::setYScale, node.yScale(), goal.yScale ? goal.yScale : goal.scale);
-    track(&Node::setRotation, node.rotation(), goal.rotation, goal.dRotation);
-    track(&Node::setAlpha, node.alpha(), goal.alpha);
+    addTrack(Property::X, node.x(), goal.position ? goal.position->x : goal.x, goal.dx);
+    addTrack(Property::Y, node.y(), goal.position ? goal.position->y : goal.y, goal.dy);
+    addTrack(Property::XScale, node.xScale(), goal.xScale ? goal.xScale : goal.scale);
+    addTrack(Property::YScale, node.yScale(), goal.yScale ? goal.yScale : goal.scale);
+    addTrack(Property::Rotation, node.rotation(), goal.rotation, goal.dRotation);
+    addTrack(Property::Alpha, node.alpha(), goal.alpha);
     // A group has to be measured, so its size is read only when it is wanted.
-    if (goal.width) track(&Node::setWidth, node.width(), goal.width);
-    if (goal.height) track(&Node::setHeight, node.height(), goal.height);
+    if (goal.width) addTrack(Property::Width, node.width(), goal.width);
+    if (goal.height) addTrack(Property::Height, node.height(), goal.height);
 }
 
 void TweenJob::begin() {
@@ -62,8 +64,20 @@ void TweenJob::begin() {
 }
 
 void TweenJob::apply(double progress) {
-    Node* const node = target_.get();
-    for (const Track& track : tracks()) (node->*track.set)(std::lerp(track.from, track.to, progress));
+    Node& node = *target_;
+    for (const Track& track : tracks()) {
+        const double value = std::lerp(track.from, track.to, progress);
+        switch (track.property) {
+            case Property::X: node.setX(value); break;
+            case Property::Y: node.setY(value); break;
+            case Property::XScale: node.setXScale(value); break;
+            case Property::YScale: node.setYScale(value); break;
+            case Property::Rotation: node.setRotation(value); break;
+            case Property::Alpha: node.setAlpha(value); break;
+            case Property::Width: node.setWidth(value); break;
+            case Property::Height: node.setHeight(value); break;
+        }
+    }
 }
 
 void TweenJob::complete() {

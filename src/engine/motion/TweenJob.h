@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/display/Ref.h"
@@ -37,14 +39,17 @@ public:
     TweenJob(Ref<> target, Tween tween);
 
 private:
+    /// The properties that a tween can move, in the order in which they are set.
+    enum class Property : std::uint8_t { X, Y, XScale, YScale, Rotation, Alpha, Width, Height };
     struct Track {
-        void (Node::*set)(double);
         double from;
         double to;
+        Property property;
     };
 
     std::span<Track> tracks() { return std::span(tracks_).first(trackCount_); }
     void readTracks();
+    void addTrack(Property property, double now, std::optional<double> to, std::optional<double> by = {});
     void begin() override;
     void apply(double progress) override;
     void complete() override;
@@ -52,7 +57,7 @@ private:
     // What each frame reads comes first, so that it shares the fewest cache lines; the tween is read at the ends.
     Ref<> target_;
     int trackCount_ = 0;
-    std::array<Track, 8> tracks_{};  ///< At most one for each property that a tween can take.
+    std::array<Track, 8> tracks_{};  ///< At most one for each property.
     Tween tween_;
 };
 
