@@ -21,6 +21,7 @@ void Group::insert(const Ref<>& child, std::optional<std::size_t> index) {
     moving->parent_ = this;
     const std::size_t position = std::min(index.value_or(children_.size()), children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(position), moving);
+    recount(false, moving->cuts());
     invalidate();
 }
 
@@ -41,6 +42,7 @@ void Group::die() {
 
 void Group::takeOut(Node& child) {
     child.parent_ = nullptr;
+    recount(child.cuts(), false);
     // From the back, where new objects are made and whence most are moved on.
     const auto found =
         std::find_if(children_.rbegin(), children_.rend(), [&](auto& each) { return each.get() == &child; });

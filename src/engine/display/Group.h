@@ -32,6 +32,8 @@ public:
     /// Loop over a copy when the loop inserts or removes.
     const std::vector<Ref<>>& children() const { return children_; }
     std::optional<std::size_t> indexOf(const Ref<>& child) const;
+    /// Whether some child `cuts`, which is known without looking at each.
+    bool hasCutter() const { return cutters_ > 0; }
 
     /// A group is as large as its children, so this scales it.
     void setSize(Size size) override;
@@ -48,8 +50,10 @@ private:
     void takeOut(Node& child);
     bool isWithin(const Node& other) const;
     std::optional<Bounds> childBounds() const;
+    void recount(bool cut, bool cutsNow) { cutters_ += static_cast<int>(cutsNow) - static_cast<int>(cut); }
 
     std::vector<Ref<>> children_;
+    int cutters_ = 0;  ///< Of the children that cut.
 };
 
 /// A group of a fixed size that shows, and takes input, only inside it. Its origin is its centre.

@@ -72,6 +72,18 @@ void Node::setPose(const Pose& pose) {
 
 void Node::setAlpha(double alpha) { change(alpha_, std::clamp(alpha, 0.0, 1.0)); }
 
+void Node::setVisible(bool visible) {
+    const bool cut = cuts();
+    change(visible_, visible);
+    if (parent_) parent_->recount(cut, cuts());
+}
+
+void Node::setBlend(Blend blend) {
+    const bool cut = cuts();
+    change(blend_, blend);
+    if (parent_) parent_->recount(cut, cuts());
+}
+
 void Node::setFilter(const Filter& filter) {
     if (!alive()) return;
     filter_ = filter.kind == Filter::Kind::None ? nullptr : std::make_unique<Filter>(filter);

@@ -112,12 +112,14 @@ public:
     double alpha() const { return alpha_; }
     void setAlpha(double alpha);
     bool visible() const { return visible_; }
-    void setVisible(bool visible) { change(visible_, visible); }
+    void setVisible(bool visible);
     /// The fill of a shape, line or text; the tint of an image. It does not pass to a group's children.
     Color color() const { return color_; }
     void setColor(Color color) { change(color_, color); }
     Blend blend() const { return blend_; }
-    void setBlend(Blend blend) { change(blend_, blend); }
+    void setBlend(Blend blend);
+    /// Shown, and cutting away what lies below it within its parent: its blend is `DestinationIn`.
+    bool cuts() const { return blend_ == Blend::DestinationIn && visible_; }
     /// A group's blend and filter pass to those of its children that have none. `{}` takes a filter or a mask away.
     void setFilter(const Filter& filter);
     const Filter* filter() const { return filter_.get(); }

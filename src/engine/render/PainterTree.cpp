@@ -25,16 +25,14 @@ Bounds rounded(const Bounds& b) {
     return {std::round(b.left), std::round(b.top), std::round(b.right), std::round(b.bottom)};
 }
 
-bool cuts(const Ref<>& child) { return child->blend() == Blend::DestinationIn && child->visible(); }
-
 /// Whether a mask can be applied to it directly, in place of its group.
-bool takesMask(const Ref<>& child) { return !child->asGroup() && !child->mask() && !cuts(child); }
+bool takesMask(const Ref<>& child) { return !child->asGroup() && !child->mask() && !child->cuts(); }
 
 /// The plain image that cuts the only other child of a group. It serves as a mask, which is far cheaper than two
 /// layers.
 const Image* soleCutter(const Group& group) {
     const auto& children = group.children();
-    if (children.size() != 2 || !takesMask(children[0]) || !cuts(children[1])) return nullptr;
+    if (children.size() != 2 || !takesMask(children[0]) || !children[1]->cuts()) return nullptr;
     const Node& last = *children[1];
     if (typeid(last) != typeid(Image) || last.mask() || last.alpha() * last.color().a < 1) return nullptr;
     const auto& image = static_cast<const Image&>(last);
@@ -86,7 +84,7 @@ void Painter::group(const Group& group) {
         return;
     }
 
-    const bool cut = std::ranges::any_of(group.children(), cuts);
+    const bool cut = group.hasCutter();
     const bool maskedAsOne = mask_ && !(group.children().size() == 1 && takesMask(group.children().front()));
     if (!maskedAsOne && !turnedWindow && !cut) return children(group);
 
@@ -105,7 +103,7 @@ void Painter::children(const Group& group) const {
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i + kAhead < all.size()) fetchEarly(all[i + kAhead].get(), kBytes);
         const Ref<>& child = all[i];
-        if (cuts(child)) {
+        if (child->cuts()) {
             keepOnly([&](const Painter& shape) { shape.node(*child); });
         } else {
             node(*child);

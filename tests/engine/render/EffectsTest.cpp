@@ -36,6 +36,25 @@ TEST_F(Effects, DestinationInCutsOnlyTheEarlierChildrenOfItsOwnGroup) {
     EXPECT_THAT(shot.at(290, 290), Is(kGreen));
 }
 
+TEST_F(Effects, ACutterCutsOnlyWhileItIsShownInTheGroupWithThatBlend) {
+    stage->add<Rect>(Bounds{0, 0, 400, 400}, kBlue);
+    const auto tile = stage->add().at(200, 200);
+    tile->add<Rect>(Size{200, 200}, kRed);
+    const auto cutter = tile->add<Circle>(50).with({.visible = false});
+    cutter->setBlend(Blend::DestinationIn);
+    const auto beside = [&] { return screen().at(110, 200); };
+
+    EXPECT_THAT(beside(), Is(kRed));
+    cutter->setVisible(true);
+    EXPECT_THAT(beside(), Is(kBlue));
+    cutter->setBlend(Blend::Normal);
+    EXPECT_THAT(beside(), Is(kRed));
+    cutter->setBlend(Blend::DestinationIn);
+    EXPECT_THAT(beside(), Is(kBlue));
+    cutter->remove();
+    EXPECT_THAT(beside(), Is(kRed));
+}
+
 TEST_F(Effects, AnImageCutsATileByItsAlphaInOneDrawCall) {
     const auto sheet = ImageSheet::uniform(striped(200, 100, {kWhite, kWhite, kTransparent, kBlack}), {100, 100}, 2);
     const auto tile = stage->add().at(200, 200);
