@@ -10,12 +10,6 @@ namespace plimble {
 Image::Image(Group& parent, ImageFrame frame, std::optional<Size> size)
     : Node(parent, size.value_or(frame.size)), fill_{std::move(frame)} {}
 
-void Image::setImageFrame(ImageFrame frame) {
-    Fill fill = fill_;
-    fill.frame = std::move(frame);
-    setFill(std::move(fill));
-}
-
 void Image::setSoftLight(ImageFrame relief) {
     Fill fill = fill_;
     fill.softLight = std::move(relief);

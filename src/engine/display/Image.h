@@ -16,7 +16,7 @@ public:
 
     const ImageFrame& imageFrame() const { return fill_.frame; }
     /// Shows another picture at the present size.
-    void setImageFrame(ImageFrame frame);
+    void setImageFrame(const ImageFrame& frame) { change(fill_.frame, frame); }
     /// Lays a second paint over the picture; see `Fill`.
     void setSoftLight(ImageFrame relief);
     const Fill& fill() const { return fill_; }

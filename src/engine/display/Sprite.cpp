@@ -122,7 +122,7 @@ void Sprite::advance(Millis frameTime) {
 void Sprite::goTo(int step) {
     step_ = step;
     const Size before = imageFrame().sourceSize;
-    setImageFrame(sheet_.frame(current().frames[positionAt(step)]));
+    setImageFrame(sheet_.at(current().frames[positionAt(step)]));
 
     // Whatever stretch it was given carries over to a frame of another size.
     const Size after = imageFrame().sourceSize;

@@ -44,8 +44,9 @@ ImageSheet ImageSheet::uniform(const std::shared_ptr<Texture>& texture, Size fra
     return {texture, frames, contentSize};
 }
 
-ImageFrame ImageSheet::frame(int number) const {
-    return count() == 0 ? ImageFrame{} : (*frames_)[std::clamp(number, 1, count()) - 1];
+const ImageFrame& ImageSheet::at(int number) const {
+    static const ImageFrame kNone;
+    return count() == 0 ? kNone : (*frames_)[std::clamp(number, 1, count()) - 1];
 }
 
 }  // namespace plimble

@@ -51,7 +51,9 @@ public:
     explicit operator bool() const { return count() > 0; }
     int count() const { return frames_ ? static_cast<int>(frames_->size()) : 0; }
     /// A number out of range gives the nearest frame.
-    ImageFrame frame(int number) const;
+    ImageFrame frame(int number) const { return at(number); }
+    /// The same without a copy, for as long as this sheet, or a copy of it, is kept.
+    const ImageFrame& at(int number) const;
 
 private:
     std::shared_ptr<const std::vector<ImageFrame>> frames_;
