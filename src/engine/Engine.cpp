@@ -81,20 +81,17 @@ void Engine::resize(Size pixels) {
     dispatch([this] { resized.emit(); });
 }
 
-void Engine::dispatch(const Callback& handler) {
-    ++dispatchDepth_;
-    runCatching(handler);
-    if (dispatchDepth_ == 1) settle();
-    --dispatchDepth_;
-}
-
 void Engine::runCatching(const Callback& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        addOnce(errors_, error.what());
-        unhandledError.emit(error.what());
+        report(error);
     }
+}
+
+void Engine::report(const std::exception& error) {
+    addOnce(errors_, error.what());
+    unhandledError.emit(error.what());
 }
 
 void Engine::settle() {

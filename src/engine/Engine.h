@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,7 +67,17 @@ public:
 
     /// Runs the handler of one event. What it throws becomes an unhandled error; the scene changes that it asks for
     /// and the destruction of the objects that it removes follow when the outermost handler has returned.
-    void dispatch(const Callback& handler);
+    template <std::invocable Handler>
+    void dispatch(const Handler& handler) {
+        ++dispatchDepth_;
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            report(error);
+        }
+        if (dispatchDepth_ == 1) settle();
+        --dispatchDepth_;
+    }
     void keepUntilSettled(Ref<> removed) { removed_.push_back(std::move(removed)); }
 
     /// Something on the screen has changed since it was last drawn.
@@ -85,6 +97,7 @@ public:
 
 private:
     void runCatching(const Callback& handler);
+    void report(const std::exception& error);
     void settle();
 
     Screen screen_;
