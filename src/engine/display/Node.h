@@ -51,8 +51,6 @@ struct Description {
 ///
 /// Removing it detaches it, drops its listeners, body, timers and tweens, and marks it dead: whatever is done to it
 /// afterwards does nothing. Its memory stays until the current event is over and the last handle has gone.
-///
-/// It starts on a cache line, so that what a frame reads of it lies on the fewest.
 class Node : public Owner {
 public:
     /// A listener returns true to consume the event, false to pass it on to the parents and to what lies below.

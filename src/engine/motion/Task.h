@@ -30,7 +30,7 @@ public:
     void setPaused(bool paused) { paused_ = paused; }
     void end() { ended_ = true; }
     /// What advancing reads, for the scheduler to fetch early: so many bytes of the job, from its start, and the
-    /// memory of its subject. Both lie in the job's first cache line.
+    /// memory of its subject. Both are told within the job's first 64 bytes, which the scheduler fetches first.
     std::size_t ownBytes() const { return ownBytes_; }
     std::span<const std::byte> subject() const { return subject_; }
 
@@ -39,7 +39,7 @@ protected:
     void setSubject(std::span<const std::byte> subject) { subject_ = subject; }
 
 private:
-    static constexpr std::uint32_t kUsualBytes = 256;
+    static constexpr std::uint32_t kUsualBytes = 256;  ///< For a job that does not say.
 
     Kind kind_;
     bool paused_ = false;
