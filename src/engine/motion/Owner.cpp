@@ -34,23 +34,14 @@ private:
 
 }  // namespace
 
-Owner::Owner(Engine& engine) : engine_(&engine) {}
-
-Owner::Owner(Owner& parent) : engine_(parent.engine_), closed_(parent.closed_) {
-    holdings().whole = &parent;
-    parent.holdings().parts.push_back(this);
+Owner::Owner(Owner& parent) : engine_(parent.engine_), closed_(parent.closed_), whole_(&parent) {
+    parent.parts_.push_back(this);
 }
 
 Owner::~Owner() {
-    if (!holdings_) return;
     close();
-    for (Owner* part : holdings_->parts) part->holdings_->whole = nullptr;
-    if (Owner* whole = holdings_->whole) std::erase(whole->holdings_->parts, this);
-}
-
-Owner::Holdings& Owner::holdings() {
-    if (!holdings_) holdings_ = std::make_unique<Holdings>();
-    return *holdings_;
+    for (Owner* part : parts_) part->whole_ = nullptr;
+    if (whole_) std::erase(whole_->parts_, this);
 }
 
 Task Owner::every(Millis interval, Callback action, int times) {
@@ -83,24 +74,21 @@ Task Owner::adopt(const std::shared_ptr<Job>& job) {
         job->end();
         return {};
     }
-    std::vector<Task>& tasks = holdings().tasks;
-    if (tasks.size() == tasks.capacity()) std::erase_if(tasks, [](const Task& task) { return !task.active(); });
-    return tasks.emplace_back(job);
+    if (tasks_.size() == tasks_.capacity()) std::erase_if(tasks_, [](const Task& task) { return !task.active(); });
+    return tasks_.emplace_back(job);
 }
 
 template <class Visit>
 void Owner::forEachTask(const Visit& visit) const {
-    if (!holdings_) return;
-    for (const Task& task : holdings_->tasks) visit(task);
-    for (const Owner* part : holdings_->parts) part->forEachTask(visit);
+    for (const Task& task : tasks_) visit(task);
+    for (const Owner* part : parts_) part->forEachTask(visit);
 }
 
 void Owner::cancelAll() {
-    if (!holdings_) return;
-    for (const Task& task : holdings_->tasks) task.cancel();
-    holdings_->tasks.clear();
-    holdings_->token.reset();
-    for (Owner* part : holdings_->parts) part->cancelAll();
+    for (const Task& task : tasks_) task.cancel();
+    tasks_.clear();
+    token_.reset();
+    for (Owner* part : parts_) part->cancelAll();
 }
 
 void Owner::cancelTagged(std::string_view tag) {
@@ -120,16 +108,12 @@ void Owner::resumeAll() {
 void Owner::close() {
     closed_ = true;
     cancelAll();
-    if (holdings_) {
-        for (Owner* part : holdings_->parts) part->close();
-    }
+    for (Owner* part : parts_) part->close();
 }
 
 std::weak_ptr<void> Owner::token() {
-    if (closed_) return {};
-    std::shared_ptr<void>& token = holdings().token;
-    if (!token) token = std::make_shared<char>();
-    return token;
+    if (!token_ && !closed_) token_ = std::make_shared<char>();
+    return token_;
 }
 
 }  // namespace plimble

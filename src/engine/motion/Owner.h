@@ -18,7 +18,7 @@ class Engine;
 /// have one as a member or a base.
 class Owner {
 public:
-    explicit Owner(Engine& engine);
+    explicit Owner(Engine& engine) : engine_(&engine) {}
     /// A part of `parent`: cancelled, paused and resumed with it, or alone.
     explicit Owner(Owner& parent);
     virtual ~Owner();
@@ -64,23 +64,17 @@ protected:
     Owner() : closed_(true) {}
 
 private:
-    /// What an owner has started, and its parts. Most display objects never start anything, and every change to one
-    /// reads the engine and whether it is closed, so this lies apart and is made when it is first wanted.
-    struct Holdings {
-        Owner* whole = nullptr;
-        std::vector<Owner*> parts;
-        std::vector<Task> tasks;
-        std::shared_ptr<void> token;
-    };
-
-    Holdings& holdings();
     std::weak_ptr<void> token();
     template <class Visit>
     void forEachTask(const Visit& visit) const;
 
+    // Every change to a display object reads the first two.
     Engine* engine_ = nullptr;
-    std::unique_ptr<Holdings> holdings_;
     bool closed_ = false;
+    Owner* whole_ = nullptr;
+    std::vector<Owner*> parts_;
+    std::vector<Task> tasks_;
+    std::shared_ptr<void> token_;
 };
 
 }  // namespace plimble
