@@ -1,12 +1,10 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-find_package(benchmark REQUIRED)
 find_package(box2d 2.4 REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(fmt REQUIRED)
-find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 
@@ -19,3 +17,14 @@ pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
+
+# What only the tests, the benchmarks and their virtual desktop need. `scripts/setup --tests` installs it; without it
+# the app and its tools build all the same.
+find_package(GTest QUIET)
+find_package(benchmark QUIET)
+find_package(X11 QUIET)
+if(GTest_FOUND AND benchmark_FOUND AND X11_Xdamage_FOUND AND X11_Xtst_FOUND)
+    set(PLIMBLE_TESTS ON CACHE INTERNAL "")
+else()
+    set(PLIMBLE_TESTS OFF CACHE INTERNAL "")
+endif()

@@ -25,7 +25,10 @@ TEST(Program, WhatCannotStartSaysWhyInOneLine) {
         const char* reason;
     };
     for (auto [command, environment, reason] :
-         {Case{{plimble, "--loud"}, {}, "--loud"}, Case{{plimble}, {"DISPLAY", "WAYLAND_DISPLAY"}, "display"},
+         {Case{{plimble, "--loud"}, {}, "--loud"},
+          Case{{plimble},
+               {"DISPLAY", "WAYLAND_DISPLAY"},
+               "display to open a window on: start it from a desktop session, or without one under xvfb-run"},
           Case{{plimble}, {desktop.display(), "WAYLAND_DISPLAY", "LIBGL_DRIVERS_PATH=" + folder.path()}, "OpenGL"},
           Case{{strayCopy}, {}, "resources"}, Case{{siblingProgram("plimble-drive"), "--size", "big"}, {}, "size"}}) {
         command.insert(command.end(), {"--documents", folder / "documents"});

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kLeastWidth = 320;
 constexpr int kLeastHeight = 232;
+constexpr const char* kNoDisplay =
+    "there is no display to open a window on: start it from a desktop session, or without one under xvfb-run";
 
 [[noreturn]] void failWithoutGl() {
     throw std::runtime_error(std::string("OpenGL ES 2 is not available: ") + SDL_GetError());
@@ -49,7 +51,7 @@ struct Window::Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
+            throw std::runtime_error(std::string(kNoDisplay) + " (" + SDL_GetError() + ")");
         }
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -61,7 +63,7 @@ Window::Window(const EngineOptions& options)
     : headless_(options.headless), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
     if (headless_) return;
     video_ = std::make_unique<Video>(headless_);
-    if (showsNothing(SDL_GetCurrentVideoDriver())) throw std::runtime_error("there is no display to open a window on");
+    if (showsNothing(SDL_GetCurrentVideoDriver())) throw std::runtime_error(kNoDisplay);
 
     const unsigned mode = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     open(options.title.c_str(), openingSize(options), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode);
