@@ -1,5 +1,7 @@
 #include "play/host/ScoreOverlay.h"
 
+#include <algorithm>
+
 #include "app/App.h"
 #include "app/AppState.h"
 #include "app/consts/Consts.h"
@@ -66,6 +68,7 @@ void ScoreOverlay::showTotals() {
 
 void ScoreOverlay::onPopQuestion(Show show) {
     misses_ = reversed_ ? kStars : 0;
+    wrongAnswers_ = 0;
     ++totals_.qCount;
     if (show == Show::Unseen) return;
 
@@ -87,6 +90,7 @@ void ScoreOverlay::onCorrectAnswer() {
 }
 
 void ScoreOverlay::onWrongAnswer() {
+    ++wrongAnswers_;
     if (misses_ < kStars) {
         const Star& star = stars_[misses_++];
         star.full->tween({.alpha = 0});
@@ -96,7 +100,9 @@ void ScoreOverlay::onWrongAnswer() {
 }
 
 void ScoreOverlay::onAnswerComplete(std::optional<int> points, Show show) {
-    const int earned = points.value_or(consts::defaultQuestionStarValue - misses_);
+    // Reversed stars fill up as the answers come, and the answer that completes the question may come before its
+    // own star is filled: what is earned is what was not missed.
+    const int earned = points.value_or(std::max(0, consts::defaultQuestionStarValue - std::min(wrongAnswers_, kStars)));
     ++totals_.correctCount;
     totals_.starCount += earned;
     App::of(*this).character().updateGameResults(1, 1, earned);

@@ -51,7 +51,8 @@ private:
     void showTotals();
 
     ScoreTotals totals_;
-    int misses_ = 0;  ///< In reverse, the stars that are still empty.
+    int misses_ = 0;        ///< In reverse, the stars that are still empty.
+    int wrongAnswers_ = 0;  ///< Of this question, whichever way the stars are shown.
     bool reversed_ = false;
     std::array<Star, kStars> stars_;
     Ref<Text> starText_, correctText_;

@@ -43,11 +43,11 @@ protected:
     }
 };
 
-// A board earns its three stars whatever happened on the way. The third hit on a bunny books the two stars that the
-// hits before it have filled.
+// A board earns its three stars whatever happened on the way, and so does a set of bunnies with no miss, although
+// the third hit comes before its own star is filled.
 INSTANTIATE_TEST_SUITE_P(Arcade, EachGame,
                          testing::Values(Game{"PopNumber", 4, 3, "bubble"}, Game{"MatchGame", 2, 3, "bubble"},
-                                         Game{"MemoryGame", 4, 3, "tile"}, Game{"WhackAMole", 4, 2, "bunny"},
+                                         Game{"MemoryGame", 4, 3, "tile"}, Game{"WhackAMole", 4, 3, "bunny"},
                                          Game{"ShapeRainGame", 5, 3, "shapes"}),
                          testing::PrintToStringParamName());
 
