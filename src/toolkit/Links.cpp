@@ -14,6 +14,7 @@
 #include "engine/net/PercentEncoding.h"
 #include "engine/widgets/Alerts.h"
 #include "toolkit/Buttons.h"
+#include "toolkit/ParentalGateView.h"
 #include "toolkit/Texts.h"
 
 namespace plimble {
@@ -87,7 +88,10 @@ void utils::showRateUSPopUp(App& app) {
                    {i10l.getString("agree"), i10l.getString("delay"), i10l.getString("decline")}};
     app.engine().alerts().show(app, std::move(question), [&app](int button) {
         app.state().askReviewResponse = static_cast<ReviewResponse>(button);
-        if (app.state().askReviewResponse == ReviewResponse::Agree) openRateUsURL(app);
+        // Like every other way out of the app, the store waits for a grown-up.
+        if (app.state().askReviewResponse == ReviewResponse::Agree) {
+            ParentalGateView::pass(app, [&app] { openRateUsURL(app); });
+        }
     });
 }
 

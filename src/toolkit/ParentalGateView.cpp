@@ -31,6 +31,20 @@ std::string digitOf(int key) { return std::to_string(key % kKeys); }
 
 }  // namespace
 
+ParentalGate gateInForce(const AppState& state) {
+    const auto is = [](const std::optional<Scalar>& value, std::string text) {
+        return value == Scalar{std::move(text)};
+    };
+    if (!is(state.experimentName, "parentalGate") || !state.experimentValue) return state.parentalGate;
+    if (is(state.experimentValue, "timer")) return ParentalGate::timer;
+    return is(state.experimentValue, "numberLock") ? ParentalGate::numberLock : ParentalGate::none;
+}
+
+void ParentalGateView::pass(App& app, Callback then) {
+    if (gateInForce(app.state()) == ParentalGate::none) return then();
+    create(app, {}, std::move(then));
+}
+
 Ref<ParentalGateView> ParentalGateView::create(App& app, const Ref<Group>& parent, Callback onSuccess,
                                                Callback onFail) {
     return (parent ? parent : app.engine().stage())

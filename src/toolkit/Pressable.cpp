@@ -10,16 +10,6 @@ namespace {
 
 constexpr int kFramesToHold = 100;
 
-/// A running experiment on the gate overrides the setting.
-ParentalGate gateInForce(const AppState& state) {
-    const auto is = [](const std::optional<Scalar>& value, std::string text) {
-        return value == Scalar{std::move(text)};
-    };
-    if (!is(state.experimentName, "parentalGate") || !state.experimentValue) return state.parentalGate;
-    if (is(state.experimentValue, "timer")) return ParentalGate::timer;
-    return is(state.experimentValue, "numberLock") ? ParentalGate::numberLock : ParentalGate::none;
-}
-
 }  // namespace
 
 Pressable::Pressable(Group& parent, App& app, bool gated) : Group(parent), app_(&app), gated_(gated) {

@@ -1,5 +1,6 @@
 #include "app/AppState.h"
 #include "app/consts/Consts.h"
+#include "app/consts/Enums.h"
 #include "engine/device/Device.h"
 #include "engine/widgets/Alerts.h"
 #include "harness/AppTest.h"
@@ -40,6 +41,7 @@ TEST_F(Links, LeadToTheDevicesOwnStore) {
 }
 
 TEST_F(Links, OnlyAgreeingToRateOpensTheStore) {
+    app().state().parentalGate = ParentalGate::none;
     utils::showRateUSPopUp(app());
     ASSERT_TRUE(engine().alerts().answer(2));
     EXPECT_EQ(app().state().askReviewResponse, ReviewResponse::Delay);
@@ -50,6 +52,22 @@ TEST_F(Links, OnlyAgreeingToRateOpensTheStore) {
     EXPECT_THAT(takeLinks(), ElementsAre(HasSubstr(app().consts().bundleID)));
     EXPECT_EQ(app().state().reviewVersion, consts::buildNum);
     EXPECT_FALSE(app().state().externalActionActive);
+}
+
+// Whoever taps "Rate now" still meets the gate, the hold gate's grown-up included, and a child who cancels it stays.
+TEST_F(Links, RatingGoesThroughTheParentalGate) {
+    blankScene();
+    for (const ParentalGate gate : {ParentalGate::numberLock, ParentalGate::timer}) {
+        app().state().parentalGate = gate;
+        utils::showRateUSPopUp(app());
+        ASSERT_TRUE(engine().alerts().answer(1));
+        wait(600ms);
+        EXPECT_TRUE(find({.id = "parentalGate"}));
+        EXPECT_THAT(takeLinks(), ElementsAre());
+        tapOn({.id = "cancel"});
+        wait(600ms);
+        EXPECT_THAT(takeLinks(), ElementsAre());
+    }
 }
 
 TEST_F(Links, LaterAppleSystemsAskForTheRatingThemselves) {
