@@ -89,6 +89,12 @@ protected:
 
 TEST_F(DivideEqually, TheSweetsAreSharedAtEveryLevel) { players::playEveryLevel(*this, "DivideEqually", 3); }
 
+TEST_F(DivideEqually, AnIdleChildIsShownTheMachineToTap) {
+    driver().play("DivideEqually");
+    const Ref<> machine = find({.asset = "blender"});
+    ASSERT_TRUE(waitUntil([&] { return machine->rotation() != 0; }, 10s)) << "no idle hint";
+}
+
 TEST_F(DivideEqually, TheQuestionIsSpokenWhenThePlatesAreThere) {
     startTheMachine(1);
     ASSERT_TRUE(waitUntil([&] { return findAll({.asset = "plates"}).size() > 1; }));

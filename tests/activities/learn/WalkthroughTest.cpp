@@ -52,6 +52,13 @@ TEST_F(Walkthrough, ATapOnAnyBalloonTakesTheLastAwayButNeverTheFirst) {
     }
 }
 
+// At "1-5" the balloons hang out of reach, so only a tap on the mascot, which makes it jump, ends the count.
+TEST_F(Walkthrough, AnIdleChildIsShownTheMascotToTap) {
+    startTheMiniGame();
+    const Ref<> mascot = find({.id = "zubo"});
+    ASSERT_TRUE(waitUntil([&] { return mascot->rotation() != 0; }, 10s)) << "no idle hint";
+}
+
 TEST_F(Walkthrough, TheMascotRunsFromWallToWallAndFallsBackWhateverTheGravityWas) {
     app().physics().setGravity({});
     startTheMiniGame();

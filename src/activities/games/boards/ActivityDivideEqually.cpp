@@ -43,6 +43,7 @@ constexpr double kReach = 0.75;
 void ActivityDivideEqually::start() {
     machine_ = app.assetLoader().NewImage(layer, "blender").at(screen.center);
     machine_->whenTapped([this] {
+        host.resetWakeCheck();
         if (std::exchange(isReady_, false)) runMachine();
     });
     host.prepareEffect({.id = EffectType::zuboEat,
@@ -52,6 +53,8 @@ void ActivityDivideEqually::start() {
                         .popQuestionOnCompleteStep = true});
     popQuestion();
 }
+
+Ref<> ActivityDivideEqually::getSampleObj() { return isReady_ ? machine_ : DragBoard::getSampleObj(); }
 
 void ActivityDivideEqually::buildBoard() {
     sharing_ = drawSharing(random, host.currLevelIndex(), host.level());

@@ -13,6 +13,8 @@ public:
 
     void start() override;
     void soundQuestion(std::optional<int> count = {}) override;
+    /// The machine, while it waits to be tapped; then a sweet.
+    Ref<> getSampleObj() override;
 
 private:
     struct Plate {

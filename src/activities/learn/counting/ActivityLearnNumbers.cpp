@@ -25,7 +25,7 @@ Vec2 balloonPlace(int index, int top) {
 }  // namespace
 
 void ActivityLearnNumbers::start() {
-    subGame_ = layer->add<ActivityZuboSubGame>([this] { finish(); });
+    subGame_ = layer->add<ActivityZuboSubGame>([this] { finish(); }, [this] { host.resetWakeCheck(); });
     host.pivotPlayer = subGame_->mascot();
     popQuestion();
 }
@@ -45,6 +45,8 @@ void ActivityLearnNumbers::popQuestion() {
 void ActivityLearnNumbers::soundQuestion(std::optional<int>) {
     app.music().speak(*question, {"letsCount", spokenNumber(host.level().endNum)});
 }
+
+Ref<> ActivityLearnNumbers::getSampleObj() { return subGame_->running() ? Ref<>{subGame_->mascot()} : Ref<>{}; }
 
 void ActivityLearnNumbers::clearCount() {
     subGame_->deactivate();
@@ -96,6 +98,7 @@ void ActivityLearnNumbers::offerNextSteps() {
     if (number_ == host.level().endNum) {
         for (const auto& balloon : balloons_) balloon->DisableTap();
         subGame_->activate(number_);
+        host.resetWakeCheck();
         return;
     }
     question->after(consts::defDuration, [this] {

@@ -20,6 +20,8 @@ public:
     void onButtonBack() override { clearCount(); }
     bool canReset() const override { return !busy_; }
     void soundQuestion(std::optional<int> count = {}) override;
+    /// The mascot, once it runs for the balloons: only its jumps reach them.
+    Ref<> getSampleObj() override;
 
 private:
     void clearCount();

@@ -19,7 +19,8 @@ constexpr double kWallThickness = 10;
 
 }  // namespace
 
-ActivityZuboSubGame::ActivityZuboSubGame(Group& parent, Callback onDone) : Group(parent), onDone_(std::move(onDone)) {
+ActivityZuboSubGame::ActivityZuboSubGame(Group& parent, Callback onDone, Callback onTapped)
+    : Group(parent), onDone_(std::move(onDone)), onTapped_(std::move(onTapped)) {
     const AppState& screen = App::of(*this).state();
     home_ = {screen.sceneX + 80, screen.center.y + 240};
     addWalls();
@@ -45,10 +46,15 @@ void ActivityZuboSubGame::addWalls() {
 
 void ActivityZuboSubGame::activate(int balloonsToCatch) {
     balloonsToCatch_ = balloonsToCatch;
+    active_ = true;
     finished_ = false;
     hop_.cancel();
     mascot_->body().setActive(true);
-    mascot_->Begin();
+    mascot_->Begin(PlayerInstance::Taps::Ignored);
+    mascot_->whenTapped([this] {
+        mascot_->jump();
+        if (onTapped_) onTapped_();
+    });
 
     Physics& physics = App::of(*this).physics();
     physics.setGravity({0, 10});
@@ -57,6 +63,7 @@ void ActivityZuboSubGame::activate(int balloonsToCatch) {
 }
 
 void ActivityZuboSubGame::deactivate() {
+    active_ = false;
     cancelAll();
     halt();
     mascot_->balloons.clear();

@@ -10,10 +10,12 @@ namespace plimble {
 class ActivityZuboSubGame : public Group {
 public:
     ActivityZuboSubGame() = default;
-    /// `onDone` is called when the mascot has floated off the screen.
-    ActivityZuboSubGame(Group& parent, Callback onDone);
+    /// `onDone` is called when the mascot has floated off the screen, `onTapped` at each tap on it while it runs.
+    ActivityZuboSubGame(Group& parent, Callback onDone, Callback onTapped = {});
 
     void activate(int balloonsToCatch);
+    /// The mascot is running for the balloons, and waits for taps to jump.
+    bool running() const { return active_ && !finished_; }
     /// Ends the game wherever it has got to. The mascot waits at home, where a tap only makes it hop.
     void deactivate();
 
@@ -26,11 +28,12 @@ private:
     void halt();
     void carryBalloons();
 
-    Callback onDone_;
+    Callback onDone_, onTapped_;
     Ref<PlayerInstance> mascot_;
     Vec2 home_;
     Task hop_;
     int balloonsToCatch_ = 0;
+    bool active_ = false;
     bool finished_ = false;
 };
 
