@@ -133,6 +133,20 @@ TEST_F(Arcade, TheBowCallsTheLetterAndTakesNoTapWhileItsArrowFlies) {
     EXPECT_EQ(findAll({.id = "bubble"}).size(), 26u);
 }
 
+TEST_F(Arcade, TheNextTargetTakesThePlateOnlyOnceTheLastHasLeftIt) {
+    driver().play("PopNumber");
+    wait(300ms);
+    const std::string first = questionText();
+    tap(host().activity()->getSampleObj()->toScreen({0, 45}));
+    for (int frame = 0; frame < 360; ++frame) {
+        int shown = 0;
+        for (const Ref<>& text : findAll({.id = "question"})) shown += text->parent()->alpha() > 0;
+        ASSERT_LE(shown, 1) << "at frame " << frame;
+        driver().step();
+    }
+    EXPECT_NE(questionText(), first);
+}
+
 TEST_F(Arcade, AMatchingBubblePopsOnceAndOthersComeBackToTheirPlaces) {
     driver().play("MatchGame");
     while (!(waitFor({.id = "question"}) && questionText().find('1') != std::string::npos)) host().activity()->reset();

@@ -91,13 +91,25 @@ TEST_F(Boards, NoBubbleCanBeDroppedOrSqueezedOffTheScreen) {
     players::playSet(*this);
 }
 
-TEST_F(Boards, APlacedNumberIsSaidEvenWithTheVoiceOffAndAFinishedBoardCannotBeLeft) {
-    app().state().voiceOver = false;
-    play("OrderNumbers");
-    players::playQuestion(*this);
-    const auto sounds = takeSounds();
-    EXPECT_THAT(sounds, Not(Contains("orderNumbers")));
-    EXPECT_THAT(sounds, Contains(testing::StartsWith("nm")).Times(4));
+// A placed number is one of the effects, at their volume, whether the voice is on or off.
+TEST_F(Boards, APlacedNumberIsSaidAsAnEffectAndAFinishedBoardCannotBeLeft) {
+    for (const bool voice : {true, false}) {
+        app().state().voiceOver = voice;
+        driver().takeEvents();
+        play("OrderNumbers");
+        players::playQuestion(*this);
+        std::vector<double> volumes;
+        bool asked = false;
+        for (const DriverEvent& event : driver().takeEvents()) {
+            const auto* sound = std::get_if<DriverEvent::SoundPlayed>(&event.what);
+            if (!sound) continue;
+            if (sound->file.find("/nm") != std::string::npos) volumes.push_back(sound->volume);
+            asked = asked || sound->file.find("orderNumbers") != std::string::npos;
+        }
+        EXPECT_EQ(asked, voice);
+        EXPECT_THAT(volumes, testing::Each(app().state().SFXVolume)) << voice;
+        EXPECT_EQ(volumes.size(), 4u) << voice;
+    }
 
     tapOn({.id = "back"});
     EXPECT_EQ(sceneName(), "scene1");

@@ -118,8 +118,13 @@ void ActivityPopNumber::pop(const Ref<Bubble>& bubble) {
     question->sequence().tween(bubble, {.alpha = 0}).call([this, bubble] {
         std::erase(bubbles_, bubble);
         bubble->remove();
-        targetSign_->tween({.scale = 0.5, .alpha = 0, .thenRemove = true});
-        bubbles_.empty() ? endBoard() : pickTarget();
+        const Tween away{.scale = 0.5, .alpha = 0, .thenRemove = true};
+        if (bubbles_.empty()) {
+            targetSign_->tween(away);
+            return endBoard();
+        }
+        // The next target takes the plate once the last one has left it.
+        question->sequence().tween(targetSign_, away).call([this] { pickTarget(); });
     });
 }
 

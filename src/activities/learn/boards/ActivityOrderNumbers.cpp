@@ -66,14 +66,8 @@ void ActivityOrderNumbers::addLooseNumber(int number, Vec2 start, Vec2 slot) {
         app.music().playEventSound("pop");
     };
     piece->placed.connect(*question, [this, number] {
-        question->after(100ms, [this, number] {
-            // With the voice off it is still heard, as one of the effects.
-            if (screen.voiceOver) {
-                app.music().speak(*question, {spokenNumber(number)});
-            } else {
-                app.music().playEventSound(spokenNumber(number).name);
-            }
-        });
+        // One of the effects, at their volume, so that it is heard with the voice off too.
+        question->after(100ms, [this, number] { app.music().playEventSound(spokenNumber(number).name); });
     });
     piece->offer();
 }
