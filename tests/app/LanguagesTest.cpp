@@ -67,10 +67,13 @@ TEST_F(Languages, TheDeviceDecidesUntilTheUserDoes) {
 
 TEST_F(Languages, OneWithoutAFileIsDownloaded) {
     start();
+    choose(kGerman);
     EXPECT_THAT(choose(kFrench), ElementsAre(false));
-    EXPECT_EQ(i10l().currentLanguage(), "en");
-    EXPECT_EQ(i10l().userDefinedLanguageIndex(), kFrench);
+    EXPECT_EQ(i10l().currentLanguage(), "de");
+    saveAndRestart();
+    EXPECT_EQ(document("plimbleDB.json")["langIndex"].text(), std::to_string(kGerman));
 
+    // What failed can be tried again.
     server.route("/data/languages/fr.json", {.body = R"({"fileVersion": 1, "hi": "Salut"})"});
     EXPECT_THAT(choose(kFrench), ElementsAre(true));
     saveAndRestart();

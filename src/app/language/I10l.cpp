@@ -163,21 +163,29 @@ bool I10l::loadTable(const std::string& id) {
     return false;
 }
 
+// A choice is recorded, and saved, only once it is in force: a language that could not be had can be chosen again.
 void I10l::choose(std::optional<int> index, const Done& onDone) {
-    userDefinedLanguageIndex_ = index;
+    pendingLanguageIndex_ = index;
     const LanguageEntry* entry = index ? entryAt(*index) : nullptr;
-    if (!entry) return followDevice();
+    if (!entry) {
+        userDefinedLanguageIndex_.reset();
+        return followDevice();
+    }
 
     const std::string id = entry->id;
     if (loadTable(id)) {
+        userDefinedLanguageIndex_ = index;
         setCurrentLanguage(*index);
         if (!onDone) return;
         onDone(true);
         return fetchIfNewer(id);
     }
     fetch(id, [this, index, onDone](bool loaded) {
-        if (index != userDefinedLanguageIndex_) return;  // the user has chosen again meanwhile
-        if (loaded) setCurrentLanguage(*index);
+        if (index != pendingLanguageIndex_) return;  // the user has chosen again meanwhile
+        if (loaded) {
+            userDefinedLanguageIndex_ = index;
+            setCurrentLanguage(*index);
+        }
         if (onDone) onDone(loaded);
     });
 }

@@ -58,7 +58,7 @@ public:
     const std::vector<LanguageEntry>& supportLangs() const { return supportLangs_; }
     const std::string& currentLanguage() const { return currentLanguage_; }
     int currentLanguageIndex() const { return currentLanguageIndex_; }
-    /// Absent while the language follows the device.
+    /// The user's choice that is in force; absent while the language follows the device.
     std::optional<int> userDefinedLanguageIndex() const { return userDefinedLanguageIndex_; }
     std::optional<int> autoDetectLanguageIndex() const { return autoDetectLanguageIndex_; }
 
@@ -105,7 +105,8 @@ private:
     std::string downloadBase_;
     std::string currentLanguage_ = defaultLanguage;
     int currentLanguageIndex_ = 1;
-    std::optional<int> userDefinedLanguageIndex_;
+    std::optional<int> userDefinedLanguageIndex_;  ///< In force.
+    std::optional<int> pendingLanguageIndex_;      ///< Chosen last, and perhaps still on its way.
     std::optional<int> autoDetectLanguageIndex_;
 };
 
