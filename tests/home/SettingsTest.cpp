@@ -1,6 +1,7 @@
 #include "ParentsTest.h"
 #include "app/Navigation.h"
 #include "app/consts/Consts.h"
+#include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "app/saves/DBManager.h"
 #include "engine/input/Input.h"
@@ -103,12 +104,18 @@ TEST_F(SettingsTest, OnlyAConfirmedResetClearsTheLevelsAndOnlyTheCurrentChilds) 
     tapOn({.id = "CancelButtonText"});
     EXPECT_FALSE(character.GetCurrent().activities.empty());
 
+    character.SetCompletedItem();
+    const std::string pack = app().packManager().GetCurrentPackName();
+    ASSERT_EQ(character.GetPackNumCompletedItems(pack), 1);
     tapOn({.id = "ResetButtonText"});
     EXPECT_TRUE(shows("ResetActivityText"));
     tapOn({.id = "OKButtonText"});
     EXPECT_TRUE(character.GetCurrent().activities.empty());
+    EXPECT_EQ(character.GetPackNumCompletedItems(pack), 0);  // or the badges and the level stars would stay
     EXPECT_EQ(character.GetCurrent().coins, 9);
     EXPECT_FALSE(character.GetList().back().activities.empty());
+    // At once, whatever becomes of the app next.
+    EXPECT_THAT(documents.read("character.json"), testing::HasSubstr(R"("completedItems":{})"));
 }
 
 TEST_F(SettingsTest, TheLanguageInForceIsRecordedOnceAsTheUsersChoice) {

@@ -75,7 +75,8 @@ public:
     int getCurrQuestions() const { return GetCurrent().questions; }
     /// Adds to the child's totals, to the level last started, and to today's session.
     void updateGameResults(int questions, int correct, int stars);
-    /// Forgets the child's level records in every activity. Stars, stickers and toys stay.
+    /// Forgets the child's level records in every activity, and the completed levels and pictures, which all the
+    /// children share. Stars, stickers and toys stay.
     void ResetActivity();
 
     // Completed levels and best scores.

@@ -66,7 +66,10 @@ void Character::updateGameResults(int questions, int correct, int stars) {
     level.stars += stars;
 }
 
-void Character::ResetActivity() { GetCurrent().activities.clear(); }
+void Character::ResetActivity() {
+    GetCurrent().activities.clear();
+    ResetRankAndScores();
+}
 
 void Character::SetCompletedItem() {
     const std::string& pack = app_.packManager().GetCurrentPackName();

@@ -101,7 +101,11 @@ void SettingsPage::confirmReset() {
                                           .text = getString("ResetActivityText"),
                                           .showButton = true,
                                           .width = 560,
-                                          .onok = [this] { app().character().ResetActivity(); },
+                                          .onok =
+                                              [this] {
+                                                  app().character().ResetActivity();
+                                                  app().dbManager().saveGame();
+                                              },
                                           .oncancel = [] {}});
 }
 
