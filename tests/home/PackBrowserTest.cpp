@@ -166,6 +166,21 @@ TEST_F(PackBrowserTest, ALinkedPackThatCannotOpenIsTriedOnceAndLeavesAWorkingBro
     EXPECT_TRUE(waitForScene(consts::LevelSelectScreenName));
 }
 
+// Its data comes with an activity that this build does not have.
+TEST_F(PackBrowserTest, APackThatShipsWithoutItsDataSaysItCannotOpenAndNeverWaitsForADownload) {
+    openSection("Language");
+    for (int tap = 0; tap < 2; ++tap) {
+        tapOn({.id = consts::TraceABCPackName});
+        wait(1500ms);
+        EXPECT_EQ(sceneName(), consts::NewPacksPageName);
+        EXPECT_TRUE(find({.text = "This pack cannot be opened yet"}));
+        EXPECT_EQ(status(consts::TraceABCPackName), PackStatus::Available);
+        wait(4s);
+    }
+    start();
+    EXPECT_EQ(status(consts::TraceABCPackName), PackStatus::Available);
+}
+
 TEST_F(PackBrowserTest, ALinkShowsAPackThatIsInNoSection) {
     followLink(consts::MusicSongsPackName);
     EXPECT_TRUE(find({.asset = consts::MusicSongsPackName}));

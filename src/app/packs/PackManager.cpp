@@ -77,9 +77,14 @@ Json PackManager::readPackFile(std::string_view path) const {
 
 bool PackManager::SetCurrentPackName(std::string_view name) {
     current_ = std::string{name};
-    if (data_.contains(current_)) return true;
-    const PackEntry* entry = findEntry(current_);
-    return entry && entry->status == PackStatus::Available && loadData(current_);
+    return hasData(current_);
+}
+
+bool PackManager::hasData(std::string_view name) {
+    const std::string pack{name};
+    if (data_.contains(pack)) return true;
+    const PackEntry* entry = findEntry(pack);
+    return entry && entry->status == PackStatus::Available && loadData(pack);
 }
 
 bool PackManager::SetCurrentPack(std::string_view name, Scene& scene) {
@@ -181,7 +186,8 @@ bool PackManager::loadData(const std::string& name) {
     if (!data)
         data = PackData::read(readFileContent(app_.engine().storage(), packFolder(name) / kDataFile), entry->levels);
     if (!data) {
-        entry->status = PackStatus::Updating;
+        // A downloaded pack is fetched again. One that ships with the app cannot be, and is never in a download state.
+        if (!entry->isPreloadedPack) entry->status = PackStatus::Updating;
         data_.erase(name);
         return false;
     }

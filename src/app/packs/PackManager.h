@@ -50,6 +50,8 @@ public:
     /// A JSON file of the current pack, for an activity to decode its own levels from; absent when it is unreadable.
     Json readPackFile(std::string_view path = kDataFile) const;
 
+    /// Whether the pack's data is on the device and reads, so that it can be opened.
+    bool hasData(std::string_view name);
     /// Makes a pack current, and tells whether it has data to play.
     bool SetCurrentPackName(std::string_view name);
     /// The child has chosen a pack on `scene`: a second later its selection page opens, or its game starts. Where

@@ -85,6 +85,10 @@ void SectionBrowser::requestDownload(const std::string& pack) {
 }
 
 void SectionBrowser::play(const std::string& pack) {
+    if (!app().packManager().hasData(pack)) {
+        utils::notify(*this, {"Pack Unavailable", "This pack cannot be opened yet"});
+        return;
+    }
     if (!startLeaving()) return;
     const auto open = [this, pack] {
         utils::showLoading(app(), view());
