@@ -47,6 +47,7 @@ Lifecycle::Lifecycle(App& app) : app_(app) {
 
 void Lifecycle::onSuspend() {
     app_.state().tSuspend = app_.engine().clock().unixTime();
+    if (app_.dbManager().isLoaded()) app_.character().PauseSession();
     app_.music().stopGameBackground();
     if (app_.state().externalActionActive) return app_.engine().activityIndicator().show();
     save();
@@ -57,6 +58,7 @@ void Lifecycle::onResume() {
     AppState& state = app_.state();
     const std::chrono::seconds away{app_.engine().clock().unixTime() - state.tSuspend};
     const bool handedOver = std::exchange(state.externalActionActive, false);
+    if (app_.dbManager().isLoaded()) app_.character().ResumeSession();
     // During the splash the user's ids are still unread, and the start itself is about to count as a play.
     if (!handedOver && away > app_.consts().externalTimeDiff && app_.dbManager().isLoaded()) {
         ++app_.user().playCount;

@@ -1,5 +1,7 @@
 #include "app/AppState.h"
 #include "app/consts/Consts.h"
+#include "app/json/Fields.h"
+#include "app/profiles/Character.h"
 #include "app/saves/User.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -49,6 +51,25 @@ TEST_F(AppLifecycle, ASuspendSavesUnlessTheAppHasHandedOver) {
     driver().resume(1s);
     engine().device().suspend();
     EXPECT_TRUE(documents.has("character.json"));
+}
+
+// Handed over to a photo picker or not, time away is no play, in the day's session and in the profile.
+TEST_F(AppLifecycle, TimeAwayIsNotCountedAsPlay) {
+    Character& character = app().character();
+    const auto played = [&] {
+        character.SaveSession();
+        const Json session = Json::parse(documents.read("session1_20240315.json"));
+        return std::pair{decoded(session["sessionLength"], 0), character.GetCurrent().totalTime};
+    };
+    for (const bool handedOver : {false, true}) {
+        const auto [session, profile] = played();
+        wait(10s);
+        app().state().externalActionActive = handedOver;
+        engine().device().suspend();
+        driver().resume(150s);
+        wait(10s);
+        EXPECT_EQ(played(), std::pair(session + 20, profile + 20)) << handedOver;
+    }
 }
 
 TEST_F(AppLifecycle, TheScreenMetricsFollowTheWindow) {

@@ -107,11 +107,27 @@ void Character::StartSession() { SetCurrent(saved_.currentId); }
 
 void Character::SaveSession() {
     if (!session_) return;
-    const std::int64_t elapsed = std::max<std::int64_t>(now() - session_->startTime, 0);  // the clock can be put back
+    countPlayTime();
+    saveFileContent(app_.engine().storage(), encode(*session_), sessionFile(saved_.currentId, session_->date));
+}
+
+void Character::PauseSession() {
+    if (!session_) return;
+    countPlayTime();
+    paused_ = true;
+}
+
+void Character::ResumeSession() {
+    if (session_) session_->startTime = now();
+    paused_ = false;
+}
+
+void Character::countPlayTime() {
+    const std::int64_t elapsed =
+        paused_ ? 0 : std::max<std::int64_t>(now() - session_->startTime, 0);  // the clock can be put back
     session_->sessionLength += elapsed;
     session_->startTime = now();
     GetCurrent().totalTime += elapsed;
-    saveFileContent(app_.engine().storage(), encode(*session_), sessionFile(saved_.currentId, session_->date));
 }
 
 std::optional<Placement> Character::RemoveToy(const std::string& name) { return take(GetToys(), name); }

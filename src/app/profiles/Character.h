@@ -47,6 +47,10 @@ public:
     void StartSession();
     /// Counts the time played since the last call, and writes the session's file.
     void SaveSession();
+    /// The app goes away: the time played so far is counted, and the clock stops until `ResumeSession`, for time
+    /// away is no play.
+    void PauseSession();
+    void ResumeSession();
 
     // The current child's playroom.
     void AddToy(const std::string& name, Placement placement) { GetCurrent().toys[name] = placement; }
@@ -156,6 +160,7 @@ private:
     CharacterProfile* profileAt(int position);
     std::int64_t now() const;
     void openSession();
+    void countPlayTime();
     /// The part of the current pack in which levels are marked now; empty for the pack itself.
     std::string currentMarksKey() const;
     const Marks* findMarks(std::string_view packName, std::string_view key) const;
@@ -163,6 +168,7 @@ private:
     App& app_;
     ProfilesFile saved_;
     std::optional<SessionRecord> session_;
+    bool paused_ = false;  ///< The app is away, and its time counts for nothing.
     CurrentActivity activity_;
     std::map<MyCreationType, std::vector<CreationId>> customLevels_;
     std::int64_t lastCustomId_ = 0;
