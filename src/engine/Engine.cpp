@@ -68,6 +68,7 @@ Engine::~Engine() {
 
 void Engine::step() {
     clock_->tick();
+    input_->newFrame();
     network_->update();
     audio_->advance(clock_->frameTime());
     scheduler_->advance(clock_->frameTime());

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
 #include "support/EngineTest.h"
 
@@ -70,6 +71,24 @@ TEST_F(Scenes, AModalOverlayFadesAndKeepsInputFromTheScene) {
     tap({300, 0});
     EXPECT_THAT(log, ElementsAre("create over", "covered a", "enter over", "exit over", "uncovered a", "destroy over",
                                  "tap a"));
+}
+
+// A child taps a button that opens another scene, and taps again at once, or keeps a finger down while it changes.
+TEST_F(Scenes, NoTouchThatBeganBeforeAChangeActsInTheNewScene) {
+    scenes.current()->view()->children().front()->whenTapped([this] { scenes.go("b", make); });
+    Input& fingers = engine.input();
+    fingers.fingerDown(1, {});
+    fingers.fingerUp(1, {});
+    fingers.fingerDown(2, {});
+    fingers.fingerUp(2, {});
+    wait(20ms);
+    fingers.fingerDown(3, {});
+    scenes.current()->after(10ms, [this] { scenes.go("c", make); });
+    wait(20ms);
+    fingers.fingerUp(3, {});
+    tap({});
+    EXPECT_THAT(log, ElementsAre("exit a", "create b", "enter b", "destroy a", "exit b", "create c", "enter c",
+                                 "destroy b", "tap c"));
 }
 
 }  // namespace

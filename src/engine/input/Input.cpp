@@ -18,20 +18,21 @@ constexpr Millis kDoubleTapTime = 350ms;
 
 void Input::fingerDown(int id, Vec2 position) {
     fingerCancelled(id);
+    if (sealed_) return;
     fingers_[id] = {.start = position, .position = position};
-    engine_.dispatch([&] { deliverTouch(id, Touch::Phase::Began); });
+    dispatchTouch([&] { deliverTouch(id, Touch::Phase::Began); });
 }
 
 void Input::fingerMoved(int id, Vec2 position) {
     if (!isDown(id)) return;
     track(id, position);
-    engine_.dispatch([&] { deliverTouch(id, Touch::Phase::Moved); });
+    dispatchTouch([&] { deliverTouch(id, Touch::Phase::Moved); });
 }
 
 void Input::fingerUp(int id, Vec2 position) {
     if (!isDown(id)) return;
     track(id, position);
-    engine_.dispatch([&] {
+    dispatchTouch([&] {
         // Found first, so that the tap cannot land on something that the touch's end has just opened.
         const bool tapped = !fingers_[id].strayed;
         auto targets = tapped ? listenersAt(position) : std::vector<Ref<>>{};
@@ -46,6 +47,17 @@ void Input::fingerCancelled(int id) {
     if (!isDown(id)) return;
     engine_.dispatch([&] { deliverTouch(id, Touch::Phase::Cancelled); });
     fingers_.erase(id);
+}
+
+void Input::sceneChanged() {
+    ++sceneChanges_;
+    fingers_.clear();
+}
+
+void Input::dispatchTouch(const Callback& handler) {
+    const int changesBefore = sceneChanges_;
+    engine_.dispatch(handler);
+    sealed_ = sealed_ || sceneChanges_ != changesBefore;
 }
 
 void Input::cancelAllFingers() {

@@ -51,6 +51,13 @@ public:
     /// Every object that listens and is hit at a point, in the order in which they would be asked.
     std::vector<Ref<>> listenersAt(Vec2 point) const;
 
+    /// A touch or tap that began before a scene change never acts in the new scene: the fingers that are down are
+    /// forgotten until they are lifted, and when a touch brought the change, the fingers that come down later in the
+    /// same frame (a child's quick second tap, before the new scene could be seen) are ignored too.
+    void sceneChanged();
+    /// The engine steps on; what comes now has been seen.
+    void newFrame() { sealed_ = false; }
+
 private:
     struct Finger {
         Vec2 start;
@@ -64,12 +71,16 @@ private:
     void deliverTouch(int id, Touch::Phase phase);
     void offer(const Touch& touch, const std::vector<Ref<>>& targets);
     void deliverTap(Vec2 position, const std::vector<Ref<>>& targets);
+    /// Dispatches a finger's event, and seals the frame if the event changed the scene.
+    void dispatchTouch(const Callback& handler);
 
     Engine& engine_;
     std::map<int, Finger> fingers_;
     std::vector<KeyHolder*> keyHolders_;
     Tap lastTap_{.count = 0};
     Millis lastTapTime_{};
+    int sceneChanges_ = 0;
+    bool sealed_ = false;  ///< Until the next frame, no finger comes down.
 };
 
 }  // namespace plimble

@@ -65,7 +65,7 @@ void SceneManager::change(const std::string& name, const SceneFactory& factory, 
         current_->view()->setVisible(false);
         previousName_ = current_->name();
     }
-    engine_.input().releaseAll();
+    engine_.input().sceneChanged();
 
     auto ahead = std::exchange(loadedAhead_, {});
     const bool created = ahead[name] != nullptr;
