@@ -34,11 +34,14 @@ protected:
         engine().device().receiveUrl("com.example.plimble://" + pack);
         ASSERT_TRUE(waitForScene(consts::NewPacksPageName));
     }
-    bool hasDownloadMark() {
+    Ref<> downloadMark() {
         const Bounds card = find({.id = kPack})->bounds();
-        return std::ranges::any_of(findAll({.asset = "download"}),
-                                   [card](const Ref<>& mark) { return card.contains(mark->bounds().center()); });
+        for (const Ref<>& mark : findAll({.asset = "download"})) {
+            if (card.contains(mark->bounds().center())) return mark;
+        }
+        return {};
     }
+    bool hasDownloadMark() { return bool{downloadMark()}; }
 };
 
 TEST(PackOfferTest, DependsOnTheStatusTheReleaseAndWhoIsBrowsing) {
@@ -72,7 +75,8 @@ TEST(PackOfferTest, PacksWithoutAPlaceComeLast) {
 
 TEST_F(PackBrowserTest, APackDownloadsWithItsBarAndThenPlays) {
     openSection();
-    EXPECT_TRUE(hasDownloadMark());
+    ASSERT_TRUE(hasDownloadMark());
+    EXPECT_NEAR(downloadMark()->bounds().left - find({.id = kPack})->bounds().left, 12, 0.5);
     tapOn({.id = kPack});
     ASSERT_TRUE(waitFor({.text = "100%"}, 1s));
     ASSERT_TRUE(waitFor({.text = "0/18"}, 1s));

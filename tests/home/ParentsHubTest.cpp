@@ -77,6 +77,8 @@ TEST_F(ParentsHubTest, HiddenButtonsLeaveNoGap) {
     gotoScene(consts::parentsScreenName);
     const double top = find({.id = "zap"})->y();
 
+    EXPECT_EQ(find({.id = "rateus"})->y() - top, 100);
+
     app().state().showPacks = false;
     gotoScene(consts::parentsScreenName);
     EXPECT_FALSE(find({.id = "zap"}));

@@ -1,6 +1,7 @@
 #include "ParentsTest.h"
 #include "app/Navigation.h"
 #include "app/consts/Consts.h"
+#include "app/language/I10l.h"
 #include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "app/saves/DBManager.h"
@@ -44,6 +45,14 @@ protected:
 
     HttpServer server;
 };
+
+TEST_F(SettingsTest, EachChineseIsNamedInItsOwnCharacters) {
+    gotoScene(consts::gameSettingsName);
+    chooseLanguage("漢語 (TW)");
+    EXPECT_EQ(app().i10l().currentLanguage(), "zhTW");
+    chooseLanguage("中文 (CN)");
+    EXPECT_EQ(app().i10l().currentLanguage(), "zhCN");
+}
 
 TEST_F(SettingsTest, EverySettingTakesEffectAndSurvivesARestart) {
     walkToHub();

@@ -20,7 +20,7 @@ std::vector<LanguageEntry> builtInLanguages() {
         {"ru", 1, "Russian", "Русский"},
         {"th", 1, "Thai", "ไทย"},
         {"zhCN", 1, "Chinese (Simplified)", "中文 (CN)"},
-        {"zhTW", 1, "Chinese (Traditional)", "汉语 (TW)"},
+        {"zhTW", 1, "Chinese (Traditional)", "漢語 (TW)"},
     };
 }
 

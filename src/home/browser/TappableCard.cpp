@@ -45,7 +45,7 @@ Ref<> TappableCard::addControl(PackOffer offer) {
         .assetLoader()
         .NewImage(face_, "download", {.scale = app().consts().isIPad ? 0.45 : 0.6})
         .with({.anchor = anchor::kBottomLeft, .alpha = app().state().packDownloadByKid ? 1 : 0.5})
-        .at(box_.left + kInset / 2, pictureBox_.bottom);
+        .at(box_.left + kInset, pictureBox_.bottom);
 }
 
 Color TappableCard::levelBadgeColor() const {
