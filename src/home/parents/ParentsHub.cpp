@@ -18,8 +18,10 @@ constexpr Bounds kBoard = Bounds::at({28, 98}, {540, 476});
 constexpr double kBoardMargin = 32;
 constexpr Bounds kFirstButton = Bounds::at({kBoard.right + 28, kBoard.top}, {consts::largeButtonWidth, 92});
 constexpr double kButtonPitch = 100;
+constexpr int kMostButtons = 5;
+constexpr double kColumnBottom = kFirstButton.bottom + (kMostButtons - 1) * kButtonPitch;  // a little below the board's
 constexpr double kLabelWidth = 270;  // beside the icon
-constexpr Bounds kTermsSheet{kBoard.left, kBoard.bottom + 10, kFirstButton.right, kBoard.bottom + 56};
+constexpr Bounds kTermsSheet{kBoard.left, kColumnBottom + 10, kFirstButton.right, kColumnBottom + 56};
 constexpr double kTermsScale = 1.15;
 
 }  // namespace
