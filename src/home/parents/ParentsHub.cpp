@@ -20,7 +20,7 @@ constexpr Bounds kFirstButton = Bounds::at({kBoard.right + 28, kBoard.top}, {con
 constexpr double kButtonPitch = 100;
 constexpr int kMostButtons = 5;
 constexpr double kColumnBottom = kFirstButton.bottom + (kMostButtons - 1) * kButtonPitch;  // a little below the board's
-constexpr double kLabelWidth = 270;  // beside the icon
+constexpr double kLabelWidth = 270;                                                        // beside the icon
 constexpr Bounds kTermsSheet{kBoard.left, kColumnBottom + 10, kFirstButton.right, kColumnBottom + 56};
 constexpr double kTermsScale = 1.15;
 
