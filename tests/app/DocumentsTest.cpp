@@ -24,13 +24,16 @@ protected:
 };
 
 TEST_F(Documents, CreationsAreLevelsUntilTheyAreErased) {
-    for (const char* file : {"puzzles/p200.jpg", "puzzles/p100.jpg", "puzzles/sub/p1.jpg", "stories/s300/sound/v5.aif",
-                             "stories/stray", "maze/maze400.json", "maze/m400.jpg"}) {
+    // Beside the creations lie files that another program, or a user, left there.
+    for (const char* file :
+         {"puzzles/p200.jpg", "puzzles/p100.jpg", "puzzles/sub/p1.jpg", "puzzles/notes.txt", "puzzles/p7.png",
+          "puzzles/photo.jpg", "puzzles/p.jpg", "stories/s300/sound/v5.aif", "stories/stray", "stories/s12.json",
+          "stories/backup/s1.json", "maze/maze400.json", "maze/m400.jpg", "maze/maze401.json.bak"}) {
         documents.write(file, "");
     }
     start();
     EXPECT_THAT(levels(MyCreationType::Puzzle), IsJson("[100, 200]"));
-    EXPECT_THAT(levels(MyCreationType::Story), IsJson(R"([300, "tray"])"));
+    EXPECT_THAT(levels(MyCreationType::Story), IsJson("[300]"));
     EXPECT_THAT(levels(MyCreationType::Maze), IsJson("[400]"));
     EXPECT_EQ(types().voice.userDir, documents / "voice");
 
@@ -40,7 +43,7 @@ TEST_F(Documents, CreationsAreLevelsUntilTheyAreErased) {
     store().removeFolder(types().story, 300);
     start();
     EXPECT_THAT(levels(MyCreationType::Puzzle), IsJson("[200]"));
-    EXPECT_THAT(levels(MyCreationType::Story), IsJson(R"(["tray"])"));
+    EXPECT_THAT(levels(MyCreationType::Story), IsJson("[]"));
 }
 
 TEST_F(Documents, ThumbnailsAreTheBuiltInOnesAndThenTheReadableFiles) {

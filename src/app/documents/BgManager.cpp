@@ -134,13 +134,19 @@ void BgManager::saveStory() const {
     saveStoryLevelsFile(*story);
 }
 
+// Only what this app would have made counts: its prefix, the second of its making, and its extension, a file or a
+// story's folder. Mazes share their folder with their thumbnails, and anything else may lie about.
 void BgManager::registerCreations(const FileType& type, MyCreationType kind) const {
+    const Storage& storage = app_.engine().storage();
+    const File folder = File::document(type.dir);
     const bool areFolders = kind == MyCreationType::Story;
-    for (const std::string& name :
-         getDirFiles(app_.engine().storage(), File::document(type.dir), {.withFolders = areFolders})) {
-        // Mazes share their folder with their thumbnails.
-        if (kind == MyCreationType::Maze && !name.ends_with(type.ext)) continue;
-        app_.character().AddCustomLevel(trimmed(name, type.pre.size(), areFolders ? 0 : type.ext.size()), kind);
+    const std::string ending = areFolders ? "" : type.ext;
+    for (const std::string& name : getDirFiles(storage, folder, {.withFolders = areFolders})) {
+        if (storage.isFolder(folder / name) != areFolders) continue;
+        if (!name.starts_with(type.pre) || !name.ends_with(ending)) continue;
+        const std::string id = trimmed(name, type.pre.size(), ending.size());
+        if (id.empty() || !std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; })) continue;
+        app_.character().AddCustomLevel(id, kind);
     }
 }
 
