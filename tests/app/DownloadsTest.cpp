@@ -101,6 +101,7 @@ TEST_F(Downloads, EveryFailureEndsInPreviewAndHarmsNothing) {
         EXPECT_TRUE(events.back().isError);
         EXPECT_EQ(statusOf("flow"), PackStatus::Preview);
         EXPECT_EQ(documents.read("plimbleDB.json") + documents.read("character.json"), saved);
+        EXPECT_FALSE(documents.has("packs/flow.zip"));
     }
     start();
     EXPECT_FALSE(packs().isDownloading("flow"));

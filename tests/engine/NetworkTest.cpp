@@ -172,6 +172,32 @@ TEST_F(Net, OneHostileOrDamagedEntryFailsTheWholeArchive) {
     }
 }
 
+// A few kilobytes that would write gigabytes, or a hundred thousand files, are no pack.
+TEST_F(Net, AnArchiveTooLargeOrOfTooManyEntriesIsRefusedBeforeAnythingIsWritten) {
+    for (const auto& [archive, why] : {std::pair{zipOfZeros("packs/farm/big", 9, 64 << 20), "too large"},
+                                       std::pair{zipOfZeros("packs/farm/tiny", 10'001, 1), "too many entries"}}) {
+        EXPECT_LT(archive.size(), 4'000'000u);
+        EXPECT_THAT(unzip(archive).reason, testing::HasSubstr(why));
+        EXPECT_TRUE(documentsAreEmpty());
+    }
+    EXPECT_TRUE(unzip(zipOfZeros("packs/farm/many", 2'000, 100)));
+    EXPECT_EQ(documents.read("packs/farm/many1999"), std::string(100, '\0'));
+}
+
+// A refused or hostile archive must not keep the genuine pack from unpacking later, nor leave half of itself behind.
+TEST_F(Net, AnArchiveUnpacksWholeOrNotAtAllAndMakesWayForTheNext) {
+    ASSERT_TRUE(unzip(zipArchive({{"packs/farm/sound", "a file where a folder belongs"}, {"packs/farm/a/b", "x"}})));
+    std::string damaged = zipArchive({{"packs/farm/levels.json", "{}"}, {"packs/farm/cow.txt", "moo moo"}});
+    damaged[damaged.rfind("moo moo")] = 'b';
+    EXPECT_FALSE(unzip(damaged));
+    EXPECT_FALSE(documents.has("packs/farm/levels.json"));
+
+    EXPECT_TRUE(unzip(zipArchive({{"packs/farm/sound/cow.mp3", payload}, {"packs/farm/a", "now a file"}})));
+    EXPECT_EQ(documents.read("packs/farm/sound/cow.mp3"), payload);
+    EXPECT_EQ(documents.read("packs/farm/a"), "now a file");
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(documents / "packs"), {}), testing::SizeIs(1));
+}
+
 TEST(Base64, DecodesWithOrWithoutPaddingAndRefusesAnythingElse) {
     EXPECT_EQ(decodeBase64("Zm9v\r\nYmE=\n"), "fooba");
     EXPECT_EQ(decodeBase64("Zm9vYg"), "foob");

@@ -23,4 +23,19 @@ std::string zipArchive(const std::vector<ZipEntry>& entries) {
     return folder.read("archive.zip");
 }
 
+std::string zipOfZeros(const std::string& prefix, int count, std::size_t size) {
+    const TempFolder folder;
+    const std::string zeros(size, '\0');
+    zip_t* zip = zip_open((folder / "archive.zip").c_str(), ZIP_CREATE, nullptr);
+    for (int i = 0; i < count; ++i) {
+        zip_source_t* source = zip_source_buffer(zip, zeros.data(), zeros.size(), 0);
+        const std::string name = prefix + std::to_string(i);
+        const zip_int64_t index = zip_file_add(zip, name.c_str(), source, 0);
+        if (index < 0) throw std::runtime_error("cannot add " + name);
+        zip_set_file_compression(zip, index, ZIP_CM_DEFLATE, 1);
+    }
+    zip_close(zip);
+    return folder.read("archive.zip");
+}
+
 }  // namespace plimble

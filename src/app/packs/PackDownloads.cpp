@@ -80,8 +80,9 @@ void PackDownloads::unpack(const std::string& name, const std::string& archive) 
     }
     const File file = File::document(packs_.GetPacksPath() + archive);
     app_.engine().network().unzip(app_, file, packs_.packFolder(name), [this, name, archive](const Outcome& unpacked) {
-        if (!unpacked) return report(name, kUnpackFailed);
-        onUnpacked(name, archive);
+        if (unpacked) return onUnpacked(name, archive);
+        packs_.removeFile(packs_.GetPacksPath(), archive);  // a refused archive is of no further use
+        report(name, kUnpackFailed);
     });
 }
 
