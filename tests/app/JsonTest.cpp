@@ -32,8 +32,25 @@ TEST(Json, MapsKeyedByNumbersKeepTheirKeys) {
 
 TEST(Json, HostileNestingAndBrokenTextAreSurvived) {
     const std::string deep = R"({"a": 1, "b": )" + std::string(50'000, '[') + std::string(50'000, ']') + "}";
-    EXPECT_EQ(decoded<int>(Json::parse(Json::parse(deep).text())["a"]), 1);
+    const std::string kept = Json::parse(Json::parse(deep).text()).text();
+    EXPECT_EQ(decoded<int>(Json::parse(kept)["a"]), 1);
+    EXPECT_EQ(std::ranges::count(kept, '['), 63);  // all but the object round them is left out
+    EXPECT_EQ(Json::parse(std::string(63, '[') + "1" + std::string(63, ']')).text(),
+              std::string(63, '[') + "1" + std::string(63, ']'));
+    for (const char* broken : {"", "{", R"({"a": })", "[1,]", "nul"}) EXPECT_FALSE(Json::parse(broken)) << broken;
     EXPECT_EQ(encode(std::string{"Zo\xc3"}).text(), "\"Zo\uFFFD\"");
+}
+
+// Reading grows with the text, not with its square: a pack of small objects opens as soon as a large one.
+TEST(Json, AMillionSmallObjectsAreReadInAboutASecond) {
+    std::string text = "[";
+    for (int i = 0; i < 1'000'000; ++i) text += i == 0 ? "{}" : ",{}";
+    const std::string settings = R"({"objects": )" + text + "]}";
+    const auto start = std::chrono::steady_clock::now();
+    const Json read = Json::parse(settings);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(read["objects"].items().size(), 1'000'000u);
+    EXPECT_LT(took, 10s) << "a quadratic reading takes minutes";
 }
 
 }  // namespace

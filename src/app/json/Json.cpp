@@ -1,6 +1,9 @@
 #include "app/json/Json.h"
 
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +13,63 @@ namespace {
 using Value = nlohmann::json;
 
 /// Copying and writing a value recurse, so a hostile file must not choose how deep.
-constexpr int kMaxDepth = 64;
+constexpr std::size_t kMaxDepth = 64;
+
+/// Builds a value as the parser reads it, in one pass, and leaves out whatever lies deeper than `kMaxDepth`, with
+/// its key.
+class ShallowBuilder {
+public:
+    explicit ShallowBuilder(Value& root) : root_(root) {}
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(Value::number_integer_t value) { return add(value); }
+    bool number_unsigned(Value::number_unsigned_t value) { return add(value); }
+    bool number_float(Value::number_float_t value, const std::string&) { return add(value); }
+    bool string(std::string& value) { return add(std::move(value)); }
+    bool binary(Value::binary_t& value) { return add(std::move(value)); }
+    bool start_object(std::size_t) { return open(Value::object()); }
+    bool start_array(std::size_t) { return open(Value::array()); }
+    bool key(std::string& key) {
+        if (skipped_ == 0) key_ = std::move(key);
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    template <class Plain>
+    bool add(Plain&& value) {
+        if (skipped_ == 0) place(Value(std::forward<Plain>(value)));
+        return true;
+    }
+    /// An open container's children are added to it alone, so a pointer to it stays good until it is closed.
+    Value* place(Value&& value) {
+        if (open_.empty()) return &(root_ = std::move(value));
+        Value& parent = *open_.back();
+        if (!parent.is_array()) return &(parent[key_] = std::move(value));
+        parent.push_back(std::move(value));
+        return &parent.back();
+    }
+    bool open(Value&& container) {
+        if (skipped_ > 0 || open_.size() >= kMaxDepth) {
+            ++skipped_;
+        } else {
+            open_.push_back(place(std::move(container)));
+        }
+        return true;
+    }
+    bool close() {
+        skipped_ > 0 ? --skipped_ : (open_.pop_back(), 0);
+        return true;
+    }
+
+    Value& root_;
+    std::vector<Value*> open_;
+    std::string key_;
+    std::size_t skipped_ = 0;  ///< How deep into a container that is left out.
+};
 
 }  // namespace
 
@@ -22,10 +81,11 @@ Json Json::object() { return Json{std::make_shared<Value>(Value::object())}; }
 Json Json::list() { return Json{std::make_shared<Value>(Value::array())}; }
 
 Json Json::parse(std::string_view text) {
-    const auto keep = [](int depth, Value::parse_event_t, Value&) { return depth <= kMaxDepth; };
-    auto value =
-        std::make_shared<Value>(Value::parse(text, keep, /*allow_exceptions=*/false, /*ignore_comments=*/true));
-    return value->is_discarded() ? Json{} : Json{std::move(value)};
+    auto value = std::make_shared<Value>();
+    ShallowBuilder builder(*value);
+    const bool read = Value::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, /*strict=*/true,
+                                       /*ignore_comments=*/true);
+    return read ? Json{std::move(value)} : Json{};
 }
 
 Json::operator bool() const { return value_ && !value_->is_null(); }
