@@ -74,6 +74,30 @@ TEST_F(SavedFiles, EveryKeyOfBothFilesSurvivesALoadAndASave) {
     EXPECT_THAT(document(kProfiles), IsJson(profiles));
 }
 
+TEST_F(SavedFiles, IdsBeyondAnIntSurviveALoadAndASaveWithEveryDigit) {
+    documents.write(kSettings, R"({"promos": {"9999999999": {"id": 9999999999, "im": "a.png"}},
+        "promoShown": {"9007199254740992": true}, "fixedPromoId": 9007199254740992, "merch": [{"id": 9999999999}]})");
+    documents.write(kProfiles, R"({"characterCurrId": 1, "characterLastUID": 9007199254740992,
+        "characterList": [{"id": 9999999999, "name": "Mia"}]})");
+    start();
+    EXPECT_EQ(character().GetCurrent().id, 9'999'999'999);
+    EXPECT_EQ(state().fixedPromoId, 9'007'199'254'740'992);
+    EXPECT_EQ(state().promos.at(9'999'999'999).id, 9'999'999'999);
+    character().New("Ada", 4);
+    app().dbManager().saveGame();
+
+    const std::string settings = documents.read(kSettings);
+    const std::string profiles = documents.read(kProfiles);
+    for (const std::string& text : {settings, profiles}) EXPECT_THAT(text, testing::Not(testing::HasSubstr("e+")));
+    EXPECT_THAT(settings, testing::HasSubstr(R"("promos":{"9999999999":{"id":9999999999,)"));
+    EXPECT_THAT(settings, testing::HasSubstr(R"("promoShown":{"9007199254740992":true})"));
+    EXPECT_THAT(settings, testing::HasSubstr(R"("fixedPromoId":9007199254740992)"));
+    EXPECT_THAT(settings, testing::HasSubstr(R"("merch":[{"id":9999999999}])"));
+    EXPECT_THAT(profiles, testing::HasSubstr(R"("id":9999999999,)"));
+    EXPECT_THAT(profiles, testing::HasSubstr(R"("id":9007199254740993,)"));
+    EXPECT_THAT(profiles, testing::HasSubstr(R"("characterLastUID":9007199254740993)"));
+}
+
 TEST_F(SavedFiles, AnIllTypedValueHasItsDefault) {
     documents.write(kSettings,
                     R"({"musicVolume": "loud", "SFXVolume": 7, "VoiceVolume": 0.1, "voiceOver": 0, "packs": false,

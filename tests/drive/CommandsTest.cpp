@@ -1,4 +1,5 @@
 #include "drive/Commands.h"
+#include "engine/widgets/WebView.h"
 #include "harness/AppTest.h"
 
 namespace plimble {
@@ -52,6 +53,17 @@ TEST_F(Commands, TimeMovesOnlyWhenAsked) {
     run("drag 0 0 9 9 100");
     EXPECT_THAT(run("state"), HasSubstr(R"("time":300,"scene":null,"overlay":null,"alert":null)"));
     EXPECT_TRUE(runCommand(driver(), "quit").quit);
+}
+
+TEST_F(Commands, EventsTellWhatAWebViewWasAskedToLoad) {
+    documents.write("agent.html", "<script>location = 'plimble:userAgent=' + navigator.userAgent;</script>");
+    WebView view(app(), {});
+    view.load(File::document("agent.html"));
+    run("wait 20");
+    const std::string events = run("events");
+    EXPECT_THAT(events, HasSubstr(R"("kind":"webview","url":"file://)" + documents.path() + "/agent.html\""));
+    EXPECT_THAT(events, HasSubstr(R"("kind":"webview","url":"plimble:userAgent=)" + view.userAgent() + "\""));
+    EXPECT_THAT(events, HasSubstr(R"("userAgent":")" + view.userAgent() + "\""));
 }
 
 }  // namespace

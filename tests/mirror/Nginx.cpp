@@ -29,12 +29,19 @@ std::string freeAddress() {
     return url.substr(start, url.find('/', start) - start);
 }
 
+std::string listening(const std::string& address, const std::optional<ServerCertificate>& certificate) {
+    if (!certificate) return address;
+    return fmt::format(R"({} ssl; ssl_certificate "{}"; ssl_certificate_key "{}")", address, certificate->certificate,
+                       certificate->key);
+}
+
 }  // namespace
 
-Nginx::Nginx(const std::string& root)
+Nginx::Nginx(const std::string& root, const std::optional<ServerCertificate>& certificate)
     : address_(freeAddress()),
+      secure_(certificate.has_value()),
       process_({kProgram, "-p", folder_.path(), "-e", "stderr", "-c",
-                folder_.write("nginx.conf", fmt::format(kConfiguration, address_, root))}) {
+                folder_.write("nginx.conf", fmt::format(kConfiguration, listening(address_, certificate), root))}) {
     // It writes this file once its port is open.
     if (!eventually([this] { return folder_.has("nginx.pid"); }))
         throw std::runtime_error("nginx did not start: " + process_.output());

@@ -123,6 +123,9 @@ struct EventFields {
     Object operator()(const DriverEvent::MailComposed& mail) const {
         return {{"kind", "mail"}, {"to", mail.to}, {"subject", mail.subject}, {"attachments", mail.attachments}};
     }
+    Object operator()(const DriverEvent::WebViewAsked& asked) const {
+        return {{"kind", "webview"}, {"url", asked.url}, {"userAgent", asked.userAgent}};
+    }
 };
 
 void reportTree(Driver& driver, Object& reply) {

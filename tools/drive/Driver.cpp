@@ -100,6 +100,9 @@ void Driver::listen() {
         for (const File& file : mail.attachments) composed.attachments.push_back(file.path);
         note(composed);
     });
+    engine().device().webViewAsked.connect(*app_, [=](const std::string& url, const std::string& userAgent) {
+        note(Event::WebViewAsked{url, userAgent});
+    });
     if (audio_) engine().audio().mixed.connect(*app_, [this](auto samples) { audio_->append(samples); });
 }
 

@@ -53,9 +53,12 @@ struct DriverEvent {
         std::string to, subject;
         std::vector<std::string> attachments;
     };
+    struct WebViewAsked {
+        std::string url, userAgent;
+    };
 
     Millis time;
-    std::variant<SoundPlayed, SceneEntered, RequestSent, LinkOpened, MailComposed> what;
+    std::variant<SoundPlayed, SceneEntered, RequestSent, LinkOpened, MailComposed, WebViewAsked> what;
 };
 
 struct DriverStats {

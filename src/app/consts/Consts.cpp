@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/net/Http.h"
+#include "engine/net/Network.h"
 #include "engine/storage/Storage.h"
 
 namespace plimble {
@@ -47,9 +48,11 @@ void takeDeviceFacts(Consts& consts, const DeviceFacts& facts) {
 Consts& App::consts() { return module<Consts>(); }
 
 Consts::Consts(App& app) : Deployment(ofThisBuild()) {
-    const Engine& engine = app.engine();
+    Engine& engine = app.engine();
     if (!app.launch().server.empty()) useServer(app.launch().server);
     defaultServersTo(fileUrl(engine.storage().absolutePath(File::resource(kBundledMirror))) + "/");
+    // Every address that the app asks for comes from here, so nothing is sent before the servers are trusted.
+    if (!engine.network().trustAlso(extraCAFile)) engine.reportMissing("certificate authorities " + extraCAFile);
 
     takeDeviceFacts(*this, engine.device().facts());
     if (isAndroid) {

@@ -23,6 +23,8 @@ struct Deployment {
     std::string eventsURL;
     std::string eventsKey;  ///< A secret: never shown or logged.
 
+    std::string extraCAFile;  ///< Certificate authorities trusted beside the system's; empty for the system's alone.
+
     /// The settings that were compiled in.
     static Deployment ofThisBuild();
 
@@ -44,6 +46,7 @@ struct Deployment {
         field("remotePackServers", self.remotePackServers);
         field("eventsURL", self.eventsURL);
         field("eventsKey", self.eventsKey);
+        field("extraCAFile", self.extraCAFile);
     }
 };
 

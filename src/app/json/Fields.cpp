@@ -11,7 +11,7 @@ constexpr double kLargestExact = 9007199254740992.0;
 /// Beyond this key a list would be nearly all nulls.
 constexpr int kLongestNumberedList = 1000;
 
-bool isWhole(double number) { return number == std::trunc(number) && std::abs(number) < kLargestExact; }
+bool isWhole(double number) { return number == std::trunc(number) && std::abs(number) <= kLargestExact; }
 
 template <class T>
 bool decodeExactly(const Json& json, T& value) {
@@ -35,8 +35,10 @@ bool decode(const Json& json, double& value) {
 }
 
 bool decode(const Json& json, std::int64_t& value) {
+    if (decodeExactly(json, value)) return true;
+    // Beyond 2^53 a fraction's digits no longer say which whole number was meant.
     double number = 0;
-    if (!decode(json, number) || !isWhole(number)) return false;
+    if (!decodeExactly(json, number) || !isWhole(number)) return false;
     value = static_cast<std::int64_t>(number);
     return true;
 }
@@ -64,28 +66,35 @@ std::optional<std::int64_t> wholeNumberIn(std::string_view text) {
     return error == std::errc{} && end == last ? std::optional{number} : std::nullopt;
 }
 
-std::map<int, Json> numberedIn(const Json& json) {
-    std::map<int, Json> values;
-    int position = 0;
+std::string textOf(const Scalar& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* number = std::get_if<double>(&value)) return encodeNumber(*number).text();
+    return Json{value}.text();
+}
+
+bool sameText(const Scalar& one, const Scalar& other) { return textOf(one) == textOf(other); }
+
+std::map<std::int64_t, Json> numberedIn(const Json& json) {
+    std::map<std::int64_t, Json> values;
+    std::int64_t position = 0;
     for (const Json& item : json.items()) {
         ++position;
         if (item) values.emplace(position, item);
     }
     for (const auto& [key, member] : json.members()) {
-        const auto number = wholeNumberIn(key);
-        if (number && std::in_range<int>(*number)) values.emplace(static_cast<int>(*number), member);
+        if (const auto number = wholeNumberIn(key)) values.emplace(*number, member);
     }
     return values;
 }
 
-Json numbered(const std::map<int, Json>& values) {
+Json numbered(const std::map<std::int64_t, Json>& values) {
     if (values.empty() || values.begin()->first < 1 || values.rbegin()->first > kLongestNumberedList) {
         Json object = Json::object();
         for (const auto& [key, value] : values) object.set(std::to_string(key), value);
         return object;
     }
     Json list = Json::list();
-    for (int position = 1; position <= values.rbegin()->first; ++position) {
+    for (std::int64_t position = 1; position <= values.rbegin()->first; ++position) {
         list.add(values.contains(position) ? values.at(position) : Json{});
     }
     return list;

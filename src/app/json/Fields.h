@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <type_traits>
+#include <utility>
 
 #include "app/json/Json.h"
 
@@ -38,9 +39,14 @@ Json encodeNumber(double value);
 /// The whole number that a text spells, if that is all it holds.
 std::optional<std::int64_t> wholeNumberIn(std::string_view text);
 
+/// A value as a file spells it, without quotes: 1700000000, 2.5, true, or the text itself.
+std::string textOf(const Scalar& value);
+/// Whether two values spell the same, as an id written as a number does and the digits read back from a file name.
+bool sameText(const Scalar& one, const Scalar& other);
+
 /// A map keyed by whole numbers is a list, from 1 and with nulls in its gaps, or an object with decimal keys.
-std::map<int, Json> numberedIn(const Json& json);
-Json numbered(const std::map<int, Json>& values);
+std::map<std::int64_t, Json> numberedIn(const Json& json);
+Json numbered(const std::map<std::int64_t, Json>& values);
 
 template <class T>
 concept Record = requires(T& value) {
@@ -166,18 +172,19 @@ struct Codec<std::map<std::string, T, Order>> {
     }
 };
 
-template <class T>
-struct Codec<std::map<int, T>> {
-    static bool read(const Json& json, std::map<int, T>& values) {
+/// A key that its type cannot hold is dropped, like a value that does not fit.
+template <std::integral Key, class T>
+requires(!std::same_as<Key, bool>) struct Codec<std::map<Key, T>> {
+    static bool read(const Json& json, std::map<Key, T>& values) {
         if (!json.isList() && !json.isObject()) return false;
         values.clear();
         for (const auto& [key, item] : numberedIn(json)) {
-            if (T value{}; decode(item, value)) values.emplace(key, std::move(value));
+            if (T value{}; std::in_range<Key>(key) && decode(item, value)) values.emplace(Key(key), std::move(value));
         }
         return true;
     }
-    static Json write(const std::map<int, T>& values) {
-        std::map<int, Json> items;
+    static Json write(const std::map<Key, T>& values) {
+        std::map<std::int64_t, Json> items;
         for (const auto& [key, value] : values) items.emplace(key, encode(value));
         return numbered(items);
     }

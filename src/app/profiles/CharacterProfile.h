@@ -45,7 +45,7 @@ struct ActivityProgress {
 
 /// One child.
 struct CharacterProfile {
-    int id = 0;  ///< Never given twice. Profiles are found by their position, not by this.
+    std::int64_t id = 0;  ///< Never given twice. Profiles are found by their position, not by this.
     std::string name;
     double startAge = 5;                  ///< In years, at `startTime`.
     std::int64_t startTime = 0;           ///< In seconds since 1970.

@@ -44,7 +44,7 @@ Json PackMarks::toJson() const {
         if (!key.empty()) json.set(key, writeMarks(marks));
     }
     // Marks that are all under sizes are a map keyed by numbers.
-    const std::map<int, Json> sizes = numberedIn(json);
+    const auto sizes = numberedIn(json);
     return sizes.size() == json.members().size() ? numbered(sizes) : json;
 }
 

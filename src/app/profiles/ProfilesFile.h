@@ -37,7 +37,7 @@ struct ProfilesFile {
     GamePosition currGame;
     std::vector<CharacterProfile> list;
     int currentId = 1;
-    int lastUID = 0;
+    std::int64_t lastUID = 0;
     DifficultyType diffTypeId = consts::DefaultDifficultyType;
     PictureSizes setId;
     std::map<std::string, PackMarks, std::less<>> completedItems;

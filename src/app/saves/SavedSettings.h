@@ -15,7 +15,7 @@ namespace plimble {
 
 /// Another app of the maker's, as the remote settings announce it.
 struct PromoRecord {
-    int id = 0;
+    std::int64_t id = 0;
     std::string im;  ///< Its picture: a path on the data server, and in the documents folder.
     std::optional<std::string> android;
     std::optional<std::int64_t> ios;
@@ -32,7 +32,7 @@ struct PromoRecord {
 
 /// Names a promotion that is for merchandise.
 struct MerchRecord {
-    int id = 0;
+    std::int64_t id = 0;
 
     static void fields(auto& self, auto&& field) { field("id", self.id); }
 };
@@ -74,9 +74,9 @@ struct SavedSettings {
     int reviewVersion = 0;  ///< The build that was last rated.
     bool openReviewWithoutTimer = true;
     bool openPromoWithoutTimer = true;
-    std::map<int, PromoRecord> promos;
-    std::set<int> promoShown;
-    int fixedPromoId = 1;
+    std::map<std::int64_t, PromoRecord> promos;  ///< By id.
+    std::set<std::int64_t> promoShown;
+    std::int64_t fixedPromoId = 1;
     std::optional<std::vector<MerchRecord>> merch;
     std::optional<std::string> merchTitle, wall, publisherID, publisherURL;
     std::string menuPromoButtonType = "wall";

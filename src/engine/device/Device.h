@@ -52,6 +52,8 @@ public:
     Signal<const std::string&> linkOpened;
     Signal<const Mail&> mailComposed;
     Signal<> reviewRequested;
+    /// A web view has been asked to load an address (see `WebView`), and would send this user agent.
+    Signal<const std::string& /*url*/, const std::string& /*userAgent*/> webViewAsked;
 
     /// Also true while a next photo is set.
     bool hasCamera() const;

@@ -125,7 +125,7 @@ Network::~Network() { jobs_.clear(); }
 
 Task Network::request(Owner& owner, Request request, std::function<void(const Response&)> onReply) {
     requested.emit(request);
-    const auto transfer = std::make_shared<Transfer>(std::move(request), timeouts_);
+    const auto transfer = std::make_shared<Transfer>(std::move(request), timeouts_, trust_);
     worker().add(transfer);
     return track(owner, std::make_shared<RequestJob>(transfer, std::move(onReply)));
 }
@@ -134,7 +134,7 @@ Task Network::download(Owner& owner, const std::string& url, const File& target,
                        std::function<void(const DownloadEvent&)> onEvent) {
     const Request request{.url = url};
     requested.emit(request);
-    const auto transfer = std::make_shared<Transfer>(request, timeouts_, engine_.storage().beginWrite(target));
+    const auto transfer = std::make_shared<Transfer>(request, timeouts_, trust_, engine_.storage().beginWrite(target));
     worker().add(transfer);
     return track(owner, std::make_shared<DownloadJob>(transfer, std::move(onEvent)));
 }

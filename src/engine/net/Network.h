@@ -7,6 +7,7 @@
 
 #include "engine/motion/Signal.h"
 #include "engine/net/Http.h"
+#include "engine/net/TrustStore.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Outcome.h"
 
@@ -37,6 +38,8 @@ public:
     bool reachable() const;
     /// For what is started from now on.
     void setTimeouts(const Timeouts& timeouts) { timeouts_ = timeouts; }
+    /// Has what is started from now on trust the authorities of a PEM file as well as the system's (see `TrustStore`).
+    Outcome trustAlso(const std::string& pemFile) { return trust_.trustAlso(pemFile); }
 
     /// Delivers what has happened since the last frame.
     void update();
@@ -51,6 +54,7 @@ private:
     Engine& engine_;
     bool headless_;
     Timeouts timeouts_;
+    TrustStore trust_;
     std::vector<std::shared_ptr<BackgroundJob>> jobs_;
     std::unique_ptr<HttpWorker> worker_;
 };

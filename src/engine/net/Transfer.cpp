@@ -30,7 +30,8 @@ int localStatusOf(const std::string& url) {
 
 }  // namespace
 
-Transfer::Transfer(Request request, const Timeouts& timeouts, std::unique_ptr<PendingFile> file)
+Transfer::Transfer(Request request, const Timeouts& timeouts, const TrustStore& trust,
+                   std::unique_ptr<PendingFile> file)
     : request_(std::move(request)),
       timeouts_(timeouts),
       file_(std::move(file)),
@@ -38,10 +39,10 @@ Transfer::Transfer(Request request, const Timeouts& timeouts, std::unique_ptr<Pe
     for (const auto& [name, value] : request_.headers) {
         headers_.reset(curl_slist_append(headers_.release(), (name + ": " + value).c_str()));
     }
-    configure();
+    configure(trust);
 }
 
-void Transfer::configure() {
+void Transfer::configure(const TrustStore& trust) {
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); };
     set(CURLOPT_URL, request_.url.c_str());
     set(CURLOPT_HTTPHEADER, headers_.get());
@@ -56,6 +57,7 @@ void Transfer::configure() {
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, kMostRedirects);
     if (partOf(request_.url, CURLUPART_HOST) == "127.0.0.1") set(CURLOPT_PROXY, "");
+    trust.applyTo(handle());
 
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connect.count()));

@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include "engine/net/Http.h"
+#include "engine/net/TrustStore.h"
 #include "engine/storage/PendingFile.h"
 
 namespace plimble {
@@ -15,7 +16,8 @@ namespace plimble {
 class Transfer {
 public:
     /// With a `file` it is a download: the body goes there, and not into the response.
-    Transfer(Request request, const Timeouts& timeouts, std::unique_ptr<PendingFile> file = {});
+    Transfer(Request request, const Timeouts& timeouts, const TrustStore& trust,
+             std::unique_ptr<PendingFile> file = {});
 
     // For the main thread.
     bool isDownload() const { return file_ != nullptr; }
@@ -40,7 +42,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void configure();
+    void configure(const TrustStore& trust);
     void begin();
     bool receive(std::string_view bytes);
 
