@@ -19,6 +19,19 @@ std::string doubleDensityPath(std::string path) {
     return path.insert(mark != std::string::npos && path[mark] == '.' ? mark : path.size(), "@2x");
 }
 
+/// A picture from outside may be far larger than any window could show. It is kept at most as large as this window
+/// is, and so that it lays out at its full size.
+void shrinkToFit(Bitmap& pixels, double& density, const Screen& screen) {
+    const double most = std::max(screen.pixels.width, screen.pixels.height);
+    const double longest = std::max(pixels.width(), pixels.height());
+    if (longest <= most || most < 1) return;
+    const int width = pixels.width();
+    const double factor = most / longest;
+    pixels = pixels.resized(std::max(1, static_cast<int>(std::lround(pixels.width() * factor))),
+                            std::max(1, static_cast<int>(std::lround(pixels.height() * factor))));
+    density *= static_cast<double>(pixels.width()) / width;
+}
+
 }  // namespace
 
 Textures::Textures(const Screen& screen, std::string resources) : screen_(screen), resources_(std::move(resources)) {
@@ -70,7 +83,10 @@ TextureRef Textures::read(const std::string& path, double density) {
     std::optional<Size> size = shipped ? peekImageSize(path) : std::nullopt;
     // Any other file may be broken inside, or be gone by the time that it is drawn.
     std::optional<Bitmap> pixels = size ? std::nullopt : Bitmap::load(path);
-    if (pixels) size = pixels->size();
+    if (pixels) {
+        shrinkToFit(*pixels, density, screen_);
+        size = pixels->size();
+    }
     if (!size) return {};
 
     auto texture = std::make_shared<Texture>(ledger_, *size, density);

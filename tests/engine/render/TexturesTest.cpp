@@ -36,6 +36,18 @@ TEST_F(TextureFiles, AreSharperOnALargeScreenAtTheSameSize) {
     EXPECT_EQ(engine.textures().load(resources.write("moon.png", png(7, 5, kRed)))->size(), Size(7, 5));
 }
 
+// A thumbnail of thousands of pixels a side takes what the window can show, and lays out as large as it is.
+TEST_F(TextureFiles, FromOutsideTakeNoMoreMemoryThanTheWindowCanShow) {
+    const std::string path = documents.write("huge.png", png(6000, 3000, kGreen));
+    const auto huge = stage->add<Image>(engine.textures().load(path)).with({.scale = 0.1}).at(300, 150);
+    EXPECT_EQ(huge->size(), Size(6000, 3000));
+    const Size kept = huge->imageFrame().texture->pixelSize();
+    EXPECT_LE(std::max(kept.width, kept.height), std::max(engine.screen().pixels.width, engine.screen().pixels.height));
+    EXPECT_NEAR(kept.width / kept.height, 2, 0.01);
+    EXPECT_THAT(screen().at(300, 150), Is(kGreen));
+    EXPECT_LT(engine.textures().bytes(), 4u << 20);
+}
+
 TEST_F(TextureFiles, GiveNothingWhenBroken) {
     const std::string sound = stripes(64, 64, {kRed, kGreen, kBlue}).encode(ImageFormat::Png);
     const std::string photo = stripes(64, 64, {kRed, kGreen, kBlue}).encode(ImageFormat::Jpeg);
