@@ -5,6 +5,7 @@
 #include "app/saves/UtilBase.h"
 #include "desktop/Process.h"
 #include "engine/net/Network.h"
+#include "engine/render/Bitmap.h"
 #include "support/ZipArchive.h"
 
 namespace plimble {
@@ -156,7 +157,7 @@ protected:
 TEST_F(PictureOfTheDay, FallsBackToThePlainImageAndIsKeptForTheDay) {
     options.windowSize = {2048, 1484};
     describe("p1", ".jpg");
-    server.route("/data/daily/day76/p1.jpg", {.body = kPicture});
+    server.route("/data/daily/day76/p1.jpg", {.body = Bitmap(70, 64, Color{1, 0, 0, 1}).encode(ImageFormat::Jpeg)});
     start();
     EXPECT_EQ(ask(), "p1.jpg");
 
@@ -175,6 +176,18 @@ TEST_F(PictureOfTheDay, FallsBackToThePlainImageAndIsKeptForTheDay) {
     EXPECT_EQ(ask(), "");
     EXPECT_THAT(server.requestedPaths(), testing::SizeIs(4));
     EXPECT_EQ(state().dailyData->day, 76);
+}
+
+// A captive portal's page and an endless reply are both 200s.
+TEST_F(PictureOfTheDay, IsKeptOnlyIfItIsAPictureOfAReasonableSize) {
+    options.windowSize = {2048, 1484};
+    describe("p1", ".jpg");
+    server.route("/data/daily/day76/p1@2x.jpg", {.body = "<html>Please sign in</html>"});
+    server.route("/data/daily/day76/p1.jpg", {.body = std::string(17 << 20, 'x')});
+    start();
+    EXPECT_EQ(ask(), "");
+    EXPECT_THAT(server.requestedPaths(), testing::Contains("/data/daily/day76/p1.jpg"));
+    EXPECT_FALSE(documents.has("daily/p1@2x.jpg") || documents.has("daily/p1.jpg"));
 }
 
 TEST_F(PictureOfTheDay, CannotBeNamedOutOfItsFolder) {

@@ -145,6 +145,23 @@ TEST_F(Net, WithAWindowAStalledDownloadHoldsUpNeitherFramesNorOtherWork) {
     EXPECT_EQ(documents.read("packs/farm/levels.json"), "{}");
 }
 
+// One byte now and then keeps a transfer from stalling, and an endless reply never ends by itself.
+TEST_F(Net, ADownloadThatOnlyTricklesOrOutgrowsItsLimitFails) {
+    network.setTimeouts({.stall = 10s, .slow = 1s});
+    server.route("/trickle", {.body = payload, .pausePerKilobyte = 3s});
+    EXPECT_FALSE(download(server.url("/trickle")).back().succeeded());
+
+    server.route("/big", {.body = payload});
+    for (const std::int64_t most : {1'000, 40'000}) {
+        std::vector<DownloadEvent> events;
+        network.download(owner, Request{.url = server.url("/big"), .mostBytes = most}, File::document("big"),
+                         [&](const DownloadEvent& event) { events.push_back(event); });
+        engine.step();
+        EXPECT_EQ(events.back().succeeded(), most == 40'000);
+        EXPECT_EQ(documents.has("big"), most == 40'000);
+    }
+}
+
 TEST_F(Net, AnArchiveUnpacksIntoItsFolder) {
     EXPECT_TRUE(unzip(zipArchive({{"packs/"}, {"packs/farm/empty/"}, {"packs/farm/sound/cow.mp3", payload}})));
     EXPECT_EQ(documents.read("packs/farm/sound/cow.mp3"), payload);

@@ -11,10 +11,15 @@
 #include "engine/Engine.h"
 #include "engine/motion/Clock.h"
 #include "engine/net/Network.h"
+#include "engine/render/Bitmap.h"
 #include "engine/storage/Storage.h"
 
 namespace plimble {
 namespace {
+
+// Far above a picture of the day or its description, and far below what would fill a disk.
+constexpr std::int64_t kMostDescriptionBytes = 64 << 10;
+constexpr std::int64_t kMostPictureBytes = 16 << 20;
 
 /// The two names come from the server and together name a file.
 bool namesAPlainFile(const DailyData& record) {
@@ -58,7 +63,8 @@ std::string DailyPicture::folderUrl(int day) const {
 }
 
 void DailyPicture::requestDescription(int day) {
-    app_.engine().network().request(app_, {folderUrl(day) + "day.json"}, [this, day](const Response& response) {
+    const Request request{.url = folderUrl(day) + "day.json", .mostBytes = kMostDescriptionBytes};
+    app_.engine().network().request(app_, request, [this, day](const Response& response) {
         if (!response.ok())
             return fmt::print(stderr, "Daily description request failed: {} {}\n", response.status, response.error);
         auto record = decoded<DailyData>(Json::parse(response.body));
@@ -70,13 +76,18 @@ void DailyPicture::requestDescription(int day) {
 void DailyPicture::requestImage(DailyData record, bool highResolution) {
     const std::string name = record.image_name + (highResolution ? "@2x" : "") + record.image_ext;
     const std::string url = folderUrl(record.day) + name;
-    auto onEvent = [this, record = std::move(record), name, highResolution](const DownloadEvent& event) {
+    const File target = File::document(packs_.GetDailyPath() + name);
+    auto onEvent = [this, record = std::move(record), name, target, highResolution](const DownloadEvent& event) {
         if (event.phase != DownloadEvent::Phase::Ended) return;
-        if (event.succeeded()) return accept(record, name);
+        // A captive portal's page, say, is a 200 reply too.
+        const bool isPicture = event.succeeded() && Bitmap::load(app_.engine().storage().absolutePath(target));
+        if (isPicture) return accept(record, name);
+        if (event.succeeded()) app_.engine().storage().remove(target);
         fmt::print(stderr, "Daily Image Download failed: {} {} {}\n", name, event.status, event.error);
         if (highResolution) requestImage(record, false);
     };
-    app_.engine().network().download(app_, url, File::document(packs_.GetDailyPath() + name), std::move(onEvent));
+    app_.engine().network().download(app_, Request{.url = url, .mostBytes = kMostPictureBytes}, target,
+                                     std::move(onEvent));
 }
 
 void DailyPicture::accept(DailyData record, const std::string& fileName) {

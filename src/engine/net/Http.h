@@ -17,6 +17,8 @@ struct Request {
     std::string method = "GET";
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    /// A reply that grows beyond it is cut off, and fails; 0 for no limit.
+    std::int64_t mostBytes = 0;
 };
 
 struct Response {
@@ -46,6 +48,9 @@ struct Timeouts {
     Millis connect = 15s;
     Millis stall = 30s;    ///< Without a byte arriving.
     Millis request = 60s;  ///< For a whole request. A download may take as long as it keeps moving.
+    /// A transfer slower than that all through a `slow` span fails as a stalled one does, though bytes trickle in.
+    std::int64_t slowestBytesPerSecond = 512;
+    std::chrono::seconds slow = 30s;
 };
 
 /// The `file:` address of an absolute path.

@@ -132,9 +132,14 @@ Task Network::request(Owner& owner, Request request, std::function<void(const Re
 
 Task Network::download(Owner& owner, const std::string& url, const File& target,
                        std::function<void(const DownloadEvent&)> onEvent) {
-    const Request request{.url = url};
+    return download(owner, Request{.url = url}, target, std::move(onEvent));
+}
+
+Task Network::download(Owner& owner, Request request, const File& target,
+                       std::function<void(const DownloadEvent&)> onEvent) {
     requested.emit(request);
-    const auto transfer = std::make_shared<Transfer>(request, timeouts_, trust_, engine_.storage().beginWrite(target));
+    const auto transfer =
+        std::make_shared<Transfer>(std::move(request), timeouts_, trust_, engine_.storage().beginWrite(target));
     worker().add(transfer);
     return track(owner, std::make_shared<DownloadJob>(transfer, std::move(onEvent)));
 }

@@ -30,6 +30,7 @@ public:
     /// Writes `target`, whose folder must exist, only when all of a 200 answer has arrived. Ends with its owner.
     Task download(Owner& owner, const std::string& url, const File& target,
                   std::function<void(const DownloadEvent&)> onEvent);
+    Task download(Owner& owner, Request request, const File& target, std::function<void(const DownloadEvent&)> onEvent);
     /// Unpacks `archive`, whose entries are paths from the base folder of `confinedTo`. Unless every one is a sound,
     /// plain file or folder inside `confinedTo`, nothing is written.
     Task unzip(Owner& owner, const File& archive, const File& confinedTo, std::function<void(const Outcome&)> onDone);

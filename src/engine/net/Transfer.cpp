@@ -62,6 +62,9 @@ void Transfer::configure(const TrustStore& trust) {
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connect.count()));
     if (!isDownload()) set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.request.count()));
+    set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(timeouts_.slowestBytesPerSecond));
+    set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts_.slow.count()));
+    if (request_.mostBytes > 0) set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.mostBytes));
 
     set(CURLOPT_WRITEDATA, this);
     set(
@@ -84,6 +87,10 @@ void Transfer::begin() {
 bool Transfer::receive(std::string_view bytes) {
     begin();
     lastArrival_ = Clock::now();
+    // A server need not say how long its reply is.
+    if (request_.mostBytes > 0 && received_ + std::ssize(response_.body) + std::ssize(bytes) > request_.mostBytes) {
+        return false;
+    }
     if (!isDownload()) {
         response_.body += bytes;
     } else if (status_ == kHttpOk) {
