@@ -84,8 +84,9 @@ void Lifecycle::save() {
 }
 
 void Lifecycle::takeDeepLink(std::string_view url) {
-    const std::size_t prefix = app_.consts().bundleID.size() + std::string_view{"://"}.size();
-    if (url.size() > prefix) app_.state().deepLinkPageName = url.substr(prefix);
+    const std::string prefix = app_.consts().bundleID + "://";
+    if (url.size() > prefix.size() && url.starts_with(prefix))
+        app_.state().deepLinkPageName = url.substr(prefix.size());
 }
 
 void Lifecycle::onOpen(std::string_view url) {

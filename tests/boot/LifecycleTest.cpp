@@ -84,6 +84,11 @@ TEST_F(AppLifecycle, ALinkWithoutAPackLeavesThePendingOne) {
     const std::string prefix = app().consts().bundleID + "://";
     engine().device().receiveUrl(prefix + "nonesuch");
     engine().device().receiveUrl(prefix);
+    // Only the app's own scheme names a pack.
+    for (const char* other : {"https://example.com/farmpuzzle", "file:///x", "com.example.plimblex://farmpuzzle",
+                              "xcom.example.plimble://farmpuzzle"}) {
+        engine().device().receiveUrl(other);
+    }
     EXPECT_EQ(app().state().deepLinkPageName, "nonesuch");
     const std::string scene = sceneName();
     wait(2s);
