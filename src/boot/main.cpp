@@ -18,6 +18,10 @@ using namespace plimble;
 
 void run(const EngineOptions& engineOptions, const LaunchOptions& launchOptions) {
     SingleInstance instance{engineOptions.documents};
+    if (instance.isUncertain()) {
+        throw std::runtime_error("cannot tell whether it is running already, as no lock can be taken in the runtime "
+                                 "or cache folder");
+    }
     if (!instance.isFirst()) {
         if (!instance.handOver(launchOptions.url))
             throw std::runtime_error("it is already running, and does not answer");

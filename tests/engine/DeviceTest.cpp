@@ -71,18 +71,32 @@ TEST_F(TheDevice, TheDesktopsHandlersGetTheirArgumentsUntouched) {
 
 TEST_F(TheDevice, ASecondLaunchHandsItsUrlToTheFirst) {
     {
-        SingleInstance first(documents.path());
-        const SingleInstance second(documents.path());
+        SingleInstance first(documents.path(), temporary / "locks");
+        const SingleInstance second(documents.path() + "/.", temporary / "locks");
         EXPECT_TRUE(first.isFirst());
-        EXPECT_FALSE(second.isFirst());
-        EXPECT_TRUE(SingleInstance(temporary.path()).isFirst());
+        EXPECT_FALSE(second.isFirst() || second.isUncertain());
+        EXPECT_TRUE(SingleInstance(temporary.path(), temporary / "locks").isFirst());
 
         EXPECT_TRUE(second.handOver("app://flow"));
         EXPECT_TRUE(second.handOver(""));
         EXPECT_THAT(first.receive(), ElementsAre("app://flow", ""));
         EXPECT_THAT(first.receive(), ElementsAre());
     }
-    EXPECT_TRUE(SingleInstance(documents.path()).isFirst());
+    EXPECT_TRUE(SingleInstance(documents.path(), temporary / "locks").isFirst());
+}
+
+// A documents folder that cannot be read must not let a second app run beside the first, and a lock that cannot be
+// taken at all keeps the app from running.
+TEST_F(TheDevice, TheLockHoldsWhateverBecomesOfTheDocumentsFolder) {
+    const SingleInstance first(documents.path(), temporary / "locks");
+    std::filesystem::permissions(documents.path(), std::filesystem::perms::none);
+    const SingleInstance second(documents.path(), temporary / "locks");
+    std::filesystem::permissions(documents.path(), std::filesystem::perms::owner_all);
+    EXPECT_FALSE(second.isFirst());
+
+    temporary.write("no-folder", "");
+    const SingleInstance nowhere(documents.path(), temporary / "no-folder");
+    EXPECT_TRUE(nowhere.isUncertain());
 }
 
 TEST_F(TheDevice, APhotoIsDeliveredOnceAndNeverOverwritesOneInTheLibrary) {

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include <fcntl.h>
@@ -14,17 +16,45 @@
 
 namespace plimble {
 
-// The lock is on the folder itself, and the kernel drops it with a killed app. Later launches write a line each to a
-// named pipe in the folder, which only its user can open.
-SingleInstance::SingleInstance(std::string documents) {
+namespace {
+
+/// The runtime folder is the user's own, and emptied at each login; the cache is the next best.
+std::string lockFolderOf(std::string folder) {
+    if (folder.empty()) {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        folder = runtime && std::filesystem::is_directory(runtime) ? std::string{runtime} + "/plimble"
+                                                                   : defaultTemporaryFolder();
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+/// Names the documents folder, however it was written.
+std::string keyOf(const std::string& documents) {
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(documents, error);
+    return std::to_string(std::hash<std::string>{}(error ? documents : canonical.string()));
+}
+
+}  // namespace
+
+// The kernel drops the lock with a killed app. Later launches write a line each to a named pipe beside it, which
+// only its user can open.
+SingleInstance::SingleInstance(std::string documents, std::string lockFolder) {
     if (documents.empty()) documents = defaultDocumentsFolder();
     std::error_code ignored;
     std::filesystem::create_directories(documents, ignored);
-    pipePath_ = documents + "/.launches";
+    const std::string base = lockFolderOf(std::move(lockFolder)) + "/" + keyOf(documents);
+    pipePath_ = base + ".launches";
 
-    lock_ = open(documents.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    first_ = flock(lock_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-    if (!first_) return;
+    lock_ = open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lock_ < 0) return;
+    if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) standing_ = Standing::Second;
+        return;
+    }
+    standing_ = Standing::First;
     unlink(pipePath_.c_str());
     if (mkfifo(pipePath_.c_str(), S_IRUSR | S_IWUSR) == 0) {
         pipe_ = open(pipePath_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
