@@ -1,8 +1,13 @@
+#include <filesystem>
+
+#include <unistd.h>
+
 #include "CoreTest.h"
 #include "app/consts/Consts.h"
 #include "app/language/I10l.h"
 #include "app/saves/DBManager.h"
 #include "app/saves/User.h"
+#include "engine/widgets/Alerts.h"
 #include "harness/AppTest.h"
 #include "support/FailingDisk.h"
 
@@ -155,6 +160,25 @@ TEST_F(SavedFiles, AFileThatDoesNotParseIsKeptAside) {
     EXPECT_EQ(documents.read("character.json.broken"), "{\"characterList\": [{\"na");
     EXPECT_EQ(documents.read("character.json.broken2"), "second accident");
     EXPECT_EQ(decoded<int>(document(kProfiles)["characterLastUID"]), 1);
+}
+
+// Only a file that was read and does not parse is moved aside; one that cannot be read may be whole, and is kept.
+TEST_F(SavedFiles, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOver) {
+    std::filesystem::create_directory(documents / kProfiles);  // no file can be read there, whoever runs this
+    documents.write(std::string{kProfiles} + "/inside", "a child's progress");
+    documents.write(kSettings, R"({"MusicVolume": 0.5})");
+    const bool asRoot = geteuid() == 0;
+    if (!asRoot) std::filesystem::permissions(documents / kSettings, std::filesystem::perms::none);
+    start();
+    EXPECT_THAT(engine().alerts().current()->text, testing::HasSubstr("character.json"));
+    app().dbManager().saveGame();
+    app().dbManager().getAsAttachment();
+    EXPECT_EQ(documents.read(std::string{kProfiles} + "/inside"), "a child's progress");
+    EXPECT_FALSE(documents.has(std::string{kProfiles} + ".broken"));
+    if (!asRoot) {
+        std::filesystem::permissions(documents / kSettings, std::filesystem::perms::owner_all);
+        EXPECT_EQ(documents.read(kSettings), R"({"MusicVolume": 0.5})");
+    }
 }
 
 TEST_F(SavedFiles, AFailureAtAnyStepOfASaveLeavesEachFileWhole) {

@@ -155,7 +155,7 @@ std::int64_t Character::now() const { return app_.engine().clock().unixTime(); }
 void Character::openSession() {
     const std::tm today = app_.engine().clock().localTime();
     const std::string date = fmt::format("{:04}{:02}{:02}", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
-    const Json earlier = readSavedFile(app_.engine().storage(), sessionFile(saved_.currentId, date));
+    const Json earlier = readSavedFile(app_.engine().storage(), sessionFile(saved_.currentId, date)).content;
     session_ = decoded(earlier, SessionRecord{.playerId = saved_.currentId});
     session_->date = date;  // it names the file, so it is never taken from one
     session_->startTime = now();

@@ -18,6 +18,7 @@ public:
     static File profilesFile();
 
     /// Applies the settings, the language, the user record and the profiles. What is absent or broken has its default.
+    /// A file that is there and cannot be read is never written over, and an alert says so.
     void loadGame();
     bool isLoaded() const { return loaded_; }
     /// A file that cannot be written stays as it was.
@@ -27,8 +28,11 @@ public:
     std::vector<File> getAsAttachment();
 
 private:
+    void warnOfUnreadable(const std::vector<File>& files) const;
+
     App& app_;
     bool loaded_ = false;
+    bool keepSettings_ = false, keepProfiles_ = false;  ///< They could not be read.
 };
 
 }  // namespace plimble

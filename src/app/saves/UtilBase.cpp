@@ -18,10 +18,12 @@ void moveAside(const Storage& storage, const File& file) {
 
 Json readFileContent(const Storage& storage, const File& file) { return Json::parse(storage.read(file).value_or("")); }
 
-Json readSavedFile(const Storage& storage, const File& file) {
-    Json content = readFileContent(storage, file);
-    if (content.isObject()) return content;
-    if (storage.size(file) > 0) moveAside(storage, file);
+SavedFile readSavedFile(const Storage& storage, const File& file) {
+    const std::optional<std::string> text = storage.read(file);
+    if (!text) return {.unreadable = storage.exists(file)};
+    Json content = Json::parse(*text);
+    if (content.isObject()) return {std::move(content)};
+    if (!text->empty()) moveAside(storage, file);
     return {};
 }
 

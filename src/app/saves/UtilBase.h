@@ -15,9 +15,14 @@ class Storage;
 
 /// Absent for a file that is missing or is not JSON.
 Json readFileContent(const Storage& storage, const File& file);
-/// For a file that the app will write again: one that holds no JSON object is first moved aside, to "<name>.broken",
-/// where someone can still rescue it.
-Json readSavedFile(const Storage& storage, const File& file);
+/// What a file that the app will write again holds.
+struct SavedFile {
+    Json content;             ///< Absent for a file that is missing, cannot be read, or holds no JSON object.
+    bool unreadable = false;  ///< It is there and could not be read: it must not be written over.
+};
+/// One that was read and holds no JSON object is first moved aside, to "<name>.broken", where someone can still rescue
+/// it. One that cannot be read, for want of permission say, is left as it is.
+SavedFile readSavedFile(const Storage& storage, const File& file);
 /// Replaces the file whole or not at all. Its folder must exist.
 bool saveFileContent(const Storage& storage, const Json& value, const File& file);
 
