@@ -118,9 +118,9 @@ TEST_F(Standalone, FloatingBubblesLeaveTheNextActivityOnEarth) {
 }
 
 TEST_F(Standalone, EveryActivityIsFoundByThePackTypesThatItNames) {
-    for (const ActivityDescriptor* activity : app().module<StandaloneActivities>().all()) {
-        for (const std::string& type : activity->packTypes)
-            EXPECT_EQ(consts::sceneNameOfPackType(type), activity->sceneName) << type;
+    for (const ActivityDescriptor& activity : app().module<StandaloneActivities>().all()) {
+        for (const std::string& type : activity.packTypes)
+            EXPECT_EQ(consts::sceneNameOfPackType(type), activity.sceneName) << type;
     }
 }
 

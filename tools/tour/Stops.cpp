@@ -54,9 +54,9 @@ std::vector<Stop> everyStop(Driver& driver) {
                              }});
         }
     }
-    for (const ActivityDescriptor* activity : driver.app().module<StandaloneActivities>().all()) {
-        for (const ShowcaseLevel& shown : activity->showcase) {
-            stops.push_back({shown.name, [name = activity->sceneName, shown](Driver& d) {
+    for (const ActivityDescriptor& activity : driver.app().module<StandaloneActivities>().all()) {
+        for (const ShowcaseLevel& shown : activity.showcase) {
+            stops.push_back({shown.name, [name = activity.sceneName, shown](Driver& d) {
                                  playActivity(d, name, shown.pack, shown.level);
                              }});
         }

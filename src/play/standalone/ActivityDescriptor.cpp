@@ -1,18 +1,18 @@
 #include "play/standalone/ActivityDescriptor.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace plimble {
 
 void StandaloneActivities::add(ActivityDescriptor descriptor) {
-    if (byName_.contains(descriptor.sceneName))
+    if (std::ranges::find(added_, descriptor.sceneName, &ActivityDescriptor::sceneName) != added_.end())
         throw std::invalid_argument("a second activity is named " + descriptor.sceneName);
-    const auto& [name, added] = *byName_.emplace(descriptor.sceneName, std::move(descriptor)).first;
-    order_.push_back(name);
+    const ActivityDescriptor& added = added_.emplace_back(std::move(descriptor));
 
     Navigation& navigation = app_.navigation();
     navigation.addActivity(
-        name,
+        added.sceneName,
         [&added](App& app, SceneParams params) -> std::unique_ptr<TrackedScene> {
             auto scene = added.make(app, std::move(params));
             scene->describeAs(added);
@@ -24,17 +24,6 @@ void StandaloneActivities::add(ActivityDescriptor descriptor) {
         auto& views = app_.module<LevelSelectViews>().byPackType;
         for (const std::string& type : added.packTypes) views.insert_or_assign(type, *added.levelView);
     }
-}
-
-std::vector<const ActivityDescriptor*> StandaloneActivities::all() const {
-    std::vector<const ActivityDescriptor*> activities;
-    for (const std::string& name : order_) activities.push_back(&byName_.find(name)->second);
-    return activities;
-}
-
-const ActivityDescriptor* StandaloneActivities::find(std::string_view sceneName) const {
-    const auto found = byName_.find(sceneName);
-    return found == byName_.end() ? nullptr : &found->second;
 }
 
 }  // namespace plimble

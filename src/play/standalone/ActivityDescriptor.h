@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,14 +72,11 @@ public:
 
     void add(ActivityDescriptor descriptor);
     /// In the order added.
-    std::vector<const ActivityDescriptor*> all() const;
-    /// Null for a name that was not added.
-    const ActivityDescriptor* find(std::string_view sceneName) const;
+    const std::deque<ActivityDescriptor>& all() const { return added_; }
 
 private:
     App& app_;
-    std::map<std::string, ActivityDescriptor, std::less<>> byName_;
-    std::vector<std::string> order_;
+    std::deque<ActivityDescriptor> added_;  ///< Where they stay put, for the scenes that refer to them.
 };
 
 }  // namespace plimble
