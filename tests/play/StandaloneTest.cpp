@@ -22,6 +22,11 @@ struct Row {
     }
 };
 
+/// A row in a file of its own, as a maze is.
+struct FileRow : Row {
+    static Json record(App& app) { return app.packManager().readPackFile("levels/row.json"); }
+};
+
 /// Draws its board, then gives up on a row without dots.
 class DotRow : public LevelActivity<Row> {
 public:
@@ -106,6 +111,16 @@ TEST_F(Standalone, AfterTheLastLevelThatCanBeReadComesTheFirst) {
     installPack("[]", 3);
     app().navigation().LevelUp();
     ASSERT_TRUE(waitUntil([&] { return !find({.id = "one"}) && showsOnlyTheWayBack(); }, 2s));
+}
+
+TEST_F(Standalone, ALevelThatLiesInAFileOfItsOwnIsReadFromThere) {
+    installPack(R"([{"dots": 1}])", 1);
+    ASSERT_TRUE(app().packManager().SetCurrentPackName("zoopuzzle"));
+    app().character().SetLevel(1);
+    EXPECT_EQ(readLevel<Row>(app())->dots, 1);
+    EXPECT_FALSE(readLevel<FileRow>(app()));
+    documents.write("packs/zoopuzzle/levels/row.json", R"({"dots": 4, "name": "four"})");
+    EXPECT_EQ(readLevel<FileRow>(app())->dots, 4);
 }
 
 TEST_F(Standalone, FloatingBubblesLeaveTheNextActivityOnEarth) {
