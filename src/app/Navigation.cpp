@@ -1,5 +1,7 @@
 #include "app/Navigation.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "app/Analytics.h"
@@ -97,7 +99,7 @@ std::string Navigation::CreateNewScene(std::string_view module, std::string_view
     std::string name = activity->first + suffix;
     if (name == currentSceneName()) name += '_';
     scenes_.erase(std::exchange(levelSceneName_, name));
-    scenes_[name] = activity->second;
+    scenes_[name] = activity->second.make;
 
     ++app_.state().activitiesPlayedInSession;
     app_.analytics().logEvent(Events::activityInvoked, {{"name", name}, {"id", suffix}});
@@ -122,8 +124,26 @@ void Navigation::LevelUp() {
     if (!currentScene()) return;
     currentScene()->after(10ms, [this] {
         app_.character().LevelUp();
+        skipUnreadableLevels();
         if (!openCurrentLevel()) returnTo(app_.state().currentFromScene);
     });
+}
+
+/// A pack may promise more levels than it holds. Each level up to the point where they repeat is tried once.
+void Navigation::skipUnreadableLevels() {
+    const PackData* pack = app_.packManager().GetCurrentPackData();
+    if (!pack || !pack->isStandalone()) return;
+    const auto activity = activities_.find(pickActivity());
+    if (activity == activities_.end() || !activity->second.hasLevel) return;
+
+    Character& child = app_.character();
+    std::vector<LevelIds> tried;
+    while (!activity->second.hasLevel(app_)) {
+        const LevelIds current{child.GetLevelIndex(), child.GetZone()};
+        if (std::ranges::find(tried, current) != tried.end()) return;
+        tried.push_back(current);
+        child.LevelUp();
+    }
 }
 
 void Navigation::openDeepLinkedPack() {

@@ -21,14 +21,22 @@ public:
 
     explicit Navigation(App& app);
 
+    /// Whether an activity's current level can be read, as its scene will read it.
+    using LevelCheck = std::function<bool(App&)>;
+
     template <class Screen>
     void addScene(std::string_view name) {
-        scenes_[std::string{name}] = maker<Screen>();
+        addScene(name, maker<Screen>());
     }
+    void addScene(std::string_view name, Maker make) { scenes_[std::string{name}] = std::move(make); }
     /// Under its module name, such as "activityPuzzle".
     template <std::derived_from<StandaloneActivity> Activity>
     void addActivity(std::string_view name) {
-        activities_[std::string{name}] = maker<Activity>();
+        addActivity(name, maker<Activity>());
+    }
+    /// Without a check, every level is taken to be there.
+    void addActivity(std::string_view name, Maker make, LevelCheck hasLevel = {}) {
+        activities_[std::string{name}] = {std::move(make), std::move(hasLevel)};
     }
     bool hasScene(std::string_view name) const { return scenes_.contains(name); }
     std::vector<std::string> sceneNames() const;
@@ -59,7 +67,8 @@ public:
     std::string CreateNewScene(std::string_view module = {}, std::string_view levelSuffix = {});
     /// Shows the level end over the running activity.
     void EndLevel();
-    /// Goes on to the next level in a moment, unless the scene is left first.
+    /// Goes on to the next level in a moment, unless the scene is left first. Past the last level that the activity can
+    /// read comes the first again.
     void LevelUp();
 
     /// Opens the pack that the pending deep link names, if it is in the catalogue, and forgets the link.
@@ -71,6 +80,10 @@ public:
 
 private:
     using Makers = std::map<std::string, Maker, std::less<>>;
+    struct Activity {
+        Maker make;
+        LevelCheck hasLevel;
+    };
 
     template <class Screen>
     static Maker maker() {
@@ -80,10 +93,11 @@ private:
     void setCurrentScene(const std::string& name);
     std::function<std::unique_ptr<Scene>()> factory(std::string_view name, SceneParams params) const;
     std::string pickActivity() const;
+    void skipUnreadableLevels();
 
     App& app_;
     Makers scenes_;
-    Makers activities_;
+    std::map<std::string, Activity, std::less<>> activities_;
     std::string levelSceneName_;
 };
 

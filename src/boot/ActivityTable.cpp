@@ -17,21 +17,20 @@
 #include "activities/learn/rows/ActivityMissingNumber.h"
 #include "activities/learn/rows/ActivityTellTime.h"
 #include "activities/learn/rows/FruitQuizzes.h"
-#include "activities/picture/jigsaw/ActivityPuzzle.h"
-#include "activities/picture/scratch/ActivityScratch.h"
-#include "activities/picture/tiles/ActivityShufflePuzzle.h"
-#include "app/Navigation.h"
-#include "app/consts/SceneNames.h"
+#include "activities/picture/jigsaw/Jigsaw.h"
+#include "activities/picture/scratch/Scratch.h"
+#include "activities/picture/tiles/Tiles.h"
 #include "boot/Tables.h"
+#include "play/host/HostedActivity.h"
 
 namespace plimble {
 
 void addActivities(App& app) {
-    Navigation& standalone = app.navigation();
-    standalone.addActivity<ActivityPuzzle>(consts::PuzzleSceneName);
-    standalone.addActivity<ActivityScratch>(consts::ScratchSceneName);
-    standalone.addActivity<ActivityShufflePuzzle>(consts::PuzzleSwipeSceneName);
-    standalone.addActivity<ActivityColorize>(consts::ColorizeSceneName);
+    auto& standalone = app.module<StandaloneActivities>();
+    standalone.add(jigsaw());
+    standalone.add(scratch());
+    standalone.add(slidingTiles());
+    standalone.add(colourReveal());
 
     auto& hosted = app.module<HostedActivities>();
 

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
 #include "support/EngineTest.h"
@@ -89,6 +91,61 @@ TEST_F(Scenes, NoTouchThatBeganBeforeAChangeActsInTheNewScene) {
     tap({});
     EXPECT_THAT(log, ElementsAre("exit a", "create b", "enter b", "destroy a", "exit b", "create c", "enter c",
                                  "destroy b", "tap c"));
+}
+
+/// Changes every setting of the world as it is created, unless it asks for settings of its own.
+class PhysicsScene : public Scene {
+public:
+    PhysicsScene(Engine& engine, std::optional<PhysicsSettings> own, PhysicsSettings& seen)
+        : Scene(engine), own_(own), seen_(seen) {}
+
+    PhysicsSettings physicsSettings() const override { return own_.value_or(PhysicsSettings{}); }
+
+private:
+    void create() override {
+        Physics& physics = engine().physics();
+        seen_ = physics.settings();
+        if (own_) return;
+        physics.setGravity({3, -4});
+        physics.setScale(64);
+        physics.setTimeStep(5ms);
+        physics.setIterations(2, 1);
+        physics.setContinuous(false);
+    }
+
+    std::optional<PhysicsSettings> own_;
+    PhysicsSettings& seen_;
+};
+
+TEST_F(Scenes, NoSettingOfThePhysicsWorldOutlivesTheSceneThatMadeIt) {
+    Physics& physics = engine.physics();
+    PhysicsSettings seen;
+    const auto scene = [&](std::optional<PhysicsSettings> own = {}) {
+        return [&, own] { return std::make_unique<PhysicsScene>(engine, own, seen); };
+    };
+    scenes.go("changes", scene());
+    wait(10ms);
+    ASSERT_NE(physics.settings(), PhysicsSettings{});
+    // An overlay runs over the scene, in its world.
+    scenes.showOverlay("over", make);
+    wait(10ms);
+    EXPECT_EQ(physics.settings().unitsPerMetre, 64);
+
+    scenes.go("plain", scene(PhysicsSettings{}));
+    wait(10ms);
+    EXPECT_EQ(seen, PhysicsSettings{});
+    const auto ball = stage->add<Block>();
+    physics.addBody(ball, {.radius = 10});
+    physics.start();
+    wait(500ms);
+    EXPECT_GT(ball->y(), 10) << "the ball does not fall as it does on earth";
+    EXPECT_NEAR(ball->x(), 0, 0.01);
+
+    const PhysicsSettings floating{.gravity = {}, .unitsPerMetre = 40, .continuous = false};
+    scenes.go("changes", scene());
+    scenes.go("floats", scene(floating));
+    wait(10ms);
+    EXPECT_EQ(seen, floating) << "a scene is set up before it is created";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ protected:
     void playRewardGame() {
         ASSERT_TRUE(waitForScene(consts::MyStickersScreenName, 3s));
         wait(1s);
-        find({.id = "cover"}) ? players::solvePicture(*this) : tapOn({.asset = "spinbutton"});
+        find({.id = "cover"}) ? players::rubOff(*this) : tapOn({.asset = "spinbutton"});
     }
 
     void awaitCheers() {

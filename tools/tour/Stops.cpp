@@ -6,14 +6,13 @@
 #include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "drive/Driver.h"
+#include "play/standalone/ActivityDescriptor.h"
 
 namespace plimble {
 namespace {
 
-// Levels of the built-in pack.
-constexpr int kPartsLevel = 1;
+/// A level of the built-in pack that is a picture to be cut.
 constexpr int kCutLevel = 2;
-constexpr int kNamedPartsLevel = 3;
 
 /// As shipped, the built-in pack is not split, and its zone page would be empty.
 void splitIntoZones(Driver& driver, bool split) {
@@ -21,17 +20,18 @@ void splitIntoZones(Driver& driver, bool split) {
     driver.app().consts().puzzleNumInZone = split ? 6 : 0;
 }
 
-void playPicture(Driver& driver, std::string_view activity, int level) {
+/// The picture activities take turns on a pack, so all but this one stand down.
+void playActivity(Driver& driver, std::string_view activity, const std::string& pack, int level) {
     driver.awaitStart();
     const auto& inTurn = consts::standardPuzzleActivities;
     for (int i = 0; i < std::ssize(inTurn); ++i)
         driver.app().character().SetActivityUserEnableState(i + 1, inTurn[i] == activity);
-    driver.play(consts::DefaultPackName, level);
+    driver.play(pack, level);
 }
 
 void showScene(Driver& driver, const std::string& name) {
     if (name == consts::levelEndScreenName) {
-        playPicture(driver, consts::PuzzleSceneName, kCutLevel);
+        playActivity(driver, consts::PuzzleSceneName, consts::DefaultPackName, kCutLevel);
         return driver.app().navigation().EndLevel();
     }
     driver.awaitStart();
@@ -54,12 +54,13 @@ std::vector<Stop> everyStop(Driver& driver) {
                              }});
         }
     }
-    for (const char* activity : consts::standardPuzzleActivities) {
-        stops.push_back({activity, [activity](Driver& d) { playPicture(d, activity, kCutLevel); }});
+    for (const ActivityDescriptor& activity : driver.app().module<StandaloneActivities>().all()) {
+        for (const ShowcaseLevel& shown : activity.showcase) {
+            stops.push_back({shown.name, [name = activity.sceneName, shown](Driver& d) {
+                                 playActivity(d, name, shown.pack, shown.level);
+                             }});
+        }
     }
-    stops.push_back({"activityPuzzleParts", [](Driver& d) { playPicture(d, consts::PuzzleSceneName, kPartsLevel); }});
-    stops.push_back(
-        {"activityPuzzleNamedParts", [](Driver& d) { playPicture(d, consts::PuzzleSceneName, kNamedPartsLevel); }});
     return stops;
 }
 

@@ -14,8 +14,8 @@ struct Stop {
     std::function<void(Driver&)> visit;
 };
 
-/// Every screen that start-up registers, every Learn and Games activity at its highest level, and every kind of picture
-/// activity. The toddler, the gallery and the benchmark all take this one tour.
+/// Every screen that start-up registers, every Learn and Games activity at its highest level, and each standalone
+/// activity at the levels that its descriptor shows. The toddler, the gallery and the benchmark all take this one tour.
 std::vector<Stop> everyStop(Driver& driver);
 
 }  // namespace plimble

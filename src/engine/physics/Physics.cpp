@@ -107,9 +107,10 @@ private:
 Physics::Physics(Engine& engine)
     : engine_(engine),
       listener_(std::make_unique<Listener>(*this)),
-      world_(std::make_unique<b2World>(b2Vec2{0, 9.8f})) {
+      world_(std::make_unique<b2World>(toNative(PhysicsSettings{}.gravity))) {
     world_->SetContactListener(listener_.get());
     world_->SetDestructionListener(listener_.get());
+    world_->SetContinuousPhysics(settings_.continuous);
 }
 
 Physics::~Physics() = default;
@@ -119,22 +120,34 @@ void Physics::stop() {
     for (const auto& record : bodies_) record->removed = true;
 }
 
+void Physics::configure(const PhysicsSettings& settings) {
+    // Only a change of gravity wakes the bodies that lie at rest.
+    if (settings.gravity != settings_.gravity) setGravity(settings.gravity);
+    settings_ = settings;
+    world_->SetGravity(toNative(settings_.gravity));
+    world_->SetContinuousPhysics(settings_.continuous);
+}
+
 void Physics::setGravity(Vec2 gravity) {
+    settings_.gravity = gravity;
     world_->SetGravity(toNative(gravity));
     for (const auto& record : bodies_) record->body->SetAwake(true);
 }
 
-Vec2 Physics::gravity() const { return fromNative(world_->GetGravity()); }
-
 void Physics::setIterations(int velocity, int position) {
-    velocityIterations_ = velocity;
-    positionIterations_ = position;
+    settings_.velocityIterations = velocity;
+    settings_.positionIterations = position;
+}
+
+void Physics::setContinuous(bool continuous) {
+    settings_.continuous = continuous;
+    world_->SetContinuousPhysics(continuous);
 }
 
 Body Physics::addBody(const Ref<>& node, const BodyOptions& options) {
     if (!node) return {};
     bodyOf(node).remove();
-    const auto& record = bodies_.emplace_back(new BodyRecord{.node = node, .unitsPerMetre = unitsPerMetre_});
+    const auto& record = bodies_.emplace_back(new BodyRecord{.node = node, .unitsPerMetre = settings_.unitsPerMetre});
 
     b2BodyDef definition;
     definition.bullet = options.bullet;
@@ -206,8 +219,8 @@ void Physics::step() {
     for (const auto& record : bodies_) record->followObject();
     if (!running_) return;
 
-    const std::chrono::duration<float> seconds = timeStep_.value_or(engine_.clock().frameTime());
-    world_->Step(seconds.count(), velocityIterations_, positionIterations_);
+    const std::chrono::duration<float> seconds = settings_.timeStep.value_or(engine_.clock().frameTime());
+    world_->Step(seconds.count(), settings_.velocityIterations, settings_.positionIterations);
     for (const auto& record : bodies_) record->moveObject();
     deliverContacts();
 }

@@ -27,6 +27,18 @@ private:
     std::weak_ptr<b2Joint*> joint_;
 };
 
+/// How the world simulates. Every scene starts from these defaults (see `Scene::physics`) and says what it changes.
+struct PhysicsSettings {
+    Vec2 gravity{0, 9.8};  ///< In metres per second squared.
+    double unitsPerMetre = 30;
+    std::optional<Millis> timeStep;  ///< How much time a frame simulates; by default the frame's own.
+    int velocityIterations = 8;
+    int positionIterations = 3;
+    bool continuous = true;  ///< Fast bodies are kept from passing through thin ones.
+
+    bool operator==(const PhysicsSettings&) const = default;
+};
+
 /// The one rigid-body world, shared by all scenes. It starts paused, with the earth's gravity.
 ///
 /// A body and its object follow each other: the world moves the object, and setting or tweening the object's place
@@ -42,14 +54,18 @@ public:
     void stop();
     bool running() const { return running_; }
 
+    /// All at once; the scale holds for the bodies that are added from now on.
+    void configure(const PhysicsSettings& settings);
+    const PhysicsSettings& settings() const { return settings_; }
+
     /// In metres per second squared.
     void setGravity(Vec2 gravity);
-    Vec2 gravity() const;
+    Vec2 gravity() const { return settings_.gravity; }
     /// For the bodies that are added from now on.
-    void setScale(double unitsPerMetre) { unitsPerMetre_ = unitsPerMetre; }
-    /// How much time a frame simulates; by default the frame's own.
-    void setTimeStep(std::optional<Millis> step) { timeStep_ = step; }
+    void setScale(double unitsPerMetre) { settings_.unitsPerMetre = unitsPerMetre; }
+    void setTimeStep(std::optional<Millis> step) { settings_.timeStep = step; }
     void setIterations(int velocity, int position);
+    void setContinuous(bool continuous);
 
     /// Replaces the body that the object has.
     Body addBody(const Ref<>& node, const BodyOptions& options = {});
@@ -78,10 +94,7 @@ private:
     std::vector<std::shared_ptr<BodyRecord>> bodies_;
     std::vector<std::shared_ptr<b2Joint*>> joints_;
     bool running_ = false;
-    double unitsPerMetre_ = 30;
-    std::optional<Millis> timeStep_;
-    int velocityIterations_ = 8;
-    int positionIterations_ = 3;
+    PhysicsSettings settings_;
 };
 
 }  // namespace plimble

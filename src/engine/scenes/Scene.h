@@ -4,6 +4,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/motion/Owner.h"
+#include "engine/physics/Physics.h"
 
 namespace plimble {
 
@@ -20,6 +21,10 @@ public:
     /// Known from `create` on.
     const std::string& name() const { return name_; }
     const Ref<Group>& view() const { return view_; }
+
+    /// What the physics world is set to before the scene is created, or entered if it was loaded ahead: the world's
+    /// defaults unless the scene says otherwise. Nothing that the scene before it set survives the change.
+    virtual PhysicsSettings physicsSettings() const { return {}; }
 
 protected:
     /// Builds the view, which is not on screen yet.

@@ -71,6 +71,7 @@ void SceneManager::change(const std::string& name, const SceneFactory& factory, 
     const bool created = ahead[name] != nullptr;
     auto previous = std::exchange(current_, created ? std::move(ahead[name]) : make(name, factory));
     currentFactory_ = factory;
+    engine_.physics().configure(current_->physicsSettings());
     if (!created) call(*current_, &Scene::create);
     current_->view()->setVisible(true);
     changed.emit(name);

@@ -20,7 +20,6 @@
 namespace plimble {
 namespace {
 
-constexpr double kUnitsPerMetre = 30;
 constexpr Millis kIdleTime = 7s;
 /// For a window that is being dragged to come to rest.
 constexpr Millis kSettleTime = 300ms;
@@ -34,8 +33,6 @@ ActivityHost::ActivityHost(App& app, SceneParams params)
 ActivityHost::~ActivityHost() = default;
 
 void ActivityHost::create() {
-    app().physics().setScale(kUnitsPerMetre);
-    app().physics().setTimeStep({});
     fgLayer_ = view()->add();
     const auto backButton = utils::addBackButton(app(), fgLayer_, [this] { goBack(); });
     scoreOverlay_ = fgLayer_->add<ScoreOverlay>(backButton);
@@ -101,6 +98,8 @@ void ActivityHost::takeUp(const ActivityEntry& activity, ActivityType type, int 
     activityData_ = &activity;
     activityType_ = type;
     applyLevel(levelIndex);
+    // Each activity starts from its own settings, whatever the one before it changed.
+    app().physics().configure(app().module<HostedActivities>().physics(activity.id));
     app().physics().start();
     if (state_ == PlayState::Manual) addLevelMenu();
     reverseOverlayBehavior(false);

@@ -124,7 +124,13 @@ bool HostedActivity::repeatsTopic(int topic) {
 }
 
 std::unique_ptr<HostedActivity> HostedActivities::make(const std::string& id, ActivityHost& host) const {
-    return makers_.contains(id) ? makers_.at(id)(host) : nullptr;
+    const auto found = entries_.find(id);
+    return found == entries_.end() ? nullptr : found->second.make(host);
+}
+
+PhysicsSettings HostedActivities::physics(const std::string& id) const {
+    const auto found = entries_.find(id);
+    return found == entries_.end() ? PhysicsSettings{} : found->second.physics;
 }
 
 }  // namespace plimble

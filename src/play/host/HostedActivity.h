@@ -9,6 +9,7 @@
 
 #include "app/consts/Numbers.h"
 #include "engine/display/Group.h"
+#include "engine/physics/Physics.h"
 #include "media/sound/Speaker.h"
 
 namespace plimble {
@@ -86,17 +87,30 @@ private:
 };
 
 /// Makes the hosted activities by id. Start-up fills it; the app owns it.
+///
+/// An activity runs in the physics world's defaults, unless it declares what it changes:
+///
+///     static constexpr PhysicsSettings physics{.gravity = {}};
 class HostedActivities {
 public:
     template <std::derived_from<HostedActivity> Activity>
     void add(const std::string& id) {
-        makers_[id] = [](ActivityHost& host) { return std::make_unique<Activity>(host); };
+        PhysicsSettings physics;
+        if constexpr (requires { Activity::physics; }) physics = Activity::physics;
+        entries_[id] = {[](ActivityHost& host) { return std::make_unique<Activity>(host); }, physics};
     }
     /// Null for an unknown id.
     std::unique_ptr<HostedActivity> make(const std::string& id, ActivityHost& host) const;
+    /// The defaults for an unknown id.
+    PhysicsSettings physics(const std::string& id) const;
 
 private:
-    std::map<std::string, std::function<std::unique_ptr<HostedActivity>(ActivityHost&)>> makers_;
+    struct Entry {
+        std::function<std::unique_ptr<HostedActivity>(ActivityHost&)> make;
+        PhysicsSettings physics;
+    };
+
+    std::map<std::string, Entry> entries_;
 };
 
 }  // namespace plimble

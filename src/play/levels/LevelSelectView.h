@@ -26,10 +26,9 @@ struct LevelSelectView {
     Vec2 offset;  ///< From the centre of the screen.
 };
 
-/// The table of views, a module of the app. A pack of a type that is not in it has a page without levels.
+/// The table of views, a module of the app, which the standalone activities fill as they are added. A pack of a type
+/// that is not in it has a page without levels.
 struct LevelSelectViews {
-    LevelSelectViews();
-
     std::map<std::string, LevelSelectView, std::less<>> byPackType;
 };
 

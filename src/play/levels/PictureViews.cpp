@@ -93,6 +93,15 @@ Ref<zonePuzzleSelectView> zonePuzzleSelectView::create(App& app, const LevelView
     return view;
 }
 
+LevelSelectView pictureLevelView() {
+    constexpr Vec2 kOffset{0, 20};
+    const auto create = [](App& app, const LevelViewParams& params) -> Ref<> {
+        if (isChosenByZone(app)) return zonePuzzleSelectView::create(app, params);
+        return puzzleSelectView::create(app, params);
+    };
+    return {create, kOffset};
+}
+
 bool isChosenByZone(App& app) {
     return app.consts().puzzleZoneNum > 0 && app.packManager().GetCurrentPackName() == consts::DefaultPackName;
 }

@@ -27,6 +27,9 @@ public:
     void Show() { setVisible(true); }
 };
 
+/// The level-selection page's view of a picture pack: zone by zone where `isChosenByZone`, else page by page.
+LevelSelectView pictureLevelView();
+
 /// Whether the current pack's levels are shown one zone at a time.
 bool isChosenByZone(App& app);
 

@@ -7,14 +7,23 @@
 #include "engine/motion/Clock.h"
 #include "media/Music.h"
 #include "media/ParticleEffect.h"
+#include "play/standalone/ActivityDescriptor.h"
 #include "toolkit/Furniture.h"
 #include "toolkit/HoldOverlay.h"
 
 namespace plimble {
 
+std::string ActivityScene::activityName() const { return descriptor_ ? descriptor_->sceneName : ""; }
+
+PhysicsSettings ActivityScene::physicsSettings() const {
+    return descriptor_ ? descriptor_->physics : PhysicsSettings{};
+}
+
 void ActivityScene::create() {
     app().random().reseed(engine().clock().unixTime());
     playable_ = build();
+    // What a level that broke half way had drawn goes, so that each such level looks the same.
+    if (!playable_) view()->removeChildren();
     backControl_ = addBackControl();
     utils::addScenePurchaseOverlay(*this, view(), {.liftsButton = false});
 }

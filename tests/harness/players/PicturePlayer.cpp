@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "app/consts/SceneNames.h"
 #include "app/profiles/Character.h"
 #include "engine/input/Input.h"
+#include "engine/scenes/SceneManager.h"
+#include "play/standalone/ActivityScene.h"
 
 namespace plimble::players {
 namespace {
@@ -42,6 +45,14 @@ void solveTiles(AppTest& test) {
         }
     }
 }
+
+/// Who plays each activity, by its scene name.
+const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
+    {consts::PuzzleSceneName, solveJigsaw},
+    {consts::ScratchSceneName, rubOff},
+    {consts::ColorizeSceneName, rubOff},
+    {consts::PuzzleSwipeSceneName, solveTiles},
+};
 
 }  // namespace
 
@@ -83,6 +94,13 @@ void rub(AppTest& test, double share, int finger) {
     }
 }
 
+void rubOff(AppTest& test) {
+    const Ref<> cover = test.find({.id = "cover"});
+    ASSERT_TRUE(cover);
+    rub(test, 1);
+    test.engine().input().fingerUp(1, cover->toScreen());
+}
+
 std::vector<Ref<>> tilesAtRest(AppTest& test) {
     auto tiles = test.find({.id = "parts"}).as<Group>()->children();
     test.wait(kSwapTime * static_cast<int>(tiles.size()));
@@ -91,14 +109,11 @@ std::vector<Ref<>> tilesAtRest(AppTest& test) {
 }
 
 void solvePicture(AppTest& test) {
-    if (const Ref<> cover = test.find({.id = "cover"})) {
-        rub(test, 1);
-        test.engine().input().fingerUp(1, cover->toScreen());
-    } else if (test.find({.id = "parts"})) {
-        solveTiles(test);
-    } else {
-        solveJigsaw(test);
-    }
+    const auto* scene = dynamic_cast<const ActivityScene*>(test.engine().scenes().current());
+    ASSERT_TRUE(scene) << test.sceneName() << " is no standalone activity";
+    const auto found = kSolvers.find(scene->activityName());
+    ASSERT_NE(found, kSolvers.end()) << "nobody plays " << test.sceneName();
+    found->second(test);
 }
 
 void finishPicture(AppTest& test) {

@@ -10,7 +10,7 @@ namespace plimble::players {
 void openPicture(AppTest& test, std::string_view activity, const std::string& pack, int level);
 void allowOnly(AppTest& test, std::string_view activity);
 
-/// Plays whichever of the four is running, up to its last touch.
+/// Plays whichever standalone activity is running, up to its last touch, with the player kept under its scene name.
 void solvePicture(AppTest& test);
 /// Solves it, and waits until the level end shows.
 void finishPicture(AppTest& test);
@@ -21,6 +21,8 @@ std::vector<Ref<PuzzlePiece>> piecesOnOffer(AppTest& test);
 void placePiece(AppTest& test, const Ref<PuzzlePiece>& piece);
 /// Rubs a cover in rows from the top, down to that share of its height, and leaves the finger on it.
 void rub(AppTest& test, double share, int finger = 1);
+/// Rubs the whole of a cover away, the scratch activity's or a prize's, and lifts the finger.
+void rubOff(AppTest& test);
 /// The sliding tiles as they stand, row by row, once all are at rest.
 std::vector<Ref<>> tilesAtRest(AppTest& test);
 

@@ -24,7 +24,6 @@ constexpr double kDodgeStep = 20;
 }  // namespace
 
 void ActivityPopNumber::start() {
-    app.physics().setGravity({});
     utils::blockScreen(app, layer, 1);
     // Bubbles bounce off the target's plate, so that they neither hide it nor hide behind it.
     const auto bumper = layer->add<Rect>(plate(), kTransparent);

@@ -13,6 +13,9 @@ namespace plimble {
 /// bubble that the child taps.
 class ActivityPopNumber final : public BoardActivity {
 public:
+    /// The bubbles float.
+    static constexpr PhysicsSettings physics{.gravity = {}};
+
     explicit ActivityPopNumber(ActivityHost& host) : BoardActivity(host) {}
 
     void start() override;

@@ -5,8 +5,6 @@
 #include "activities/picture/jigsaw/PuzzleScenery.h"
 #include "app/AppState.h"
 #include "app/consts/Numbers.h"
-#include "app/json/Fields.h"
-#include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "media/Music.h"
 #include "media/ParticleEffect.h"
@@ -21,45 +19,40 @@ constexpr Millis kFinishTime = 700ms;
 
 Vec2 boardCenter(App& app) { return {kBoardX, app.state().center.y}; }
 
-/// Nothing for a level whose picture is to be cut.
-std::optional<PuzzleLevel> levelOfParts(App& app) {
-    const Character& child = app.character();
-    if (child.GetZone().number == 0 || child.IsCustomLevel()) return {};
-    auto level = decoded<PuzzleLevel>(app.packManager().readPackFile()["levels"].at(child.GetLevelIndex() - 1));
-    if (level.parts.empty()) return {};
-    return level;
-}
-
 }  // namespace
 
-bool ActivityPuzzle::build() {
-    const auto level = levelOfParts(app());
-    level ? addPuzzleScenery(app(), addLayer("hills"), *level, app().character().GetZone().number) : addTableTop();
+std::optional<JigsawLevel> JigsawLevel::current(App& app) {
+    const Character& child = app.character();
+    if (child.GetZone().number != 0 && !child.IsCustomLevel()) {
+        // A level of the zones that lists no parts is a picture to be cut, as is one that is not listed.
+        auto level = readLevel<PuzzleLevel>(app);
+        if (level && !level->parts.empty()) return JigsawLevel{.parts = std::move(level)};
+    }
+    auto picture = LevelPicture::current(app);
+    if (!picture) return std::nullopt;
+    return JigsawLevel{.picture = std::move(picture)};
+}
+
+bool ActivityPuzzle::build(const JigsawLevel& level) {
+    const std::optional<PuzzleLevel>& parts = level.parts;
+    parts ? addPuzzleScenery(app(), addLayer("hills"), *parts, app().character().GetZone().number) : addTableTop();
     board_ = addLayer("masks");
     pool_ = view()->add<PiecePool>(*this, PiecePool::Listener{.onSnapped = [this](const auto& piece) { place(piece); },
                                                               .onEmpty = [this] { finish(); }});
-
-    const bool complete = !level                                    ? layOutCutPicture()
-                          : level->type == PuzzleLevel::Type::Parts ? layOutParts(*level)
-                                                                    : layOutNamedParts(*level);
-    if (!complete) {
-        board_->remove();
-        pool_->remove();
-    }
-    return complete;
+    return !parts                                    ? layOutCutPicture(*level.picture)
+           : parts->type == PuzzleLevel::Type::Parts ? layOutParts(*parts)
+                                                     : layOutNamedParts(*parts);
 }
 
-bool ActivityPuzzle::layOutCutPicture() {
-    const auto picture = LevelPicture::current(app());
-    if (!picture) return false;
+bool ActivityPuzzle::layOutCutPicture(const LevelPicture& picture) {
     const char* layout = consts::getPuzzleSize(app().character().drawDiffId()).id;
     app().assetLoader().NewImage(board_, layout).at(boardCenter(app()));
-    showGuide(picture->draw(app(), board_));
+    showGuide(picture.draw(app(), board_));
 
-    const Vec2 half{picture->size.width / 2, picture->size.height / 2};
+    const Vec2 half{picture.size.width / 2, picture.size.height / 2};
     const Vec2 offset = half - Vec2{kJigsawLayoutSize.width, kJigsawLayoutSize.height} / 2;
     const Vec2 toBoard = boardCenter(app()) - half - Vec2{consts::partsPoolWidth, 0};
-    const auto pieces = loadImageJigsawParts(app(), board_, layout, picture->id, picture->options, offset);
+    const auto pieces = loadImageJigsawParts(app(), board_, layout, picture.id, picture.options, offset);
     for (const auto& [cutOut, target] : pieces) pool_->addPiece(cutOut, {.position = target + toBoard});
     return !pieces.empty();
 }

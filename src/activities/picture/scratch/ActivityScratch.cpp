@@ -1,20 +1,15 @@
 #include "activities/picture/scratch/ActivityScratch.h"
 
-#include "activities/picture/LevelPicture.h"
-
 namespace plimble {
 
-bool ActivityScratch::build() {
+bool ActivityScratch::build(const LevelPicture& picture) {
     addTableTop();
-    const auto picture = LevelPicture::current(app());
-    if (!picture) return false;
-
-    const Ref<> image = picture->draw(app(), view());
+    const Ref<> image = picture.draw(app(), view());
     addMount(image->size());
     const ScratchCoverOptions options{
         .onGivingWay = [this] { tween(backControl(), {.alpha = 0, .time = 300ms, .delay = 500ms}); },
         .onGone = [this, image] { endLevel(image); }};
-    cover_ = view()->add<ScratchCover>(drawFace(*picture), options).at(image->position());
+    cover_ = view()->add<ScratchCover>(drawFace(picture), options).at(image->position());
     return true;
 }
 

@@ -1,23 +1,22 @@
 #pragma once
 
+#include "activities/picture/LevelPicture.h"
 #include "activities/picture/PictureActivity.h"
 #include "play/scratch/ScratchCover.h"
 
 namespace plimble {
 
-struct LevelPicture;
-
 /// The picture lies under a card, which the child rubs off.
-class ActivityScratch : public PictureActivity {
+class ActivityScratch : public LevelActivity<LevelPicture, PictureActivity> {
 public:
-    using PictureActivity::PictureActivity;
+    using LevelActivity::LevelActivity;
 
 protected:
     /// What the cover looks like, at the picture's size.
     virtual Ref<> drawFace(const LevelPicture& picture);
 
 private:
-    bool build() override;
+    bool build(const LevelPicture& picture) override;
     void begin() override;
 
     Ref<ScratchCover> cover_;

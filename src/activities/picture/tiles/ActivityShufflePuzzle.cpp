@@ -1,6 +1,5 @@
 #include "activities/picture/tiles/ActivityShufflePuzzle.h"
 
-#include "activities/picture/LevelPicture.h"
 #include "app/AppState.h"
 #include "app/profiles/Character.h"
 #include "media/Music.h"
@@ -13,14 +12,11 @@ constexpr Millis kSwapTime = 300ms;
 
 }  // namespace
 
-bool ActivityShufflePuzzle::build() {
+bool ActivityShufflePuzzle::build(const LevelPicture& picture) {
     addTableTop();
-    const auto picture = LevelPicture::current(app());
-    if (!picture) return false;
-
     tileLayer_ = addLayer("parts");
     const SwipeParts cut =
-        loadImageSwipeParts(app(), tileLayer_, app().character().drawDiffId(), picture->id, picture->options);
+        loadImageSwipeParts(app(), tileLayer_, app().character().drawDiffId(), picture.id, picture.options);
     addMount(cut.pictureSize);
     grid_ = {cut.cols, cut.rows};
     tileSize_ = cut.tileSize;
@@ -30,7 +26,7 @@ bool ActivityShufflePuzzle::build() {
             return onTileTouch(tile, touch);
         });
     }
-    picture_ = picture->draw(app(), view()).with({.size = cut.pictureSize, .alpha = 0});
+    picture_ = picture.draw(app(), view()).with({.size = cut.pictureSize, .alpha = 0});
     return true;
 }
 

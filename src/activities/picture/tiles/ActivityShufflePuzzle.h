@@ -2,18 +2,19 @@
 
 #include <vector>
 
+#include "activities/picture/LevelPicture.h"
 #include "activities/picture/PictureActivity.h"
 #include "activities/picture/tiles/TileGrid.h"
 
 namespace plimble {
 
 /// Sliding tiles: the picture is mixed before the child's eyes, and a swipe swaps a tile with its neighbour.
-class ActivityShufflePuzzle : public PictureActivity {
+class ActivityShufflePuzzle : public LevelActivity<LevelPicture, PictureActivity> {
 public:
-    using PictureActivity::PictureActivity;
+    using LevelActivity::LevelActivity;
 
 private:
-    bool build() override;
+    bool build(const LevelPicture& picture) override;
     void begin() override;
 
     Vec2 positionOf(int cell) const;
