@@ -1,10 +1,12 @@
 #include "drive/Commands.h"
+#include "engine/widgets/TextField.h"
 #include "harness/AppTest.h"
 
 namespace plimble {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class Commands : public AppTest {
@@ -26,6 +28,7 @@ TEST_F(Commands, AMalformedLineIsRefusedAndDoesNothing) {
                              "move 7 1 1",
                              "cancel 1.5",
                              "key space",
+                             "key shift",
                              "resize 0 0",
                              "answer 1",
                              "goto nowhere",
@@ -52,6 +55,26 @@ TEST_F(Commands, TimeMovesOnlyWhenAsked) {
     run("drag 0 0 9 9 100");
     EXPECT_THAT(run("state"), HasSubstr(R"("time":300,"scene":null,"overlay":null,"alert":null)"));
     EXPECT_TRUE(runCommand(driver(), "quit").quit);
+}
+
+TEST_F(Commands, KeysTextAndACompositionReachTheFocusedField) {
+    launch();
+    gotoScene("profilePage");
+    wait(1500ms);
+    tapOn({.id = "addLabel"});
+    wait(1s);
+    tapOn({.id = "nameLabel"});
+    const auto field = find({.id = "nameLabel"}).as<TextField>();
+    for (const char* line : {"type Mia", "key home", "key delete", "key end", "key left", "compose ré"}) run(line);
+    EXPECT_EQ(field->text(), "ia");
+    EXPECT_EQ(field->composition(), "ré");
+    // The mouse brought no keyboard.
+    EXPECT_THAT(run("tree"), Not(HasSubstr(R"("id":"keyboard")")));
+    run("type r");
+    run("compose");
+    EXPECT_EQ(field->text(), "ira");
+    run("key enter");
+    EXPECT_FALSE(field->focused());
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ constexpr double kLowestKey = 44;
 constexpr double kWidestKey = 100;
 constexpr double kGap = 8;
 constexpr double kKeyRadius = 10;
+/// Below the lowest keys, for the edge that they stand on.
+constexpr double kKeyDepth = 5;
 /// Of the key's height.
-constexpr double kLabelShare = 0.48;
+constexpr double kLabelShare = 0.54;
 constexpr double kClearance = 16;
 constexpr Millis kSlideTime = 220ms;
 /// The letter rows are at least this many keys wide, so that short rows get no giant keys.
@@ -43,17 +45,25 @@ void Keyboard::setLanguage(std::string_view language) {
     layout_ = &keyboardLayoutFor(language);
     composer_ = newComposer(layout_->composing);
     page_ = Page::Letters;
-    if (shown_) build();
+    if (shown_) return build();
+    // One still sliding away has the old letters.
+    slide_.cancel();
+    if (view_) view_->remove();
+    view_ = {};
 }
 
 void Keyboard::show(const Node& field) {
     if (!shown_) {
         shown_ = true;
-        page_ = Page::Letters;
-        build();
-        const double bottom = engine_.screen().visible().bottom;
-        view_->setY(bottom);
-        view_->tween({.y = bottom - height_, .time = kSlideTime, .ease = Ease::OutQuad});
+        // One that is still sliding away, as focus moves from field to field, comes back as it is.
+        if (!view_) {
+            page_ = Page::Letters;
+            build();
+            view_->setY(engine_.screen().visible().bottom);
+        }
+        slide_.cancel();
+        slide_ =
+            view_->tween({.y = engine_.screen().visible().bottom - height_, .time = kSlideTime, .ease = Ease::OutQuad});
     }
     lift(field);
 }
@@ -61,9 +71,12 @@ void Keyboard::show(const Node& field) {
 void Keyboard::hide() {
     if (!std::exchange(shown_, false)) return;
     if (composer_) composer_->commit();
-    view_->tween(
-        {.y = engine_.screen().visible().bottom, .time = kSlideTime, .ease = Ease::InQuad, .thenRemove = true});
-    view_ = {};
+    slide_.cancel();
+    slide_ = view_->tween(
+        {.y = engine_.screen().visible().bottom, .time = kSlideTime, .ease = Ease::InQuad, .onComplete = [this] {
+             view_->remove();
+             view_ = {};
+         }});
     settle();
 }
 
@@ -82,14 +95,15 @@ double Keyboard::keyHeight(int rows) const {
 
 void Keyboard::build() {
     const Bounds visible = engine_.screen().visible();
-    const double y = view_ ? view_->y() : visible.bottom;
+    slide_.cancel();
     if (view_) view_->remove();
     view_ = engine_.stage()->add().with({.id = "keyboard"});
-    view_->setPosition({visible.left, y});
+    view_->setX(visible.left);
     view_->swallowInput();
     engine_.resized.connect(*view_, [this] {
-        build();
-        view_->setY(engine_.screen().visible().bottom - height_);
+        if (shown_) return build();
+        view_->remove();
+        view_ = {};
     });
 
     const KeyboardLayout& layout = page_ == Page::Digits ? digitsLayout() : *layout_;
@@ -98,21 +112,22 @@ void Keyboard::build() {
     for (const auto& row : rows) columns = std::max(columns, static_cast<int>(row.size()));
     const int rowCount = static_cast<int>(layout_->letters.size()) + 1;  // the same height on every page
     const Size key{std::min(kWidestKey, (visible.width() - kGap * (columns + 1)) / columns), keyHeight(rowCount)};
-    height_ = rowCount * (key.height + kGap) + kGap;
+    height_ = rowCount * (key.height + kGap) + kGap + kKeyDepth;
+    view_->setY(shown_ ? visible.bottom - height_ : visible.bottom);
 
     view_->add<Rect>(Size{visible.width(), height_}, theme::kTint).with({.anchor = anchor::kTopLeft});
     const Ref<Group> keys = view_->add();
     keys->setX(visible.width() / 2);
     double top = kGap + key.height / 2;
     for (const auto& row : rows) {
-        addRow(*keys, row, top, key);
+        addRow(*keys, row, top, key, layout.labelScale);
         top += key.height + kGap;
     }
     addBottomRow(*keys, kGap + (rowCount - 1) * (key.height + kGap) + key.height / 2,
                  Size{columns * key.width + (columns - 1) * kGap, key.height});
 }
 
-void Keyboard::addRow(Group& keys, const std::vector<std::string>& row, double y, Size key) {
+void Keyboard::addRow(Group& keys, const std::vector<std::string>& row, double y, Size key, double labelScale) {
     const auto count = static_cast<double>(row.size());
     double x = -(count * key.width + (count - 1) * kGap) / 2 + key.width / 2;
     for (const std::string& letter : row) {
@@ -120,7 +135,7 @@ void Keyboard::addRow(Group& keys, const std::vector<std::string>& row, double y
             key, theme::kPaper, [this, letter] { press(letter); }, kKeyRadius);
         button.at(x, y)->setId("key " + letter);
         button->face()
-            ->add<Text>(letter, TextStyle{.size = key.height * kLabelShare, .color = theme::kInk})
+            ->add<Text>(letter, TextStyle{.size = key.height * kLabelShare * labelScale, .color = theme::kInk})
             ->shrinkToWidth(key.width - kGap);
         x += key.width + kGap;
     }
@@ -221,7 +236,10 @@ void Keyboard::lift(const Node& field) {
     }
     if (!found) return;
     if (found != lifted_) {
-        settle();
+        if (lifted_) {
+            liftTween_.cancel();
+            lifted_->tween({.y = liftedFrom_, .time = kSlideTime, .ease = Ease::OutQuad});
+        }
         lifted_ = found;
         liftedFrom_ = found->y();
     }
@@ -230,13 +248,21 @@ void Keyboard::lift(const Node& field) {
     const Bounds at = Bounds::at(shown.topLeft() + Vec2{0, liftedFrom_ - found->y()}, shown.size());
     const double overlap = at.bottom + kClearance - (visible.bottom - height_);
     const double rise = std::clamp(overlap, 0.0, std::max(0.0, at.top - visible.top));
-    found->tween({.y = liftedFrom_ - rise, .time = kSlideTime, .ease = Ease::OutQuad});
+    moveLayer(liftedFrom_ - rise, {});
 }
 
 /// Puts the layer that was lifted back where it was.
 void Keyboard::settle() {
-    if (lifted_) lifted_->tween({.y = liftedFrom_, .time = kSlideTime, .ease = Ease::OutQuad});
-    lifted_ = {};
+    if (!lifted_) return;
+    moveLayer(liftedFrom_, [this, layer = lifted_.get()] {
+        if (lifted_.get() == layer) lifted_ = {};
+    });
+}
+
+void Keyboard::moveLayer(double y, Callback onComplete) {
+    liftTween_.cancel();
+    liftTween_ =
+        lifted_->tween({.y = y, .time = kSlideTime, .ease = Ease::OutQuad, .onComplete = std::move(onComplete)});
 }
 
 }  // namespace plimble

@@ -35,7 +35,7 @@ private:
 
     void build();
     double keyHeight(int rows) const;
-    void addRow(Group& keys, const std::vector<std::string>& row, double y, Size key);
+    void addRow(Group& keys, const std::vector<std::string>& row, double y, Size key, double labelScale);
     void addBottomRow(Group& keys, double y, Size key);
     void press(const std::string& letter);
     void erase();
@@ -43,6 +43,7 @@ private:
     void switchTo(Page page);
     void lift(const Node& field);
     void settle();
+    void moveLayer(double y, Callback onComplete);
 
     Engine& engine_;
     std::string language_;
@@ -51,9 +52,11 @@ private:
     Page page_ = Page::Letters;
     bool shown_ = false;
     Ref<Group> view_;
+    Task slide_;
     double height_ = 0;
-    Ref<> lifted_;  ///< The layer that holds the field, and its height before the keyboard moved it.
+    Ref<> lifted_;  ///< The layer that holds the field, until it is back, and its height before the keyboard moved it.
     double liftedFrom_ = 0;
+    Task liftTween_;
 };
 
 }  // namespace plimble

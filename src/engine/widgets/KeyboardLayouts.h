@@ -21,6 +21,8 @@ struct KeyboardLayout {
     /// Capitals and double consonants go back to the plain letters after one key; a second page of letters stays.
     bool shiftsOnce = true;
     Composing composing = Composing::None;
+    /// For scripts whose letters stand small in their fonts.
+    double labelScale = 1;
     /// The label of the key that goes back to these letters from the digits.
     std::string name = "ABC";
 };
