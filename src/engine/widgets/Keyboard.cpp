@@ -30,9 +30,8 @@ constexpr Millis kSlideTime = 220ms;
 /// The letter rows are at least this many keys wide, so that short rows get no giant keys.
 constexpr int kLeastColumns = 10;
 
-struct SpecialWidths {
-    static constexpr double kPage = 1.5, kShift = 1.5, kBackspace = 1.5, kEnter = 2;
-};
+/// In letter keys.
+constexpr double kPageWidth = 1.5, kShiftWidth = 1.5, kBackspaceWidth = 1.5, kEnterWidth = 2;
 
 }  // namespace
 
@@ -41,7 +40,6 @@ Keyboard::Keyboard(Engine& engine) : engine_(engine), layout_(&keyboardLayoutFor
 Keyboard::~Keyboard() = default;
 
 void Keyboard::setLanguage(std::string_view language) {
-    language_ = language;
     layout_ = &keyboardLayoutFor(language);
     composer_ = newComposer(layout_->composing);
     page_ = Page::Letters;
@@ -145,8 +143,7 @@ void Keyboard::addRow(Group& keys, const std::vector<std::string>& row, double y
 void Keyboard::addBottomRow(Group& keys, double y, Size row) {
     const double unit = (row.width - 9 * kGap) / 10;  // a letter key's width in a full row
     const bool shifts = page_ != Page::Digits && !layout_->shifted.empty();
-    const double fixed = unit * (SpecialWidths::kPage + SpecialWidths::kBackspace + SpecialWidths::kEnter +
-                                 (shifts ? SpecialWidths::kShift : 0));
+    const double fixed = unit * (kPageWidth + kBackspaceWidth + kEnterWidth + (shifts ? kShiftWidth : 0));
     const double space = row.width - fixed - kGap * (shifts ? 4 : 3);
     double left = -row.width / 2;
     const auto add = [&](double width, Color color, Callback action, const char* id) {
@@ -164,13 +161,13 @@ void Keyboard::addBottomRow(Group& keys, double y, Size row) {
 
     const bool digits = page_ == Page::Digits;
     label(add(
-              unit * SpecialWidths::kPage, theme::kQuiet,
-              [this, digits] { switchTo(digits ? Page::Letters : Page::Digits); }, "keyboardPage"),
+              unit * kPageWidth, theme::kQuiet, [this, digits] { switchTo(digits ? Page::Letters : Page::Digits); },
+              "keyboardPage"),
           digits ? layout_->name : "123", kWhite);
     if (shifts) {
         const bool shifted = page_ == Page::Shifted;
         const auto shift = add(
-            unit * SpecialWidths::kShift, shifted ? theme::kAccent : theme::kQuiet,
+            unit * kShiftWidth, shifted ? theme::kAccent : theme::kQuiet,
             [this, shifted] { switchTo(shifted ? Page::Letters : Page::Shifted); }, "keyboardShift");
         shift->addStroke({0, -11}, {0, 11});
         shift->addStroke({0, -11}, {-9, -2});
@@ -184,12 +181,12 @@ void Keyboard::addBottomRow(Group& keys, double y, Size row) {
         },
         "keyboardSpace");
     const auto backspace = add(
-        unit * SpecialWidths::kBackspace, theme::kQuiet, [this] { erase(); }, "keyboardBackspace");
+        unit * kBackspaceWidth, theme::kQuiet, [this] { erase(); }, "keyboardBackspace");
     backspace->addStroke({-13, 0}, {13, 0});
     backspace->addStroke({-13, 0}, {-4, -9});
     backspace->addStroke({-13, 0}, {-4, 9});
     const auto enter = add(
-        unit * SpecialWidths::kEnter, theme::kAccent, [this] { this->enter(); }, "keyboardEnter");
+        unit * kEnterWidth, theme::kAccent, [this] { this->enter(); }, "keyboardEnter");
     enter->addStroke({14, -11}, {14, 5});
     enter->addStroke({14, 5}, {-14, 5});
     enter->addStroke({-14, 5}, {-6, -3});

@@ -46,7 +46,6 @@ private:
     void moveLayer(double y, Callback onComplete);
 
     Engine& engine_;
-    std::string language_;
     const KeyboardLayout* layout_;
     std::unique_ptr<Composer> composer_;
     Page page_ = Page::Letters;
