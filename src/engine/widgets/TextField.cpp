@@ -77,7 +77,7 @@ void TextField::showText() {
     label_->setColor(empty ? theme::kQuiet : options_.textColor);
 
     // While it is typed in, the text moves so that the caret stays in sight, and leaves no room free at its end.
-    const double room = window_->width() - kCaretWidth;
+    const double room = std::max(0.0, window_->width() - kCaretWidth);
     const double caretX = empty ? 0 : label_->caretX(caret_ + compositionCaret_);
     if (!focused()) scroll_ = 0;
     scroll_ = std::clamp(scroll_, caretX - room, caretX);
