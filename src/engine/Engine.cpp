@@ -23,6 +23,7 @@
 #include "engine/text/Fonts.h"
 #include "engine/widgets/ActivityIndicator.h"
 #include "engine/widgets/Alerts.h"
+#include "engine/widgets/Keyboard.h"
 #include "engine/widgets/Photos.h"
 
 namespace plimble {
@@ -55,6 +56,7 @@ Engine::Engine(const EngineOptions& options) : screen_{options.designSize, optio
     physics_ = std::make_unique<Physics>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
     alerts_ = std::make_unique<Alerts>(*this);
+    keyboard_ = std::make_unique<Keyboard>(*this);
     activityIndicator_ = std::make_unique<ActivityIndicator>(*this);
     photos_ = std::make_unique<Photos>(*this, options.headless);
 }

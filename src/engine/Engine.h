@@ -19,6 +19,7 @@ class Clock;
 class Device;
 class Fonts;
 class Input;
+class Keyboard;
 class Photos;
 class Physics;
 class Network;
@@ -54,6 +55,7 @@ public:
     SceneManager& scenes() const { return *scenes_; }
     Fonts& fonts() const { return *fonts_; }
     Alerts& alerts() const { return *alerts_; }
+    Keyboard& keyboard() const { return *keyboard_; }
     ActivityIndicator& activityIndicator() const { return *activityIndicator_; }
     Photos& photos() const { return *photos_; }
 
@@ -124,6 +126,7 @@ private:
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Alerts> alerts_;
+    std::unique_ptr<Keyboard> keyboard_;
     std::unique_ptr<ActivityIndicator> activityIndicator_;
     std::unique_ptr<Photos> photos_;
 };

@@ -1,4 +1,5 @@
 #include "drive/Commands.h"
+#include "engine/widgets/TextField.h"
 #include "engine/widgets/WebView.h"
 #include "harness/AppTest.h"
 
@@ -6,6 +7,7 @@ namespace plimble {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class Commands : public AppTest {
@@ -27,6 +29,7 @@ TEST_F(Commands, AMalformedLineIsRefusedAndDoesNothing) {
                              "move 7 1 1",
                              "cancel 1.5",
                              "key space",
+                             "key shift",
                              "resize 0 0",
                              "answer 1",
                              "goto nowhere",
@@ -64,6 +67,26 @@ TEST_F(Commands, EventsTellWhatAWebViewWasAskedToLoad) {
     EXPECT_THAT(events, HasSubstr(R"("kind":"webview","url":"file://)" + documents.path() + "/agent.html\""));
     EXPECT_THAT(events, HasSubstr(R"("kind":"webview","url":"plimble:userAgent=)" + view.userAgent() + "\""));
     EXPECT_THAT(events, HasSubstr(R"("userAgent":")" + view.userAgent() + "\""));
+}
+
+TEST_F(Commands, KeysTextAndACompositionReachTheFocusedField) {
+    launch();
+    gotoScene("profilePage");
+    wait(1500ms);
+    tapOn({.id = "addLabel"});
+    wait(1s);
+    tapOn({.id = "nameLabel"});
+    const auto field = find({.id = "nameLabel"}).as<TextField>();
+    for (const char* line : {"type Mia", "key home", "key delete", "key end", "key left", "compose ré"}) run(line);
+    EXPECT_EQ(field->text(), "ia");
+    EXPECT_EQ(field->composition(), "ré");
+    // The mouse brought no keyboard.
+    EXPECT_THAT(run("tree"), Not(HasSubstr(R"("id":"keyboard")")));
+    run("type r");
+    run("compose");
+    EXPECT_EQ(field->text(), "ira");
+    run("key enter");
+    EXPECT_FALSE(field->focused());
 }
 
 }  // namespace

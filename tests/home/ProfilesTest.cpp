@@ -121,6 +121,27 @@ TEST_F(ProfilesTest, TheEditorStoresOnlyWhatIsValidAndConfirmed) {
     EXPECT_THAT(names(), ElementsAre("Player"));
 }
 
+TEST_F(ProfilesTest, OnATouchScreenTheChildIsNamedOnTheKeyboardInTheWindow) {
+    openPage();
+    press({.id = "addLabel"});
+    // A finger, not the mouse, brings up the keyboard; its keys type as physical ones do.
+    const auto touch = [this](const char* id) {
+        const Vec2 at = find({.id = id})->bounds().center();
+        engine().input().fingerDown(2, at);
+        engine().input().fingerUp(2, at);
+        wait(300ms);
+    };
+    touch("nameLabel");
+    for (const char* key : {"keyboardShift", "key A", "key n", "key n"}) press({.id = key});
+    touch("ageLabel");
+    EXPECT_FALSE(find({.id = "nameLabel"}).as<TextField>()->focused());
+    for (const char* key : {"keyboardPage", "key 4", "keyboardEnter"}) press({.id = key});
+    EXPECT_FALSE(find({.id = "keyboard"}));
+    press({.id = "DoneButtonText"});
+    EXPECT_THAT(names(), ElementsAre("Player", "Ann"));
+    EXPECT_EQ(app().character().GetList().back().startAge, 4);
+}
+
 TEST_F(ProfilesTest, AnEditChangesOnlyWhatWasTouched) {
     options.locale = "ru-RU";
     openPage();

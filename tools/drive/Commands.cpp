@@ -168,10 +168,14 @@ SceneParams parseParams(const std::string& text) {
 }
 
 Key parseKey(const std::string& name) {
-    if (name == "back") return Key::Back;
-    if (name == "backspace") return Key::Backspace;
-    require(name == "enter", "no such key: " + name);
-    return Key::Enter;
+    constexpr std::pair<std::string_view, Key> kKeys[]{
+        {"back", Key::Back}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
+        {"left", Key::Left}, {"right", Key::Right}, {"home", Key::Home},           {"end", Key::End},
+    };
+    for (const auto& [known, key] : kKeys) {
+        if (name == known) return key;
+    }
+    throw std::invalid_argument("no such key: " + name);
 }
 
 /// The input, for an event of a finger that has to be down.
@@ -208,6 +212,10 @@ const std::map<std::string, Parser> kCommands{
         return doing([key = parseKey(in.word())](Driver& d) { d.engine().input().pressKey(key); });
     }},
     {"type", [](Arguments& in) { return doing([text = in.rest()](Driver& d) { d.engine().input().type(text); }); }},
+    {"compose", [](Arguments& in) {
+        const std::string text = in.more() ? in.rest() : "";
+        return doing([text](Driver& d) { d.engine().input().compose(text, text.size()); });
+    }},
     {"suspend", [](Arguments&) { return doing([](Driver& d) { d.engine().device().suspend(); }); }},
     {"resume", [](Arguments& in) {
         return doing([away = std::chrono::seconds{in.more() ? in.whole() : 0}](Driver& d) { d.resume(away); });

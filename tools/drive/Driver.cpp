@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Apart from the fingers that `down` is given.
+/// On a phone or tablet, apart from the fingers that `down` is given.
 constexpr int kGestureFinger = -1;
 
 std::time_t parseLocalTime(const std::string& text) {
@@ -66,7 +66,9 @@ public:
     std::string path = fs::temp_directory_path() / "plimble-drive-XXXXXX";
 };
 
-Driver::Driver(const DriverOptions& options) : scratch_(std::make_unique<ScratchFolder>()) {
+Driver::Driver(const DriverOptions& options)
+    : scratch_(std::make_unique<ScratchFolder>()),
+      pointer_(options.device == DeviceKind::Desktop ? kMouseFinger : kGestureFinger) {
     if (!options.audio.empty()) audio_ = std::make_unique<WavWriter>(options.audio);
     app_ = launch({.windowSize = options.size,
                    .headless = true,
@@ -120,20 +122,20 @@ void Driver::wait(Millis time) {
 }
 
 void Driver::tap(Vec2 position) {
-    engine().input().fingerDown(kGestureFinger, position);
+    engine().input().fingerDown(pointer_, position);
     step();
-    engine().input().fingerUp(kGestureFinger, position);
+    engine().input().fingerUp(pointer_, position);
     step();
 }
 
 void Driver::drag(Vec2 from, Vec2 to, Millis time) {
     const int frames = std::max(1, static_cast<int>(std::lround(time / engine().clock().frameTime())));
-    engine().input().fingerDown(kGestureFinger, from);
+    engine().input().fingerDown(pointer_, from);
     for (int frame = 1; frame <= frames; ++frame) {
         step();
-        engine().input().fingerMoved(kGestureFinger, from + (to - from) * frame / frames);
+        engine().input().fingerMoved(pointer_, from + (to - from) * frame / frames);
     }
-    engine().input().fingerUp(kGestureFinger, to);
+    engine().input().fingerUp(pointer_, to);
 }
 
 void Driver::resume(std::chrono::seconds away) {

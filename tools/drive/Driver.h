@@ -84,7 +84,8 @@ public:
 
     void step();
     void wait(Millis time);
-    /// Press, one frame, release, one frame.
+    /// Press, one frame, release, one frame. Taps and drags are the mouse's on a desktop, and a finger's on a phone or
+    /// a tablet, where a text field then brings up the on-screen keyboard.
     void tap(Vec2 position);
     void drag(Vec2 from, Vec2 to, Millis time);
     void resume(std::chrono::seconds away);
@@ -114,6 +115,7 @@ private:
     std::unique_ptr<WavWriter> audio_;
     std::vector<DriverEvent> events_;
     Millis updateTime_{};
+    int pointer_;
     std::unique_ptr<App> app_;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/net/Network.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/Fonts.h"
+#include "engine/widgets/Keyboard.h"
 
 namespace plimble {
 namespace {
@@ -92,6 +93,7 @@ void I10l::setCurrentLanguage(int index) {
     currentLanguageIndex_ = index;
     currentLanguage_ = entry->id;
     app_.engine().fonts().setLanguage(currentLanguage_);
+    app_.engine().keyboard().setLanguage(currentLanguage_);
 }
 
 void I10l::updateAvailableLanguageFiles(std::vector<LanguageEntry> languages, std::string downloadBase) {

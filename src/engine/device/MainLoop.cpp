@@ -14,8 +14,6 @@
 namespace plimble {
 namespace {
 
-/// The fingers count from 1.
-constexpr int kMouse = 0;
 /// After a longer stall, time is lost rather than made up for.
 constexpr int kMostStepsAtOnce = 4;
 constexpr auto kMinimisedPause = 250ms;
@@ -26,11 +24,13 @@ void MainLoop::run(const Callback& poll) {
     nextStep_ = Time::now();
     // Before anything fades in, so that the window need not wait for those pictures to be read.
     engine_.renderer().drawFrame();
+    SDL_StopTextInput();
     while (!engine_.device().exitRequested()) {
         handleEventsUntil(minimised_ ? Time::now() + kMinimisedPause : nextStep_);
         if (poll) poll();
         if (minimised_) continue;
         runDueSteps();
+        followTextArea();
         if (engine_.takeNeedsDrawing()) engine_.renderer().drawFrame();
     }
     engine_.device().exit();
@@ -71,6 +71,11 @@ void MainLoop::handle(const SDL_Event& event) {
         case SDL_FINGERUP: return handleFinger(event);
         case SDL_KEYDOWN: return handleKey(event);
         case SDL_TEXTINPUT: return engine_.input().type(event.text.text);
+        case SDL_TEXTEDITING: return compose(event.edit.text, event.edit.start);
+        case SDL_TEXTEDITING_EXT: {
+            compose(event.editExt.text, event.editExt.start);
+            return SDL_free(event.editExt.text);
+        }
         default: return;
     }
 }
@@ -91,10 +96,10 @@ void MainLoop::handleMouse(const SDL_Event& event) {
     const Size window = engine_.window().pointSize();
     const auto at = [&](int x, int y) { return toContent({x / window.width, y / window.height}); };
     Input& input = engine_.input();
-    if (event.type == SDL_MOUSEMOTION) return input.fingerMoved(kMouse, at(event.motion.x, event.motion.y));
+    if (event.type == SDL_MOUSEMOTION) return input.fingerMoved(kMouseFinger, at(event.motion.x, event.motion.y));
     if (event.button.button != SDL_BUTTON_LEFT) return;
-    if (event.type == SDL_MOUSEBUTTONDOWN) return input.fingerDown(kMouse, at(event.button.x, event.button.y));
-    input.fingerUp(kMouse, at(event.button.x, event.button.y));
+    if (event.type == SDL_MOUSEBUTTONDOWN) return input.fingerDown(kMouseFinger, at(event.button.x, event.button.y));
+    input.fingerUp(kMouseFinger, at(event.button.x, event.button.y));
 }
 
 void MainLoop::handleFinger(const SDL_Event& event) {
@@ -114,11 +119,43 @@ void MainLoop::handleFinger(const SDL_Event& event) {
 }
 
 void MainLoop::handleKey(const SDL_Event& event) {
+    // These repeat while held.
+    static constexpr std::pair<SDL_Keycode, Key> kEditingKeys[]{
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    };
     const SDL_Keycode key = event.key.keysym.sym;
-    if (key == SDLK_BACKSPACE) return engine_.input().pressKey(Key::Backspace);
+    for (const auto& [code, meaning] : kEditingKeys) {
+        if (key == code) return engine_.input().pressKey(meaning);
+    }
     if (event.key.repeat) return;
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) engine_.input().pressKey(Key::Back);
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) engine_.input().pressKey(Key::Enter);
+}
+
+/// SDL counts the caret in characters.
+void MainLoop::compose(const char* text, int caret) {
+    const std::string_view composed{text};
+    std::size_t at = 0;
+    for (int character = 0; character < caret && at < composed.size(); ++character) {
+        do ++at;
+        while (at < composed.size() && (composed[at] & 0xc0) == 0x80);
+    }
+    engine_.input().compose(composed, at);
+}
+
+void MainLoop::followTextArea() {
+    const std::optional<Bounds>& area = engine_.input().textArea();
+    if (area == textArea_) return;
+    if (area && !textArea_) SDL_StartTextInput();
+    if (!area && textArea_) SDL_StopTextInput();
+    textArea_ = area;
+    if (!area) return;
+    const Size window = engine_.window().pointSize();
+    const Bounds points = Transform::mapping(engine_.screen().visible(), Bounds::at({}, window))(*area);
+    SDL_Rect rect{static_cast<int>(points.left), static_cast<int>(points.top), static_cast<int>(points.width()),
+                  static_cast<int>(points.height())};
+    SDL_SetTextInputRect(&rect);
 }
 
 void MainLoop::setMinimised(bool minimised) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "engine/display/Geometry.h"
 #include "engine/motion/Time.h"
@@ -33,6 +34,9 @@ private:
     void handleMouse(const SDL_Event& event);
     void handleFinger(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
+    void compose(const char* text, int caret);
+    /// Lets the desktop's input method send text while a field takes it, and places its window at the caret.
+    void followTextArea();
     void setMinimised(bool minimised);
     /// From fractions of the window.
     Vec2 toContent(Vec2 fraction) const;
@@ -42,6 +46,7 @@ private:
     bool minimised_ = false;
     std::map<std::int64_t, int> fingerIds_;  ///< By SDL's.
     int lastFingerId_ = 0;
+    std::optional<Bounds> textArea_;
 };
 
 }  // namespace plimble

@@ -49,6 +49,8 @@ struct Window::Video {
         SDL_setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // A composition longer than SDL's fixed buffer then arrives whole.
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(std::string(kNoDisplay) + " (" + SDL_GetError() + ")");

@@ -74,6 +74,12 @@ void Input::type(std::string_view text) {
     });
 }
 
+void Input::compose(std::string_view text, std::size_t caret) {
+    engine_.dispatch([&] {
+        if (keyHolder()) keyHolder()->onComposition(text, std::min(caret, text.size()));
+    });
+}
+
 void Input::capture(int finger, Ref<> captor) {
     if (isDown(finger)) fingers_[finger].captor = std::move(captor);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +31,8 @@ public:
     /// A key was pressed and released.
     void pressKey(Key key);
     void type(std::string_view text);
+    /// The input method's text not yet committed, with its caret as a byte offset; see `KeyHolder::onComposition`.
+    void compose(std::string_view text, std::size_t caret);
     /// For the keys that no widget holds.
     Signal<Key> keyPressed;
 
@@ -37,6 +41,11 @@ public:
     void releaseKeys(KeyHolder& holder) { std::erase(keyHolders_, &holder); }
     KeyHolder* keyHolder() const { return keyHolders_.empty() ? nullptr : keyHolders_.back(); }
     const std::vector<KeyHolder*>& keyHolders() const { return keyHolders_; }
+
+    /// Where the caret of the field that takes text lies, in screen coordinates, so that the desktop's input method
+    /// puts its window beside it. None while no field takes text, and the desktop then sends none.
+    void setTextArea(std::optional<Bounds> area) { textArea_ = area; }
+    const std::optional<Bounds>& textArea() const { return textArea_; }
 
     /// Every touch, before any object is asked.
     Signal<const Touch&> touched;
@@ -77,6 +86,7 @@ private:
     Engine& engine_;
     std::map<int, Finger> fingers_;
     std::vector<KeyHolder*> keyHolders_;
+    std::optional<Bounds> textArea_;
     Tap lastTap_{.count = 0};
     Millis lastTapTime_{};
     int sceneChanges_ = 0;

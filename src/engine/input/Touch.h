@@ -4,6 +4,9 @@
 
 namespace plimble {
 
+/// The finger that stands for the mouse. Every other is a finger on a touch screen.
+inline constexpr int kMouseFinger = 0;
+
 /// One event of one finger, in screen coordinates.
 struct Touch {
     enum class Phase { Began, Moved, Ended, Cancelled };
@@ -19,6 +22,7 @@ struct Touch {
     /// Ended or cancelled.
     bool over() const { return phase == Phase::Ended || phase == Phase::Cancelled; }
     Vec2 travel() const { return position - start; }
+    bool byMouse() const { return id == kMouseFinger; }
 };
 
 /// A finger lifted near where it came down. It follows the touch's end, and is consumed apart from it.
@@ -27,6 +31,15 @@ struct Tap {
     int count = 1;  ///< 2 for the second tap of a double tap.
 };
 
-enum class Key { Back, Enter, Backspace };
+enum class Key {
+    Back,
+    Enter,
+    Backspace,
+    Delete,  ///< The character after the caret.
+    Left,
+    Right,
+    Home,
+    End,
+};
 
 }  // namespace plimble

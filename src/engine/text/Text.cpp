@@ -78,6 +78,8 @@ void Text::layOut() {
     invalidate();
 }
 
+double Text::caretX(std::size_t index) const { return layout_ ? layout_->caretX(index) : 0; }
+
 void Text::prepareStencils(double pixelsPerUnit) const {
     const double scale = stencilScaleFor(pixelsPerUnit, engine().screen().scale());
     if (std::exchange(stencilScale_, scale) == scale) return;

@@ -30,6 +30,9 @@ public:
     /// Sets the width to wrap to and the height of the box; the letters keep their size.
     void setSize(Size size) override;
 
+    /// Where a caret before the byte `index` of the first line stands, from the text's left edge.
+    double caretX(std::size_t index) const;
+
     void draw(Painter& painter) const override;
     Description describe() const override { return {.kind = "text", .text = text_}; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include <pango/pangocairo.h>
@@ -148,6 +149,14 @@ std::vector<TextPiece> TextLayout::pieces() const {
         joining = joins;
     }
     return pieces;
+}
+
+double TextLayout::caretX(std::size_t index) const {
+    if (baselines_.empty()) return 0;
+    const auto length = std::strlen(pango_layout_get_text(layout_.get()));
+    PangoRectangle strong;
+    pango_layout_get_cursor_pos(layout_.get(), static_cast<int>(std::min(index, length)), &strong, nullptr);
+    return baselines_.front().x + toUnits(strong.x);
 }
 
 std::string TextLayout::missingGlyphs() const {

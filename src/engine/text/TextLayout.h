@@ -31,6 +31,8 @@ public:
     /// The letters, fattened by `grow` on every side. Empty where nothing would show.
     Raster rasterize(double pixelsPerUnit, double grow = 0) const;
     std::vector<TextPiece> pieces() const;
+    /// Where a caret before the byte `index` of the first line stands, from the left edge.
+    double caretX(std::size_t index) const;
     std::string missingGlyphs() const;
 
 private:

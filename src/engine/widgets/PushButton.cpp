@@ -15,10 +15,12 @@ Color shaded(Color color) { return {color.r * 0.72, color.g * 0.72, color.b * 0.
 
 }  // namespace
 
-PushButton::PushButton(Group& parent, Size size, Color color, Callback action) : Group(parent) {
-    add<RoundedRect>(size, size.height / 2, shaded(color)).at(0, kDepth);
+PushButton::PushButton(Group& parent, Size size, Color color, Callback action, std::optional<double> cornerRadius)
+    : Group(parent) {
+    const double radius = cornerRadius.value_or(size.height / 2);
+    add<RoundedRect>(size, radius, shaded(color)).at(0, kDepth);
     face_ = add();
-    face_->add<RoundedRect>(size, size.height / 2, color);
+    face_->add<RoundedRect>(size, radius, color);
 
     onTouch([this](const Touch& touch) {
         if (touch.began()) capture(touch);

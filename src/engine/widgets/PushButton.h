@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/display/Group.h"
 
 namespace plimble {
@@ -8,7 +10,8 @@ namespace plimble {
 class PushButton : public Group {
 public:
     PushButton() = default;
-    PushButton(Group& parent, Size size, Color color, Callback action);
+    /// Round-ended unless given a smaller corner radius.
+    PushButton(Group& parent, Size size, Color color, Callback action, std::optional<double> cornerRadius = {});
 
     /// The part that sinks under a finger: the place for a label or an icon.
     const Ref<Group>& face() const { return face_; }
