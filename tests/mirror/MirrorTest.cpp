@@ -91,6 +91,8 @@ TEST_F(MirrorTest, TheBoardPacksComeFromItWithEveryFileTheirDataNames) {
         const std::set<std::string> files = filesNamedBy(pack);
         for (const std::string& file : files) EXPECT_TRUE(documents.has("packs/" + pack + "/" + file)) << file;
         EXPECT_TRUE(shows(std::string(picture)));
+        EXPECT_EQ(std::filesystem::exists(fmt::format("{}/mirror/data/packs/{}@2x.zip", builtContent(), pack)),
+                  packs().findEntry(pack)->hasLib2x.value_or(false));
     }
     EXPECT_EQ(packs().GetCurrentPackData()->pack_type, "balloonPop");
     EXPECT_EQ(packFile("zubodots", "levels.json")["maze"].flatten().size(), packs().findEntry("zubodots")->levels);
