@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "content/boards/PackPictures.h"
 #include "content/packs/Archive.h"
 #include "content/raster/ImageFile.h"
 #include "content/svg/ArtFile.h"
@@ -146,19 +147,7 @@ void planBalloonPack(Plan& plan) {
     const ArtFile art(kit, file);
     const auto rasteriser = Rasteriser::of(plan);
 
-    json assets = json::array();
-    std::map<std::string, Drawing> drawings;
-    for (const pugi::xml_node image : art.root().children("image")) {
-        const std::string id = image.attribute("id").value();
-        const Drawing drawing =
-            art.drawingOf(image, image.attribute("width").as_int(), image.attribute("height").as_int());
-        const std::string path = "images/" + id + ".png";
-        assets.push_back({id, path, drawing.width, drawing.height, 1, drawing.width, drawing.height});
-        drawings.emplace(id, drawing);
-        plan.add(
-            imageJob(rasteriser,
-                     {.source = art.sourceOf(image), .path = kFolder + path, .frames = {drawing}, .hasTwin = false}));
-    }
+    const PackPictures pictures = planPackPictures(plan, art, rasteriser, kFolder, "images/", ".png", false);
 
     const json data{{"version", kPackVersion},
                     {"pack_name", kName},
@@ -168,10 +157,10 @@ void planBalloonPack(Plan& plan) {
                     {"numColorsInSeq", setting(art, "numColorsInSeq", 1, kMostColorsInSeq)},
                     {"freezes", setting(art, "freezes", 0, 99)},
                     {"zaps", setting(art, "zaps", 0, 99)},
-                    {"assets", assets}};
+                    {"assets", pictures.assets}};
     plan.addText(plan.nameOf(file), std::string(kFolder) + "levels.json", data.dump());
     planPackArchives(plan, plan.nameOf(file), kFolder, std::string("mirror/data/packs/") + kName, false);
-    planThemeProofs(plan, kit, plan.nameOf(file), drawings, rasteriser);
+    planThemeProofs(plan, kit, plan.nameOf(file), pictures.drawings, rasteriser);
 }
 
 }  // namespace plimble::content

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/boards/Outline.h"
+#include "content/boards/PackPictures.h"
 #include "content/packs/Archive.h"
 #include "content/raster/ImageFile.h"
 #include "content/sound/Speech.h"
@@ -220,27 +221,16 @@ void planDotsPack(Plan& plan) {
     Kit kit(plan);
     const ArtFile art(kit, folder / (std::string(kName) + ".xml"));
     const auto rasteriser = Rasteriser::of(plan);
-    std::vector<Drawing> backgrounds;
-    json assets = json::array();
-    for (const pugi::xml_node image : art.root().children("image")) {
-        const std::string id = image.attribute("id").value();
-        const Drawing drawing =
-            art.drawingOf(image, image.attribute("width").as_int(), image.attribute("height").as_int());
-        const std::string path = "bgs/" + id + ".jpg";
-        assets.push_back({id, path, drawing.width, drawing.height, 1, drawing.width, drawing.height});
-        plan.add(imageJob(rasteriser, {.source = art.sourceOf(image), .path = kFolder + path, .frames = {drawing}}));
-        backgrounds.push_back(drawing);
-    }
-    if (backgrounds.empty()) throw Error(plan.nameOf(folder / (std::string(kName) + ".xml")), "there is no background");
+    const PackPictures backgrounds = planPackPictures(plan, art, rasteriser, kFolder, "bgs/", ".jpg", true);
 
     const Key code = plan.code("boards");
     for (std::size_t i = 0; i < source.levels.size(); ++i) {
         DotsLevel& level = source.levels[i];
-        level.background = assets[i % backgrounds.size()][0];
-        plan.add(levelJob(rasteriser, code, level, backgrounds[i % backgrounds.size()]));
+        level.background = backgrounds.ids[i % backgrounds.ids.size()];
+        plan.add(levelJob(rasteriser, code, level, backgrounds.drawings.at(level.background)));
     }
     plan.add(spokenNamesJob(plan, list, source.levels));
-    plan.addText(plan.nameOf(list), std::string(kFolder) + "levels.json", dataOf(source, assets).dump());
+    plan.addText(plan.nameOf(list), std::string(kFolder) + "levels.json", dataOf(source, backgrounds.assets).dump());
     planPackArchives(plan, plan.nameOf(list), kFolder, std::string("mirror/data/packs/") + kName, true);
 }
 
