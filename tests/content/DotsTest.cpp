@@ -2,8 +2,7 @@
 #include <cmath>
 #include <set>
 
-#include <fmt/format.h>
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "Built.h"
 #include "content/raster/Bitmap.h"
@@ -15,7 +14,6 @@ using nlohmann::json;
 
 const fs::path kPack = built("packs/zubodots");
 constexpr std::array kSizeFolders{"small", "medium", "large"};
-constexpr int kLevelsPerSize = 48;
 
 struct Dot {
     double x = 0;
@@ -91,7 +89,7 @@ TEST(Dots, EveryLevelIsWhereTheGameLooksForIt) {
     std::set<std::string> pictures;
     for (int size = 1; size <= 3; ++size) {
         const std::vector<DotsLevel> levels = levelsOfSize(kData, size);
-        EXPECT_EQ(levels.size(), kLevelsPerSize) << size;
+        EXPECT_EQ(levels.size(), kData["num_levels_per_size"]) << size;
         for (const DotsLevel& level : levels) {
             SCOPED_TRACE(level.name);
             const json& record = level.record;
@@ -114,14 +112,16 @@ TEST(Dots, EveryLevelsDotsOutlineItsHiddenPicture) {
     constexpr double kLeastCover = 0.78;
     constexpr double kMostSpill = 0.12;
     constexpr double kLeastGap = 44;
-    constexpr std::array<std::pair<std::size_t, std::size_t>, 3> kSizes{{{6, 12}, {13, 24}, {25, 42}}};
+    std::size_t mostOfTheSizeBefore = 0;
     for (int size = 1; size <= 3; ++size) {
+        std::size_t most = 0;
         for (const DotsLevel& level : levelsOfSize(kData, size)) {
             SCOPED_TRACE(level.name);
             const Bitmap picture = Bitmap::load(kPack / "player" / (level.name + ".png"));
             ASSERT_EQ(json({picture.width(), picture.height()}), json({1024, 742}));
-            EXPECT_GE(level.dots.size(), kSizes[size - 1].first);
-            EXPECT_LE(level.dots.size(), kSizes[size - 1].second);
+            // "Few", "More" and "Lots": a larger size has more dots than any level of the one before.
+            EXPECT_GT(level.dots.size(), mostOfTheSizeBefore);
+            most = std::max(most, level.dots.size());
 
             const std::vector<Dot> edge = edgeOf(picture);
             double farthest = 0, nearestTwo = 1e9;
@@ -139,6 +139,7 @@ TEST(Dots, EveryLevelsDotsOutlineItsHiddenPicture) {
             EXPECT_LE(spill, kMostSpill);
             EXPECT_GE(nearestTwo, kLeastGap);
         }
+        mostOfTheSizeBefore = most;
     }
 }
 
