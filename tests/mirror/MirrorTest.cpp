@@ -81,20 +81,24 @@ TEST_F(MirrorTest, EveryPicturePackOfTheCatalogueComesFromTheBundledMirror) {
     }
 }
 
+/// With each board pack current, every picture that its game and level page name is found, the pack's own first.
 TEST_F(MirrorTest, TheBoardPacksComeFromItWithEveryFileTheirDataNames) {
-    const std::pair<std::string_view, std::string_view> packsAndPictures[] = {{"zubodots", "dotsbg1"},
-                                                                              {"balloonPop", "balloonBack"}};
-    for (const auto& [name, picture] : packsAndPictures) {
-        SCOPED_TRACE(name);
-        const std::string pack(name);
+    const std::pair<std::string, std::vector<std::string>> packsAndPictures[] = {
+        {"zubodots",
+         {"dotsbg1", "dotsbg6", "point", "line1", "line8", "ring", "consumeEffect", "popup2", "placeholder"}},
+        {"balloonPop",
+         {"bg", "balloonBack", "balloonOverlay", "arrow", "border", "bubbles", "stripPoint", "clock", "zap", "Colors",
+          "Shapes", "LearnNumbers", "LearnABC", "MemoryGame"}}};
+    for (const auto& [pack, pictures] : packsAndPictures) {
+        SCOPED_TRACE(pack);
         ASSERT_NO_FATAL_FAILURE(download(pack));
-        const std::set<std::string> files = filesNamedBy(pack);
-        for (const std::string& file : files) EXPECT_TRUE(documents.has("packs/" + pack + "/" + file)) << file;
-        EXPECT_TRUE(shows(std::string(picture)));
+        for (const std::string& file : filesNamedBy(pack))
+            EXPECT_TRUE(documents.has("packs/" + pack + "/" + file)) << file;
+        for (const std::string& picture : pictures) EXPECT_TRUE(shows(picture)) << picture;
         EXPECT_EQ(std::filesystem::exists(fmt::format("{}/mirror/data/packs/{}@2x.zip", builtContent(), pack)),
                   packs().findEntry(pack)->hasLib2x.value_or(false));
     }
-    EXPECT_EQ(packs().GetCurrentPackData()->pack_type, "balloonPop");
+    EXPECT_EQ(packs().GetCurrentPackData()->findAsset("arrow")->path, "images/arrow.png");
     EXPECT_EQ(packFile("zubodots", "levels.json")["maze"].flatten().size(), packs().findEntry("zubodots")->levels);
 }
 
