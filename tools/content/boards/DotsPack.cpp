@@ -1,5 +1,7 @@
 #include "content/boards/DotsPack.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -23,6 +25,8 @@ constexpr const char* kName = "zubodots";
 constexpr const char* kFolder = "packs/zubodots/";
 constexpr int kPackVersion = 2;
 constexpr int kSizes = 3;
+/// In the game's letter mode the dots read A to Z, then a to z.
+constexpr int kMostDots = 52;
 constexpr std::array<const char*, kSizes> kSizeFolders{"small", "medium", "large"};
 
 /// The picture covers the design space, as the game draws it, and leaves the corner of the back button clear.
@@ -72,13 +76,18 @@ DotsSource readLevels(const Plan& plan, const fs::path& file) {
     readStatements({name, readFile(file)}, [&](const Statement& line) {
         if (line.keyword == "size") {
             size = static_cast<int>(parseNumber(line.word(0, "size"), 1, kSizes));
-            least = static_cast<int>(parseNumber(line.word(1, "least dots"), 2, 52));
-            most = static_cast<int>(parseNumber(line.word(2, "most dots"), least, 52));
+            least = static_cast<int>(parseNumber(line.word(1, "least dots"), 2, kMostDots));
+            most = static_cast<int>(parseNumber(line.word(2, "most dots"), least, kMostDots));
             return;
         }
         if (size == 0) throw std::runtime_error("a level comes before any size");
         const std::string title = fmt::to_string(fmt::join(line.wordsFrom(1), " "));
         if (title.empty()) throw std::runtime_error("the level has no name to be spoken");
+        // Both name files of the pack.
+        const auto isPlain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-'; };
+        if (!std::ranges::all_of(line.keyword + title, isPlain)) {
+            throw std::runtime_error("a level's names hold only letters, digits, spaces and hyphens");
+        }
         source.levels.push_back({fmt::format("{}, {}", name, line.keyword), line.keyword, line.word(0, "clip art"),
                                  title, size, least, most});
         ++counts[size];
@@ -114,14 +123,13 @@ Drawing proofOf(const DotsLevel& level, const std::vector<Point>& dots) {
                              R"(text-anchor="middle">{}</text>)",
                              dot.x, dot.y, dot.x, dot.y + 8, i + 1);
     }
-    return {
-        kDesignWidth, kDesignHeight,
-        fmt::format(
-            R"(<rect width="{}" height="{}" fill="#fffdf6"/><g opacity=".35">{}</g><path d="{}Z" fill="none" stroke="#e8402f" )"
-            R"(stroke-width="5" stroke-linejoin="round"/>{}<text x="20" y="48" font-family="Rubik" )"
-            R"(font-weight="700" font-size="34" fill="#23395d">{} ({} dots)</text>)",
-            kDesignWidth, kDesignHeight, clipAt(level.clip, kPictureX, kPictureY, kPictureSize), lines, marks,
-            level.title, dots.size())};
+    return {kDesignWidth, kDesignHeight,
+            fmt::format(R"(<rect width="{}" height="{}" fill="#fffdf6"/><g opacity=".35">{}</g>)"
+                        R"(<path d="{}Z" fill="none" stroke="#e8402f" stroke-width="5" stroke-linejoin="round"/>{})"
+                        R"(<text x="20" y="48" font-family="Rubik" )"
+                        R"(font-weight="700" font-size="34" fill="#23395d">{} ({} dots)</text>)",
+                        kDesignWidth, kDesignHeight, clipAt(level.clip, kPictureX, kPictureY, kPictureSize), lines,
+                        marks, level.title, dots.size())};
 }
 
 /// The fewest dots of the level's size that keep to the outline as closely as the size asks.
