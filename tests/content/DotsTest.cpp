@@ -64,6 +64,22 @@ std::pair<double, double> coverAndSpill(const Bitmap& picture, const std::vector
     return {static_cast<double>(both) / ink, static_cast<double>(inside - both) / inside};
 }
 
+/// Whether any two lines between the dots, the closing one included, cross.
+bool linesCross(const std::vector<Dot>& dots) {
+    const auto side = [](const Dot& p, const Dot& q, const Dot& r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    const std::size_t n = dots.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            const Dot &a = dots[i], &b = dots[(i + 1) % n], &c = dots[j], &d = dots[(j + 1) % n];
+            if (side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0) return true;
+        }
+    }
+    return false;
+}
+
 struct DotsLevel {
     std::string name;
     json record;
@@ -74,8 +90,9 @@ std::vector<DotsLevel> levelsOfSize(const json& data, int size) {
     std::vector<DotsLevel> levels;
     for (const json& entry : data["maze"][size - 1]) {
         const std::string name = entry.get<std::string>().substr(0, entry.get<std::string>().size() - 5);
-        DotsLevel& level =
-            levels.emplace_back(name, readJson(kPack / "maze" / kSizeFolders[size - 1] / (name + ".json")));
+        DotsLevel& level = levels.emplace_back();
+        level.name = name;
+        level.record = readJson(kPack / "maze" / kSizeFolders[size - 1] / (name + ".json"));
         for (const json& dot : level.record["maze"]) level.dots.push_back({dot[0], dot[1]});
     }
     return levels;
@@ -110,7 +127,7 @@ TEST(Dots, EveryLevelIsWhereTheGameLooksForIt) {
 TEST(Dots, EveryLevelsDotsOutlineItsHiddenPicture) {
     constexpr double kOnTheEdge = 12;
     constexpr double kLeastCover = 0.78;
-    constexpr double kMostSpill = 0.12;
+    constexpr double kMostSpill = 0.13;
     constexpr double kLeastGap = 44;
     std::size_t mostOfTheSizeBefore = 0;
     for (int size = 1; size <= 3; ++size) {
@@ -138,6 +155,7 @@ TEST(Dots, EveryLevelsDotsOutlineItsHiddenPicture) {
             EXPECT_GE(cover, kLeastCover);
             EXPECT_LE(spill, kMostSpill);
             EXPECT_GE(nearestTwo, kLeastGap);
+            EXPECT_FALSE(linesCross(level.dots));
         }
         mostOfTheSizeBefore = most;
     }

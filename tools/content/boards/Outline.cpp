@@ -144,6 +144,14 @@ double triangleArea(const Point& a, const Point& b, const Point& c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
 }
 
+/// Whether two segments cross at a point inside both.
+bool segmentsCross(const Point& a, const Point& b, const Point& c, const Point& d) {
+    const auto side = [](const Point& p, const Point& q, const Point& r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
 double distanceToSegment(const Point& p, const Point& a, const Point& b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double length = dx * dx + dy * dy;
@@ -198,9 +206,18 @@ Corners::Corners(std::vector<Point> outline, double gap) : outline_(std::move(ou
         if (rank_[i] == 0) left.push_back(i);
     }
     roomy_ = remaining;
+    // Where wearing a corner away would make the line between its neighbours cross another, the next best goes.
+    const auto crossesAnother = [&](int i) {
+        const Point &a = outline_[previous[i]], &b = outline_[next[i]];
+        for (const int j : left) {
+            const int k = next[j];
+            if (j == i || k == i || j == next[i] || k == previous[i]) continue;
+            if (segmentsCross(a, b, outline_[j], outline_[k])) return true;
+        }
+        return false;
+    };
     while (remaining > 3) {
-        int worst = -1;
-        double least = 0;
+        std::vector<std::pair<double, int>> candidates;
         bool crowded = false;
         for (const int i : left) {
             double nearest = gap;
@@ -208,12 +225,12 @@ Corners::Corners(std::vector<Point> outline, double gap) : outline_(std::move(ou
                 if (j != i) nearest = std::min(nearest, distance(outline_[i], outline_[j]));
             }
             crowded = crowded || nearest < gap;
-            const double importance = nearest < gap ? area(i) - kCrowded : area(i);
-            if (worst < 0 || importance < least) {
-                worst = i;
-                least = importance;
-            }
+            candidates.emplace_back(nearest < gap ? area(i) - kCrowded : area(i), i);
         }
+        std::ranges::sort(candidates);
+        const auto keepsApart =
+            std::ranges::find_if(candidates, [&](const auto& c) { return !crossesAnother(c.second); });
+        const int worst = (keepsApart != candidates.end() ? *keepsApart : candidates.front()).second;
         if (crowded) roomy_ = remaining - 1;
         remove(worst, remaining--);
         std::erase(left, worst);
@@ -259,7 +276,7 @@ std::vector<Point> fromTheTop(std::vector<Point> corners) {
     constexpr double kAsHigh = 12;
     const auto start = std::ranges::min_element(
         corners, {}, [&](const Point& p) { return p.y - top <= kAsHigh ? std::abs(p.x - middle) : 1e9 + p.y; });
-    std::ranges::rotate(corners, start);
+    std::rotate(corners.begin(), start, corners.end());
     return corners;
 }
 
