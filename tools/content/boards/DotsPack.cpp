@@ -46,7 +46,7 @@ constexpr int kSmoothing = 5;
 constexpr double kLeastGap = 46;
 /// How far the outline may stray from the lines between the dots on average, for each size: few dots draw a picture
 /// roughly.
-constexpr std::array<double, kSizes> kStray{9, 3.5, 2};
+constexpr std::array<double, kSizes> kStray{7, 3.5, 2};
 /// Dots that stray less than this many times as far as the most of them do already draw the picture as well.
 constexpr double kNoBetter = 1.25;
 
