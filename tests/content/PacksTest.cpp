@@ -192,7 +192,8 @@ TEST(Packs, CutIntoThirtyPiecesHardlyAPieceIsBare) {
     for (const fs::path& file : filesUnder(kBuiltIn, ".jpg")) pictures.push_back(file);
     for (const fs::path& file : pictures) {
         const std::string stem = file.stem().string();
-        if (stem.ends_with('t') || stem.find('@') != std::string::npos) continue;
+        const bool isLevel = file.parent_path().filename() == "levels";
+        if (!isLevel || stem.ends_with('t') || stem.find('@') != std::string::npos) continue;
         const Bitmap picture = Bitmap::load(file);
         const int width = picture.width() / kCols, height = picture.height() / kRows;
         int bare = 0;

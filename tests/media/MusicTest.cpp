@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <span>
 
 #include "app/App.h"
 #include "app/AppState.h"
@@ -238,9 +239,19 @@ protected:
 
 TEST_F(ShippedSounds, EveryIdHasAFileThatLoads) {
     SoundTable table(engine, 10, 5);
-    EXPECT_EQ(table.assets().size(), 110 + 21 + 10 + 5 + 26 + 8 + 16 + 32);
+    EXPECT_EQ(table.assets().size(), 114 + 21 + 10 + 5 + 26 + 8 + 16 + 32);
     for (const auto& [id, path] : table.assets()) {
         EXPECT_TRUE(path.starts_with("musictime/") || table.load(id)) << path;
+    }
+}
+
+/// Balloon pop and the colour and shape questions say a name by playing the file of that name.
+TEST_F(ShippedSounds, EveryColourAndShapeIsSpokenUnderItsName) {
+    const std::pair<std::string, std::span<const char* const>> folders[] = {{"colors", consts::colorNames},
+                                                                            {"shapes", consts::shapeNames}};
+    for (const auto& [folder, names] : folders) {
+        for (const std::string name : names)
+            EXPECT_TRUE(std::filesystem::exists(builtContent() + "/res/sound/" + folder + "/" + name + ".mp3")) << name;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <filesystem>
+#include <set>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "Nginx.h"
 #include "app/App.h"
@@ -38,6 +40,30 @@ protected:
     }
 
     bool shows(const std::string& id) { return static_cast<bool>(app().assetLoader().NewImage(engine().stage(), id)); }
+
+    nlohmann::json packFile(const std::string& pack, const std::string& path) const {
+        return nlohmann::json::parse(documents.read(fmt::format("packs/{}/{}", pack, path)));
+    }
+
+    /// What a board pack's data and level files name, in its folder: the files of its asset rows and, for dot-to-dot,
+    /// each level's file, thumbnail, hidden picture and spoken name.
+    std::set<std::string> filesNamedBy(const std::string& pack) const {
+        const nlohmann::json data = packFile(pack, "levels.json");
+        std::set<std::string> files;
+        for (const nlohmann::json& row : data["assets"]) files.insert(row[1]);
+        const std::array<std::string, 3> sizes{"small", "medium", "large"};
+        for (std::size_t size = 0; size < data.value("maze", nlohmann::json::array()).size(); ++size) {
+            for (const nlohmann::json& entry : data["maze"][size]) {
+                const std::string name = entry.get<std::string>().substr(0, entry.get<std::string>().size() - 5);
+                const std::string file = "maze/" + sizes[size] + "/" + name + ".json";
+                const nlohmann::json level = packFile(pack, file);
+                files.insert({file, "player/" + name + "thumb.png",
+                              "player/" + level["player"]["id"].get<std::string>(),
+                              "sound/" + level["displayName"].get<std::string>() + ".mp3"});
+            }
+        }
+        return files;
+    }
 };
 
 TEST_F(MirrorTest, EveryPicturePackOfTheCatalogueComesFromTheBundledMirror) {
@@ -55,6 +81,27 @@ TEST_F(MirrorTest, EveryPicturePackOfTheCatalogueComesFromTheBundledMirror) {
     }
 }
 
+/// With each board pack current, every picture that its game and level page name is found, the pack's own first.
+TEST_F(MirrorTest, TheBoardPacksComeFromItWithEveryFileTheirDataNames) {
+    const std::pair<std::string, std::vector<std::string>> packsAndPictures[] = {
+        {"zubodots",
+         {"dotsbg1", "dotsbg6", "point", "line1", "line8", "ring", "consumeEffect", "popup2", "placeholder"}},
+        {"balloonPop",
+         {"bg", "balloonBack", "balloonOverlay", "arrow", "border", "bubbles", "stripPoint", "clock", "zap", "Colors",
+          "Shapes", "LearnNumbers", "LearnABC", "MemoryGame"}}};
+    for (const auto& [pack, pictures] : packsAndPictures) {
+        SCOPED_TRACE(pack);
+        ASSERT_NO_FATAL_FAILURE(download(pack));
+        for (const std::string& file : filesNamedBy(pack))
+            EXPECT_TRUE(documents.has("packs/" + pack + "/" + file)) << file;
+        for (const std::string& picture : pictures) EXPECT_TRUE(shows(picture)) << picture;
+        EXPECT_EQ(std::filesystem::exists(fmt::format("{}/mirror/data/packs/{}@2x.zip", builtContent(), pack)),
+                  packs().findEntry(pack)->hasLib2x.value_or(false));
+    }
+    EXPECT_EQ(packs().GetCurrentPackData()->findAsset("arrow")->path, "images/arrow.png");
+    EXPECT_EQ(packFile("zubodots", "levels.json")["maze"].flatten().size(), packs().findEntry("zubodots")->levels);
+}
+
 TEST_F(MirrorTest, ThePictureOfTheDayNeedsNoNetwork) {
     ASSERT_TRUE(opens(PackManager::dailyDirName, 1));
     players::finishPicture(*this);
@@ -70,6 +117,10 @@ TEST_F(MirrorTest, NginxServesItToASharpScreen) {
     EXPECT_TRUE(shows("p18"));
     ASSERT_NO_FATAL_FAILURE(openDaily());
     EXPECT_TRUE(shows("p1"));
+
+    ASSERT_NO_FATAL_FAILURE(download("zubodots"));
+    EXPECT_TRUE(documents.has("packs/zubodots/player/elephant@2x.png"));
+    EXPECT_TRUE(documents.has("packs/zubodots/bgs/dotsbg1@2x.jpg"));
 }
 
 }  // namespace

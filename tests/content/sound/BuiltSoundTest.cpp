@@ -44,7 +44,7 @@ TEST(BuiltSound, EveryFileIsHeardWithoutClippingAndIsNoCopyOfAnother) {
 }
 
 TEST(BuiltSound, EffectsThatComeInQuickSuccessionAreShort) {
-    for (const char* name : {"pop", "draw", "draw1", "draw2", "count", "tick", "beep"}) {
+    for (const char* name : {"pop", "draw", "draw1", "draw2", "count", "tick", "beep", "bump"}) {
         EXPECT_LT(builtSound(name).duration(), 0.15) << name;
     }
 }
