@@ -193,6 +193,7 @@ TEST(Packs, CutIntoThirtyPiecesHardlyAPieceIsBare) {
     for (const fs::path& file : pictures) {
         const std::string stem = file.stem().string();
         if (stem.ends_with('t') || stem.find('@') != std::string::npos) continue;
+        if (file.parent_path().filename() != "levels") continue;  // the board packs' pictures are no jigsaws
         const Bitmap picture = Bitmap::load(file);
         const int width = picture.width() / kCols, height = picture.height() / kRows;
         int bare = 0;

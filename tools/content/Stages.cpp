@@ -2,6 +2,7 @@
 
 #include "content/art/ArtStage.h"
 #include "content/art/Emitters.h"
+#include "content/boards/BoardsStage.h"
 #include "content/fonts/FontStage.h"
 #include "content/languages/LanguagesStage.h"
 #include "content/packs/PacksStage.h"
@@ -17,6 +18,7 @@ void planAllStages(Plan& plan) {
     planFonts(plan);
     planLanguages(plan);
     planPacks(plan);
+    planBoards(plan);
 }
 
 }  // namespace plimble::content

@@ -1,0 +1,13 @@
+#include "content/boards/BoardsStage.h"
+
+#include "content/boards/FlowStage.h"
+#include "content/boards/MazeStage.h"
+
+namespace plimble::content {
+
+void planBoards(Plan& plan) {
+    planMazePacks(plan);
+    planFlowPack(plan);
+}
+
+}  // namespace plimble::content

@@ -1,0 +1,153 @@
+#include "content/boards/MazeGrid.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <queue>
+
+#include "content/packs/pictures/Dice.h"
+
+namespace plimble::content {
+
+namespace {
+
+struct Step {
+    int dx, dy;
+};
+constexpr std::array<Step, 4> kSteps{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+
+/// How often the carving goes on from an older cell rather than the newest: each time it does, a side corridor
+/// begins, and so, most often, a dead end.
+constexpr double kBranching = 0.12;
+/// How often a corridor goes on straight when it can.
+constexpr double kStraightOn = 0.45;
+
+}  // namespace
+
+MazeGrid::MazeGrid(int columns, int rows, std::string_view seed)
+    : columns_(columns),
+      rows_(rows),
+      east_(static_cast<std::size_t>(columns * rows), true),
+      south_(static_cast<std::size_t>(columns * rows), true) {
+    Dice dice(seed);
+    std::vector<bool> carved(east_.size(), false);
+    struct Cell {
+        int column, row, heading;
+    };
+    std::vector<Cell> open{{static_cast<int>(dice.below(columns)), static_cast<int>(dice.below(rows)), 0}};
+    carved[index(open[0].column, open[0].row)] = true;
+
+    while (!open.empty()) {
+        const std::size_t at = dice.share() < kBranching ? dice.below(open.size()) : open.size() - 1;
+        const Cell cell = open[at];
+        std::vector<int> ways;
+        for (int way = 0; way < 4; ++way) {
+            const int column = cell.column + kSteps[way].dx, row = cell.row + kSteps[way].dy;
+            if (column >= 0 && row >= 0 && column < columns && row < rows && !carved[index(column, row)])
+                ways.push_back(way);
+        }
+        if (ways.empty()) {
+            open.erase(open.begin() + static_cast<std::ptrdiff_t>(at));
+            continue;
+        }
+        int way = ways[dice.below(ways.size())];
+        if (std::ranges::find(ways, cell.heading) != ways.end() && dice.share() < kStraightOn) way = cell.heading;
+        const Cell next{cell.column + kSteps[way].dx, cell.row + kSteps[way].dy, way};
+        // A wall belongs to the cell west or north of it.
+        if (kSteps[way].dx != 0) east_[index(std::min(cell.column, next.column), cell.row)] = false;
+        if (kSteps[way].dy != 0) south_[index(cell.column, std::min(cell.row, next.row))] = false;
+        carved[index(next.column, next.row)] = true;
+        open.push_back(next);
+    }
+}
+
+bool MazeGrid::eastWall(int column, int row) const { return column == columns_ - 1 || east_[index(column, row)]; }
+bool MazeGrid::southWall(int column, int row) const { return row == rows_ - 1 || south_[index(column, row)]; }
+
+bool MazeGrid::isOpen(int column, int row, int dx, int dy) const {
+    const int x = column + dx, y = row + dy;
+    if (x < 0 || y < 0 || x >= columns_ || y >= rows_) return false;
+    if (dx != 0) return !eastWall(std::min(column, x), row);
+    return !southWall(column, std::min(row, y));
+}
+
+std::vector<GridWall> MazeGrid::walls() const {
+    std::vector<GridWall> walls;
+    // Grid line y has the north sides of row y; line x the west sides of column x.
+    const auto level = [&](int column, int line) { return line == 0 || southWall(column, line - 1); };
+    const auto upright = [&](int line, int row) { return line == 0 || eastWall(line - 1, row); };
+    for (int line = 0; line <= rows_; ++line) {
+        for (int column = 0; column < columns_;) {
+            if (!level(column, line)) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < columns_ && level(column, line)) ++column;
+            walls.push_back({{start, line}, {column, line}});
+        }
+    }
+    for (int line = 0; line <= columns_; ++line) {
+        for (int row = 0; row < rows_;) {
+            if (!upright(line, row)) {
+                ++row;
+                continue;
+            }
+            const int start = row;
+            while (row < rows_ && upright(line, row)) ++row;
+            walls.push_back({{line, start}, {line, row}});
+        }
+    }
+    return walls;
+}
+
+std::vector<int> MazeGrid::distancesFrom(GridPoint from) const {
+    std::vector<int> distance(east_.size(), -1);
+    std::queue<GridPoint> next;
+    distance[index(from.x, from.y)] = 0;
+    next.push(from);
+    while (!next.empty()) {
+        const GridPoint cell = next.front();
+        next.pop();
+        for (const Step step : kSteps) {
+            if (!isOpen(cell.x, cell.y, step.dx, step.dy)) continue;
+            const int to = index(cell.x + step.dx, cell.y + step.dy);
+            if (distance[to] >= 0) continue;
+            distance[to] = distance[index(cell.x, cell.y)] + 1;
+            next.push({cell.x + step.dx, cell.y + step.dy});
+        }
+    }
+    return distance;
+}
+
+int MazeGrid::distance(GridPoint from, GridPoint to) const { return distancesFrom(from)[index(to.x, to.y)]; }
+
+GridPoint MazeGrid::furthestFrom(GridPoint from, int apart) const {
+    const std::vector<int> distance = distancesFrom(from);
+    GridPoint furthest = from;
+    int most = -1;
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            const bool isFar = std::abs(column - from.x) + std::abs(row - from.y) >= apart;
+            if (isFar && distance[index(column, row)] > most) {
+                most = distance[index(column, row)];
+                furthest = {column, row};
+            }
+        }
+    }
+    return furthest;
+}
+
+int MazeGrid::deadEnds(GridPoint start, GridPoint end) const {
+    int count = 0;
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            if (GridPoint{column, row} == start || GridPoint{column, row} == end) continue;
+            const auto ways = std::ranges::count_if(kSteps, [&](Step s) { return isOpen(column, row, s.dx, s.dy); });
+            count += ways == 1 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace plimble::content
