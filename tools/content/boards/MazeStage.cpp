@@ -142,7 +142,7 @@ Maze makeMaze(const Recipe& recipe, int size, int number) {
 
     // Pictures and colours take turns, so that mazes side by side on the level page differ.
     const int turn = number - 1 + size - 1;
-    const auto& colours = pickFor(recipe.colours, turn);
+    const auto& colours = pickFor(recipe.colours, turn + (number - 1) / 3);
     const int background = pickFor(recipe.backgrounds, turn), figure = pickFor(recipe.figures, number - 1),
               homePicture = pickFor(recipe.homes, number - 1);
     const auto place = [](int id, std::array<int, 2> centre) {
