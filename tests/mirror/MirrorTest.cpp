@@ -8,6 +8,7 @@
 #include "app/AppState.h"
 #include "app/consts/Consts.h"
 #include "app/consts/RemotePacks.h"
+#include "app/consts/SceneNames.h"
 #include "app/json/Fields.h"
 #include "app/packs/PackManager.h"
 #include "engine/display/Image.h"
@@ -89,6 +90,12 @@ TEST_F(MirrorTest, TheMazePacksComeWithEveryMazeAndPicture) {
 
 TEST_F(MirrorTest, ThePathJoiningPackComesWithEveryLevelPictureAndVoice) {
     ASSERT_NO_FATAL_FAILURE(download("flow"));
+    // Its path piece has the pack's name, which is also the id of the picture on its card.
+    gotoScene(consts::NewPacksPageName, {.fromScene = consts::NewMenuScreenName, .section = "Games"});
+    ASSERT_TRUE(waitFor({.asset = "flow"}));
+    const Size card = static_cast<const Image*>(find({.asset = "flow"}).get())->imageFrame().size;
+    EXPECT_EQ(card.width, card.height);
+
     const Json data = packs().readPackFile();
     int levels = 0;
     for (const auto& [part, subPacks] : numberedIn(data["levels"])) {
