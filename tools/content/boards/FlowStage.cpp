@@ -169,14 +169,7 @@ void planFlowPack(Plan& plan) {
                     {"assets", assets}};
     plan.addText(recipe.source, std::string(kFolder) + "levels.json", data.dump());
 
-    std::vector<std::string> files;
-    for (const Job& job : plan.jobs()) {
-        std::ranges::copy_if(job.outputs, std::back_inserter(files),
-                             [](const std::string& file) { return file.starts_with(kFolder); });
-    }
-    plan.add(archiveJob(plan, recipe.source, files, "mirror/data/packs/flow@2x.zip"));
-    std::erase_if(files, [](const std::string& file) { return fs::path(file).stem().string().ends_with("@2x"); });
-    plan.add(archiveJob(plan, recipe.source, files, "mirror/data/packs/flow.zip"));
+    planPackArchives(plan, recipe.source, kFolder, kPackName, true);
 }
 
 }  // namespace plimble::content

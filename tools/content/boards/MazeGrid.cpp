@@ -73,31 +73,31 @@ bool MazeGrid::isOpen(int column, int row, int dx, int dy) const {
 
 std::vector<GridWall> MazeGrid::walls() const {
     std::vector<GridWall> walls;
+    // Each unbroken run of wall sides along a grid line is one wall. `at(line, i)` is whether the i-th side stands.
+    const auto runsAlong = [&](int lines, int sides, auto at, auto point) {
+        for (int line = 0; line <= lines; ++line) {
+            for (int side = 0; side < sides;) {
+                if (!at(line, side)) {
+                    ++side;
+                    continue;
+                }
+                const int start = side;
+                while (side < sides && at(line, side)) ++side;
+                walls.push_back({point(line, start), point(line, side)});
+            }
+        }
+    };
     // Grid line y has the north sides of row y; line x the west sides of column x.
-    const auto level = [&](int column, int line) { return line == 0 || southWall(column, line - 1); };
-    const auto upright = [&](int line, int row) { return line == 0 || eastWall(line - 1, row); };
-    for (int line = 0; line <= rows_; ++line) {
-        for (int column = 0; column < columns_;) {
-            if (!level(column, line)) {
-                ++column;
-                continue;
-            }
-            const int start = column;
-            while (column < columns_ && level(column, line)) ++column;
-            walls.push_back({{start, line}, {column, line}});
-        }
-    }
-    for (int line = 0; line <= columns_; ++line) {
-        for (int row = 0; row < rows_;) {
-            if (!upright(line, row)) {
-                ++row;
-                continue;
-            }
-            const int start = row;
-            while (row < rows_ && upright(line, row)) ++row;
-            walls.push_back({{line, start}, {line, row}});
-        }
-    }
+    runsAlong(
+        rows_, columns_, [&](int line, int column) { return line == 0 || southWall(column, line - 1); },
+        [](int line, int at) {
+            return GridPoint{at, line};
+        });
+    runsAlong(
+        columns_, rows_, [&](int line, int row) { return line == 0 || eastWall(line - 1, row); },
+        [](int line, int at) {
+            return GridPoint{line, at};
+        });
     return walls;
 }
 

@@ -212,14 +212,12 @@ void drawThumbnail(const json& record, const JobFiles& files) {
 }
 
 void planPack(Plan& plan, const Recipe& recipe) {
-    std::vector<std::string> files;
     for (int size = 1; size <= static_cast<int>(kSizes.size()); ++size) {
         for (int number = 1; number <= recipe.perSize; ++number) {
             const Maze maze = makeMaze(recipe, size, number);
             const std::string file =
                 fmt::format("{}maze/{}/maze{}.json", recipe.folder(), kSizes[size - 1].folder, number);
             plan.addText(recipe.source, file, maze.record.dump());
-            files.push_back(file);
 
             const std::vector<std::string> pictures{fmt::format("res/bgs/bg{}.jpg", maze.background),
                                                     fmt::format("res/players/player{}.png", maze.figure),
@@ -236,7 +234,6 @@ void planPack(Plan& plan, const Recipe& recipe) {
             for (const std::string& picture : job.inputs) {
                 if (!plan.makes(picture)) throw Error(recipe.source, "the app has no picture " + picture);
             }
-            std::ranges::copy(job.outputs, std::back_inserter(files));
             plan.add(std::move(job));
         }
     }
@@ -255,12 +252,7 @@ void planPack(Plan& plan, const Recipe& recipe) {
                     {"homeThumbHeight", kEndHomeSize},
                     {"assets", json::array()}};
     plan.addText(recipe.source, recipe.folder() + "levels.json", data.dump());
-    files.push_back(recipe.folder() + "levels.json");
-
-    const std::string archive = "mirror/data/packs/" + recipe.name;
-    if (recipe.hasTwins) plan.add(archiveJob(plan, recipe.source, files, archive + "@2x.zip"));
-    std::erase_if(files, [](const std::string& file) { return fs::path(file).stem().string().ends_with("@2x"); });
-    plan.add(archiveJob(plan, recipe.source, files, archive + ".zip"));
+    planPackArchives(plan, recipe.source, recipe.folder(), recipe.name, recipe.hasTwins);
 }
 
 }  // namespace

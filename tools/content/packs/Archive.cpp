@@ -1,5 +1,6 @@
 #include "content/packs/Archive.h"
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -50,6 +51,19 @@ Job archiveJob(const Plan& plan, const std::string& source, std::vector<std::str
             .outputs = {std::move(archive)},
             .inputs = files,
             .make = [names = files](const JobFiles& job) { writeArchive(names, job); }};
+}
+
+void planPackArchives(Plan& plan, const std::string& source, const std::string& folder, const std::string& name,
+                      bool twins) {
+    std::vector<std::string> files;
+    for (const Job& job : plan.jobs()) {
+        std::ranges::copy_if(job.outputs, std::back_inserter(files),
+                             [&](const std::string& file) { return file.starts_with(folder); });
+    }
+    const std::string archive = "mirror/data/packs/" + name;
+    if (twins) plan.add(archiveJob(plan, source, files, archive + "@2x.zip"));
+    std::erase_if(files, [](const std::string& file) { return fs::path(file).stem().string().ends_with("@2x"); });
+    plan.add(archiveJob(plan, source, files, archive + ".zip"));
 }
 
 }  // namespace plimble::content

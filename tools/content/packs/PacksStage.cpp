@@ -85,19 +85,6 @@ void planSpokenNames(Plan& plan, const Pack& pack) {
     plan.add(std::move(job));
 }
 
-/// The "@2x" archive holds the plain images too, as the app turns to them when its window is small.
-void planArchives(Plan& plan, const Pack& pack) {
-    std::vector<std::string> files;
-    for (const Job& job : plan.jobs()) {
-        std::ranges::copy_if(job.outputs, std::back_inserter(files),
-                             [folder = pack.folder()](const std::string& file) { return file.starts_with(folder); });
-    }
-    const std::string archive = "mirror/data/packs/" + pack.name;
-    if (pack.hasTwins) plan.add(archiveJob(plan, pack.source, files, archive + "@2x.zip"));
-    std::erase_if(files, [](const std::string& file) { return fs::path(file).stem().string().ends_with("@2x"); });
-    plan.add(archiveJob(plan, pack.source, files, archive + ".zip"));
-}
-
 }  // namespace
 
 void planPacks(Plan& plan) {
@@ -113,7 +100,7 @@ void planPacks(Plan& plan) {
         for (const Player& player : pack.players) plan.add(jobs.player(player.source, player.id, player.figure));
         if (pack.isBuiltIn) continue;
         planSpokenNames(plan, pack);
-        planArchives(plan, pack);
+        planPackArchives(plan, pack.source, pack.folder(), pack.name, pack.hasTwins);
     }
     if (std::ranges::any_of(packs, &Pack::givesDaily)) planDailyPictures(plan, packs);
 }
