@@ -80,8 +80,9 @@ TEST_F(MirrorTest, TheMazePacksComeWithEveryMazeAndPicture) {
                 const auto maze = mazeFiles::loadMaze(storage, mazeFiles::mazeFile(level, packs().currentPackFolder()));
                 ASSERT_TRUE(maze && !maze->maze.empty()) << thumbnail.id;
                 const auto pictures = mazeFiles::mazePictures(*maze, types, name, {1280, 742});
-                for (const MazePictureSource* picture : {&pictures.bg, &pictures.player, &pictures.home}) {
-                    EXPECT_TRUE(shows(picture->assetId)) << picture->assetId;
+                for (const auto* picture : {&pictures.bg, &pictures.player, &pictures.home}) {
+                    ASSERT_TRUE(*picture);
+                    EXPECT_TRUE(shows((*picture)->assetId)) << (*picture)->assetId;
                 }
             }
         }

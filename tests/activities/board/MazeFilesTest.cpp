@@ -37,8 +37,8 @@ TEST_F(MazeFiles, AMazeComesBackFromItsFileAsItWasSaved) {
     const auto made = load("1700000000", std::nullopt, std::nullopt);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->size, SizeOption::Advanced);
-    EXPECT_EQ(made->player.idText(), "2");
-    EXPECT_EQ(made->home.idText(), "1699999999");
+    EXPECT_EQ(made->player->idText(), "2");
+    EXPECT_EQ(made->home->idText(), "1699999999");
     EXPECT_THAT(made->maze, ElementsAre(MazeWall{{32, 19}, {992, 19}}, MazeWall{{96, 83}, {160, 147}},
                                         MazeWall{{160, 147}, {160, 403}}));
 
@@ -117,26 +117,29 @@ TEST_F(MazeFiles, ColoursAreListsReadAs255OrAsOne) {
 
 TEST_F(MazeFiles, PicturesAreNamedByKindAndTheChristmasPackShowsItsOwn) {
     MazeRecord record = *decoded<std::optional<MazeRecord>>(Json::parse(kMadeMaze));
-    record.bg.id = std::int64_t{1};
-    record.player.id = std::string("1");
+    record.bg->id = std::int64_t{1};
+    record.player->id = std::string("1");
     record.home = {.id = std::int64_t{1}, .isPreDefined = true};
     const FileTypes types;
 
     const auto winter = mazeFiles::mazePictures(record, types, "christmasmaze", {1280, 742});
-    EXPECT_EQ(winter.bg.assetId, "bg8");
-    EXPECT_EQ(winter.player.assetId, "mplayer6");
-    EXPECT_EQ(winter.home.assetId, "home4");
-    EXPECT_EQ(winter.player.size, Size(128, 124));
-    EXPECT_EQ(winter.home.size, Size(64, 64));
+    EXPECT_EQ(winter.bg->assetId, "bg8");
+    EXPECT_EQ(winter.player->assetId, "mplayer6");
+    EXPECT_EQ(winter.home->assetId, "home4");
+    EXPECT_EQ(winter.player->size, Size(128, 124));
+    EXPECT_EQ(winter.home->size, Size(64, 64));
 
     record.size = SizeOption::Expert;
     record.player = {.id = std::int64_t{1699999999}, .isPreDefined = false};
     record.home = {.id = std::string("../../settings"), .isPreDefined = false};
     const auto plain = mazeFiles::mazePictures(record, types, "zubomaze", {1280, 742});
-    EXPECT_EQ(plain.bg.assetId, "bg1");
-    EXPECT_EQ(plain.player.name(), "player/mplayer1699999999.png");
-    EXPECT_EQ(plain.player.size, Size(164, 158));
-    EXPECT_FALSE(plain.home.file);  // refused: it would lead out of its folder
+    EXPECT_EQ(plain.bg->assetId, "bg1");
+    EXPECT_EQ(plain.player->name(), "player/mplayer1699999999.png");
+    EXPECT_EQ(plain.player->size, Size(164, 158));
+    EXPECT_FALSE(plain.home->file);  // refused: it would lead out of its folder
+
+    // An empty record, as a missing file gives, has no pictures to show.
+    EXPECT_FALSE(mazeFiles::mazePictures(MazeRecord{}, types, "zubomaze", {1280, 742}).player);
 }
 
 TEST(Walls, BarsAreTheWallAndEightUnitsLongerOrTwoWhenSlanted) {

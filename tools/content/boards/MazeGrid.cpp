@@ -120,8 +120,6 @@ std::vector<int> MazeGrid::distancesFrom(GridPoint from) const {
     return distance;
 }
 
-int MazeGrid::distance(GridPoint from, GridPoint to) const { return distancesFrom(from)[index(to.x, to.y)]; }
-
 GridPoint MazeGrid::furthestFrom(GridPoint from, int apart) const {
     const std::vector<int> distance = distancesFrom(from);
     GridPoint furthest = from;
@@ -136,18 +134,6 @@ GridPoint MazeGrid::furthestFrom(GridPoint from, int apart) const {
         }
     }
     return furthest;
-}
-
-int MazeGrid::deadEnds(GridPoint start, GridPoint end) const {
-    int count = 0;
-    for (int row = 0; row < rows_; ++row) {
-        for (int column = 0; column < columns_; ++column) {
-            if (GridPoint{column, row} == start || GridPoint{column, row} == end) continue;
-            const auto ways = std::ranges::count_if(kSteps, [&](Step s) { return isOpen(column, row, s.dx, s.dy); });
-            count += ways == 1 ? 1 : 0;
-        }
-    }
-    return count;
 }
 
 }  // namespace plimble::content

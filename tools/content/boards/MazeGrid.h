@@ -30,13 +30,9 @@ public:
 
     /// The walls, each run along a grid line as one wall: the level ones from top to bottom, then the upright ones.
     std::vector<GridWall> walls() const;
-    /// The steps from one cell to another, and -1 for cells that are not on the board.
-    int distance(GridPoint from, GridPoint to) const;
     /// The cell furthest along the corridors from `from`, of those at least `apart` steps from it as the crow flies
     /// along the rows and columns.
     GridPoint furthestFrom(GridPoint from, int apart) const;
-    /// Cells with a single way in, less the two given.
-    int deadEnds(GridPoint start, GridPoint end) const;
 
 private:
     std::vector<int> distancesFrom(GridPoint from) const;

@@ -29,8 +29,11 @@ std::string numberedName(const std::string& prefix, const MazePicture& picture, 
     return prefix + (number ? std::to_string(*number + shift) : id);
 }
 
-MazePictureSource sourceOf(const MazePicture& picture, const FileType& type, int shift, Size size) {
-    if (picture.isPreDefined) return {.assetId = numberedName(type.pre, picture, shift), .size = size};
+std::optional<MazePictureSource> sourceOf(const std::optional<MazePicture>& named, const FileType& type, int shift,
+                                          Size size) {
+    if (!named) return std::nullopt;
+    const MazePicture& picture = *named;
+    if (picture.isPreDefined) return MazePictureSource{.assetId = numberedName(type.pre, picture, shift), .size = size};
     const std::string name = type.pre + picture.idText() + type.ext;
     MazePictureSource source{.size = size};
     if (isPlainName(name)) source.file = File::document(type.dir + "/" + name);

@@ -24,9 +24,9 @@ struct MazePictureSource {
     std::string name() const { return file ? file->path : assetId; }
 };
 
-/// The three pictures of a maze, in the order in which they are made.
+/// The three pictures of a maze, in the order in which they are made; absent where the record names none.
 struct MazePictureSources {
-    MazePictureSource bg, player, home;
+    std::optional<MazePictureSource> bg, player, home;
 };
 
 /// One thumbnail of a maze pack's level page.

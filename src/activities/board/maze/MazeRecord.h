@@ -47,7 +47,8 @@ struct MazeRecord {
     std::optional<CreationId> name;
     SizeOption size = SizeOption::Starter;
     std::string mode;  ///< "new" or "edit": the maker's own state, which the game does not read
-    MazePicture bg, player, home;
+    /// Absent in an empty record, which has no pictures to show.
+    std::optional<MazePicture> bg, player, home;
     /// r, g, b, either from 0 to 1 or, when the first is above 1, from 0 to 255.
     std::optional<std::vector<double>> fillColor, strokeColor;
     std::vector<MazeWall> maze;  ///< in the order in which they were drawn
