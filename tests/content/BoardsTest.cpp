@@ -169,20 +169,21 @@ public:
     bool solve() {
         if (++tries_ > kMostTries) return false;
         int line = -1, end = 0;
-        std::vector<int> fewest;
-        for (std::size_t k = 0; k < heads_.size() && (line < 0 || fewest.size() > 1); ++k) {
+        Moves fewest;
+        for (std::size_t k = 0; k < heads_.size() && (line < 0 || fewest.count > 1); ++k) {
             for (int e = 0; e < 2 && !done_[k]; ++e) {
-                std::vector<int> moves = movesOf(static_cast<int>(k), e);
-                if (line < 0 || moves.size() < fewest.size()) {
+                const Moves moves = movesOf(static_cast<int>(k), e);
+                if (line < 0 || moves.count < fewest.count) {
                     line = static_cast<int>(k);
                     end = e;
-                    fewest = std::move(moves);
+                    fewest = moves;
                 }
             }
         }
         if (line < 0) return std::ranges::find(owner_, kEmpty) == owner_.end();
         const int from = heads_[line][end];
-        for (const int cell : fewest) {
+        for (int i = 0; i < fewest.count; ++i) {
+            const int cell = fewest.cells[i];
             const bool joins = cell == heads_[line][1 - end];
             if (joins) {
                 done_[line] = true;
@@ -214,10 +215,15 @@ private:
         if (y + 1 < size_) each(cell + size_);
     }
 
-    std::vector<int> movesOf(int line, int end) const {
-        std::vector<int> moves;
+    struct Moves {
+        std::array<int, 4> cells{};
+        int count = 0;
+    };
+
+    Moves movesOf(int line, int end) const {
+        Moves moves;
         forNeighbours(heads_[line][end], [&](int next) {
-            if (owner_[next] == kEmpty || next == heads_[line][1 - end]) moves.push_back(next);
+            if (owner_[next] == kEmpty || next == heads_[line][1 - end]) moves.cells[moves.count++] = next;
         });
         return moves;
     }
@@ -237,44 +243,45 @@ private:
             forNeighbours(static_cast<int>(start), [&](int next) { ways += owner_[next] == kEmpty || live_[next]; });
             if (ways < 2) return false;
             if (region_[start] >= 0) continue;
-            std::vector<int> stack{static_cast<int>(start)};
+            stack_.assign(1, static_cast<int>(start));
             region_[start] = regions;
-            while (!stack.empty()) {
-                const int cell = stack.back();
-                stack.pop_back();
+            while (!stack_.empty()) {
+                const int cell = stack_.back();
+                stack_.pop_back();
                 forNeighbours(cell, [&](int next) {
                     if (owner_[next] != kEmpty || region_[next] >= 0) return;
                     region_[next] = regions;
-                    stack.push_back(next);
+                    stack_.push_back(next);
                 });
             }
             ++regions;
         }
-        std::vector<bool> served(static_cast<std::size_t>(regions), false);
+        served_.assign(static_cast<std::size_t>(regions), false);
         for (std::size_t k = 0; k < heads_.size(); ++k) {
             if (done_[k]) continue;
-            std::vector<int> byFirst;
+            std::array<int, 4> byFirst{-1, -1, -1, -1};
+            int count = 0;
             bool touching = false;
             forNeighbours(heads_[k][0], [&](int next) {
-                if (owner_[next] == kEmpty) byFirst.push_back(region_[next]);
+                if (owner_[next] == kEmpty) byFirst[count++] = region_[next];
                 touching = touching || next == heads_[k][1];
             });
             bool shares = false;
             forNeighbours(heads_[k][1], [&](int next) {
                 if (owner_[next] != kEmpty || std::ranges::find(byFirst, region_[next]) == byFirst.end()) return;
-                served[region_[next]] = true;
+                served_[region_[next]] = true;
                 shares = true;
             });
             if (!touching && !shares) return false;
         }
-        return std::ranges::all_of(served, [](bool yes) { return yes; });
+        return std::ranges::all_of(served_, [](bool yes) { return yes; });
     }
 
     int size_;
     std::vector<int> owner_;
     std::vector<std::array<int, 2>> heads_;
-    std::vector<bool> done_, live_;
-    std::vector<int> region_;
+    std::vector<bool> done_, live_, served_;
+    std::vector<int> region_, stack_;
     int tries_ = 0;
 };
 

@@ -70,6 +70,8 @@ TEST_F(MirrorTest, TheMazePacksComeWithEveryMazeAndPicture) {
         ASSERT_TRUE(data.isCountedBySize());
         const int perSize = data.num_levels_per_size.value_or(0);
         EXPECT_EQ(perSize * 3, packs().findEntry(name)->levels);
+        EXPECT_EQ(std::filesystem::exists(fmt::format("{}/mirror/data/packs/{}@2x.zip", builtContent(), name)),
+                  packs().findEntry(name)->hasLib2x.value_or(false));
 
         const FileTypes& types = app().consts().fileTypes;
         for (const SizeOption size : {SizeOption::Starter, SizeOption::Advanced, SizeOption::Expert}) {
@@ -121,6 +123,7 @@ TEST_F(MirrorTest, ThePathJoiningPackComesWithEveryLevelPictureAndVoice) {
         }
     }
     EXPECT_EQ(levels, packs().findEntry("flow")->levels);
+    EXPECT_TRUE(std::filesystem::exists(builtContent() + "/mirror/data/packs/flow@2x.zip"));
     EXPECT_TRUE(shows("flow"));
 }
 

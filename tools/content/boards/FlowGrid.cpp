@@ -70,7 +70,7 @@ bool joinsCleanly(const FlowLine& a, const FlowLine& b) {
 /// Joins lines end to end, the shortest first, until there are as few as asked for or no two can be joined.
 void join(std::vector<FlowLine>& board, std::size_t lines, Dice& dice) {
     while (board.size() > lines) {
-        std::ranges::sort(board, {}, &FlowLine::size);
+        std::ranges::stable_sort(board, {}, &FlowLine::size);
         bool joined = false;
         for (std::size_t i = 0; i < board.size() && !joined; ++i) {
             const std::size_t offset = dice.below(board.size());
