@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include "Built.h"
+#include "content/boards/FlowGrid.h"
+#include "content/boards/MazeGrid.h"
 #include "content/raster/Bitmap.h"
 
 namespace plimble::content {
@@ -152,6 +154,19 @@ TEST(Mazes, TheChristmasPackNumbersItsOwnPictures) {
     EXPECT_EQ(backgrounds, (std::set{1, 2, 3}));
     EXPECT_EQ(figures, (std::set{1, 2, 3, 4}));
     EXPECT_EQ(homes, (std::set{1, 2, 3}));
+}
+
+TEST(Boards, TheSameSeedGivesTheSameBoardAndAnotherAnother) {
+    const auto wallsOf = [](std::string_view seed) {
+        std::vector<std::array<int, 4>> walls;
+        for (const GridWall& wall : MazeGrid(20, 14, seed).walls())
+            walls.push_back({wall.from.x, wall.from.y, wall.to.x, wall.to.y});
+        return walls;
+    };
+    EXPECT_EQ(wallsOf("zubomaze/1/1"), wallsOf("zubomaze/1/1"));
+    EXPECT_NE(wallsOf("zubomaze/1/1"), wallsOf("zubomaze/1/2"));
+    EXPECT_EQ(fillBoard(7, 7, "flow/1/1"), fillBoard(7, 7, "flow/1/1"));
+    EXPECT_NE(fillBoard(7, 7, "flow/1/1"), fillBoard(7, 7, "flow/1/2"));
 }
 
 /// Joins the pairs of a path-joining board again from its end points alone, so that every cell is on a path. Each
