@@ -21,7 +21,8 @@ constexpr int kPackVersion = 2;
 constexpr int kPoint = 1;
 constexpr int kRoute = 2;
 
-struct Part {
+/// What one part of the pack is about: its figures, and how hard its boards are.
+struct Theme {
     std::string figures;  ///< the prefix of its figures' ids
     std::string backdrop;
     int moreLines = 0;  ///< than a board has rows: the fewer lines, the longer and harder each one
@@ -33,7 +34,7 @@ struct Recipe {
     int hints = 0;
     int levelsInSubPack = 0;
     std::vector<int> boardSizes;
-    std::vector<Part> parts;
+    std::vector<Theme> parts;
 };
 
 Recipe readRecipe(const Plan& plan, const fs::path& file) {
@@ -59,7 +60,7 @@ Recipe readRecipe(const Plan& plan, const fs::path& file) {
 std::string sizeFolder(int size) { return fmt::format("{}x{}", size, size); }
 
 /// Two levels side by side differ by one line, so that the count does not give the board away.
-int linesOf(const Part& part, int size, int level) { return size + part.moreLines + level % 2; }
+int linesOf(const Theme& part, int size, int level) { return size + part.moreLines + level % 2; }
 
 json levelRecord(const std::vector<FlowLine>& lines, int size) {
     json record{{"size", {size, size}}, {"lines", json::array()}};
@@ -80,7 +81,7 @@ json levelRecord(const std::vector<FlowLine>& lines, int size) {
 }
 
 void countFigures(Recipe& recipe, const std::vector<PackImage>& images) {
-    for (Part& part : recipe.parts) {
+    for (Theme& part : recipe.parts) {
         while (std::ranges::any_of(images, [&](const PackImage& image) {
             return image.id == part.figures + std::to_string(part.figureCount + 1);
         })) {
@@ -106,7 +107,7 @@ void planFlowPack(Plan& plan) {
     json levels = json::array(), partsInfo = json::array(), pic2sound = json::object(), sizes = json::array();
     for (const int size : recipe.boardSizes) sizes.push_back(sizeFolder(size));
     for (std::size_t p = 0; p < recipe.parts.size(); ++p) {
-        const Part& part = recipe.parts[p];
+        const Theme& part = recipe.parts[p];
         json subPacks = json::array();
         for (std::size_t j = 0; j < recipe.boardSizes.size(); ++j) {
             // A sub-pack's boards are made together, by a job of their own, as they take a while.
