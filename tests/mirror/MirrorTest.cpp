@@ -5,10 +5,16 @@
 #include <nlohmann/json.hpp>
 
 #include "Nginx.h"
+#include "activities/board/maze/MazeFiles.h"
 #include "app/App.h"
+#include "app/AppState.h"
+#include "app/consts/Consts.h"
 #include "app/consts/RemotePacks.h"
+#include "app/consts/SceneNames.h"
+#include "app/json/Fields.h"
 #include "app/packs/PackManager.h"
 #include "engine/display/Image.h"
+#include "engine/storage/Storage.h"
 #include "harness/players/PicturePlayer.h"
 #include "media/assets/AssetLoader.h"
 #include "support/EngineTest.h"
@@ -100,6 +106,72 @@ TEST_F(MirrorTest, TheBoardPacksComeFromItWithEveryFileTheirDataNames) {
     }
     EXPECT_EQ(packs().GetCurrentPackData()->findAsset("arrow")->path, "images/arrow.png");
     EXPECT_EQ(packFile("zubodots", "levels.json")["maze"].flatten().size(), packs().findEntry("zubodots")->levels);
+}
+
+TEST_F(MirrorTest, TheMazePacksComeWithEveryMazeAndPicture) {
+    const Storage& storage = engine().storage();
+    for (const char* name : {"zubomaze", "christmasmaze"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(download(name));
+        const PackData& data = *packs().GetCurrentPackData();
+        ASSERT_TRUE(data.isCountedBySize());
+        const int perSize = data.num_levels_per_size.value_or(0);
+        EXPECT_EQ(perSize * 3, packs().findEntry(name)->levels);
+        EXPECT_EQ(std::filesystem::exists(fmt::format("{}/mirror/data/packs/{}@2x.zip", builtContent(), name)),
+                  packs().findEntry(name)->hasLib2x.value_or(false));
+
+        const FileTypes& types = app().consts().fileTypes;
+        for (const SizeOption size : {SizeOption::Starter, SizeOption::Advanced, SizeOption::Expert}) {
+            for (const MazeThumbnail& thumbnail :
+                 mazeFiles::thumbnails(packs().currentPackFolder(), types.mazeThumb, size, perSize, {})) {
+                EXPECT_TRUE(storage.isFile(thumbnail.file)) << thumbnail.file.path;
+                const MazeLevelRef level{std::to_string(thumbnail.id), true, size};
+                const auto maze = mazeFiles::loadMaze(storage, mazeFiles::mazeFile(level, packs().currentPackFolder()));
+                ASSERT_TRUE(maze && !maze->maze.empty()) << thumbnail.id;
+                const auto pictures = mazeFiles::mazePictures(*maze, types, name, {1280, 742});
+                for (const auto* picture : {&pictures.bg, &pictures.player, &pictures.home}) {
+                    ASSERT_TRUE(*picture);
+                    EXPECT_TRUE(shows((*picture)->assetId)) << (*picture)->assetId;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MirrorTest, ThePathJoiningPackComesWithEveryLevelPictureAndVoice) {
+    ASSERT_NO_FATAL_FAILURE(download("flow"));
+    // Its path piece has the pack's name, which is also the id of the picture on its card.
+    gotoScene(consts::NewPacksPageName, {.fromScene = consts::NewMenuScreenName, .section = "Games"});
+    ASSERT_TRUE(waitFor({.asset = "flow"}));
+    const Size card = static_cast<const Image*>(find({.asset = "flow"}).get())->imageFrame().size;
+    EXPECT_EQ(card.width, card.height);
+
+    const Json data = packs().readPackFile();
+    int levels = 0;
+    for (const auto& [part, subPacks] : numberedIn(data["levels"])) {
+        const std::vector<Json> sizes = data["packageSizes"].items();
+        int subPack = 0;
+        for (const Json& files : subPacks.items()) {
+            for (const Json& file : files.items()) {
+                const std::string path = fmt::format(
+                    "levels/pack{}/{}/{}", part, decoded<std::string>(sizes.at(subPack)), decoded<std::string>(file));
+                EXPECT_TRUE(packs().readPackFile(path)["lines"].isList()) << path;
+                ++levels;
+            }
+            ++subPack;
+        }
+        const Json info = data["packsInfo"].items().at(static_cast<std::size_t>(part - 1));
+        EXPECT_TRUE(shows(fmt::format("bg{}", part)) && shows(decoded<std::string>(info["bg"])));
+        for (int figure = 1; figure <= decoded<int>(info["playerNum"]); ++figure) {
+            const std::string id = decoded<std::string>(info["fg"]) + std::to_string(figure);
+            EXPECT_TRUE(shows(id)) << id;
+            const std::string sound = decoded<std::string>(data["pic2sound"][id]);
+            EXPECT_TRUE(engine().storage().isFile(packs().currentPackFolder() / ("sound/" + sound + ".mp3"))) << id;
+        }
+    }
+    EXPECT_EQ(levels, packs().findEntry("flow")->levels);
+    EXPECT_TRUE(std::filesystem::exists(builtContent() + "/mirror/data/packs/flow@2x.zip"));
+    EXPECT_TRUE(shows("flow"));
 }
 
 TEST_F(MirrorTest, ThePictureOfTheDayNeedsNoNetwork) {

@@ -34,7 +34,10 @@ PackCard::PackCard(Group& parent, CardParams params, double stretch)
     box_ = Bounds::around({}, {card->width() * card->xScale(), card->height() * card->yScale()});
     faceBottom_ = box_.bottom - kLipShare * box_.height();
     pictureBox_ = Bounds::at({-params_.unit / 2, box_.top + kPictureMargin}, {params_.unit, params_.unit});
-    app().assetLoader().NewImageRect(face_, packName(), pictureBox_.size()).at(pictureBox_.center());
+    app()
+        .assetLoader()
+        .NewImageRect(face_, packName(), pictureBox_.size(), {.isShipped = true})
+        .at(pictureBox_.center());
 }
 
 App& PackCard::app() const { return App::of(*this); }

@@ -41,7 +41,7 @@ AssetLoader::AssetLoader(App& app) : app_(app) {
 
 std::optional<Asset> AssetLoader::getAssetById(std::string_view id, const ImageOptions& options) const {
     if (auto own = options.isCustom ? findUserFile(id, options.customPath) : std::nullopt) return own;
-    if (auto packs = findInPack(id)) return packs;
+    if (auto packs = options.isShipped ? std::nullopt : findInPack(id)) return packs;
     const auto shipped = registry_.find(id);
     if (shipped == registry_.end()) return {};
     return shipped->second;

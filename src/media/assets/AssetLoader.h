@@ -28,6 +28,9 @@ struct ImageOptions {
     bool isCustom = false;
     std::string customPath;
     bool mayBeMissing = false;  ///< Its absence is by design, and is not reported.
+    /// Only among what ships with the app, for a picture that stands for a pack beside the others: the current pack's
+    /// own rows may give its id to one of its own pictures.
+    bool isShipped = false;
 };
 
 /// What an asset id stands for.

@@ -2,12 +2,16 @@
 
 #include "content/boards/BalloonPack.h"
 #include "content/boards/DotsPack.h"
+#include "content/boards/FlowStage.h"
+#include "content/boards/MazeStage.h"
 
 namespace plimble::content {
 
 void planBoards(Plan& plan) {
     planDotsPack(plan);
     planBalloonPack(plan);
+    planMazePacks(plan);
+    planFlowPack(plan);
 }
 
 }  // namespace plimble::content

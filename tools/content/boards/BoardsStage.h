@@ -4,8 +4,8 @@ namespace plimble::content {
 
 class Plan;
 
-/// Plans the packs of content/boards/: the dot-to-dot pack and the balloon-pop pack, each under packs/ and as
-/// archives in the mirror.
+/// Plans the packs of content/boards/: dot-to-dot, balloon pop, the mazes and the path-joining grid, each under
+/// packs/ and as archives in the mirror. Comes after the art stage, whose pictures the mazes show.
 void planBoards(Plan& plan);
 
 }  // namespace plimble::content
