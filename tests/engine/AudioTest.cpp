@@ -106,6 +106,27 @@ TEST_F(Mixing, VolumeFadesAndPausesAreHeard) {
     EXPECT_EQ(audio.volume(1), .5);
 }
 
+TEST_F(Mixing, NotesStartAtOnceTogetherAndAgainAndStopWithoutAClick) {
+    // As on a keyboard played with both hands: a chord of eight, one of them struck again while it rings, and all of
+    // them cut short.
+    resources.write("note.wav", steadySound(1s, kLevel / 8));
+    const Sound note = audio.load(File::resource("note.wav"));
+    const Ear ear(engine);
+    for (int key = 1; key <= 8; ++key) audio.play(note, {.channel = key});
+    wait(100ms);
+    audio.stop(3);
+    audio.play(note, {.channel = 3});
+    wait(100ms);
+    audio.stopAll();
+    wait(100ms);
+    EXPECT_NEAR(ear.quietest(0ms, 100ms), kLevel, kHair);
+    EXPECT_NEAR(ear.quietest(110ms, 200ms), kLevel, kHair);
+    EXPECT_NEAR(ear.loudest(205ms, 300ms), 0, kHair);
+    // A fade of a millisecond and more, and a note struck again sounds on without a dip.
+    EXPECT_LT(ear.steepest(195ms, 205ms), kLevel / 40);
+    EXPECT_NEAR(ear.quietest(95ms, 110ms), kLevel, kLevel / 8 + kHair);
+}
+
 TEST_F(Mixing, TheMixIsSavedAtItsExactLength) {
     {
         WavWriter writer(temporary / "heard.wav");

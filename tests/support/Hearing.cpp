@@ -1,6 +1,7 @@
 #include "support/Hearing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Engine.h"
@@ -30,6 +31,14 @@ double Ear::levelAt(Millis time) const { return levels_.at(framesIn(time)); }
 double Ear::quietest(Millis from, Millis to) const { return std::ranges::min(between(from, to)); }
 
 double Ear::loudest(Millis from, Millis to) const { return std::ranges::max(between(from, to)); }
+
+double Ear::steepest(Millis from, Millis to) const {
+    const std::vector<float> levels = between(from, to);
+    double steepest = 0;
+    for (std::size_t i = 1; i < levels.size(); ++i)
+        steepest = std::max<double>(steepest, std::abs(levels[i] - levels[i - 1]));
+    return steepest;
+}
 
 std::vector<float> Ear::between(Millis from, Millis to) const {
     if (framesIn(to) > std::ssize(levels_)) throw std::out_of_range("not heard yet");

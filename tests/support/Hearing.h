@@ -19,6 +19,8 @@ public:
     double levelAt(Millis time) const;
     double quietest(Millis from, Millis to) const;
     double loudest(Millis from, Millis to) const;
+    /// The largest change from one sample to the next: a click, when it is large.
+    double steepest(Millis from, Millis to) const;
 
 private:
     std::vector<float> between(Millis from, Millis to) const;

@@ -1,6 +1,7 @@
 // What a frame costs: the time is the engine's own, without the graphics driver's.
 
 #include <algorithm>
+#include <cmath>
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include "engine/EngineOptions.h"
 #include "engine/Random.h"
 #include "engine/display/Group.h"
+#include "engine/display/Line.h"
 #include "engine/display/Sprite.h"
 #include "engine/motion/Clock.h"
 #include "engine/render/Renderer.h"
@@ -100,6 +102,37 @@ void liveParticles(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(particles.particleCount());
 }
 
+/// A finger that draws for minutes on end, a point a frame, over and over the same part of the screen.
+Vec2 strokePoint(const Screen& screen, int i) {
+    const double t = i / 60.0;
+    const Vec2 reach{screen.design.width * 0.4, screen.design.height * 0.4};
+    return screen.center() + Vec2{reach.x * std::sin(1.3 * t), reach.y * std::sin(1.7 * t + 0.5)};
+}
+
+/// The frame's cost, with the graphics driver's as "wallMs", while a translucent stroke of this many points grows.
+void growingStroke(benchmark::State& state) {
+    Engine engine({.headless = true, .seed = 1});
+    const auto stroke =
+        engine.stage()->add<Line>(std::vector{strokePoint(engine.screen(), 0)}, 24, Color{1, 0.3, 0.2, 0.6});
+    stroke->setCap(LineCap::Round);
+    int points = 1;
+    for (; points < state.range(); ++points) stroke->append(strokePoint(engine.screen(), points));
+    engine.renderer().drawFrame();
+
+    Millis wall{};
+    for ([[maybe_unused]] auto frame : state) {
+        const auto start = std::chrono::steady_clock::now();
+        stroke->append(strokePoint(engine.screen(), points++));
+        engine.step();
+        const Millis updateTime = std::chrono::steady_clock::now() - start;
+        engine.renderer().drawFrame();
+        wall += std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(std::chrono::duration<double>(updateTime + engine.renderer().stats().drawTime).count());
+    }
+    state.counters["wallMs"] = wall.count() / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(growingStroke)->Arg(100)->Arg(10000)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(movingSprites)->Arg(kSprites)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(liveParticles)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -111,6 +111,7 @@ void Audio::advance(Millis step) {
         const Channel::Progress progress = find(number)->advance(step);
         if (progress != Channel::Progress::Going) finish(number, progress == Channel::Progress::RanOut);
     }
+    if (mixer_) mixer_->collect();
     // Only now, so that a sound started by one of them has the whole of the next frame.
     for (const Callback& completion : std::exchange(completions_, {})) engine_.dispatch(completion);
 }

@@ -15,7 +15,7 @@ bool Channel::Playback::hasRunOut() const {
     return !voice || !voice->isStillAudible();
 }
 
-void Channel::start(Sound sound, const PlayOptions& options, OnSoundEnd onEnd, const Mixer* mixer) {
+void Channel::start(Sound sound, const PlayOptions& options, OnSoundEnd onEnd, Mixer* mixer) {
     playback_.reset(new Playback{sound, options, std::move(onEnd), {.from = 0, .to = 1, .time = options.fadeIn}});
     if (mixer) playback_->voice = std::make_unique<Voice>(*mixer, std::move(sound), options.loops, gain());
 }

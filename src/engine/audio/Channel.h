@@ -14,7 +14,7 @@ public:
     enum class Progress { Going, RanOut, FadedOut };
 
     /// Silent without a `mixer`.
-    void start(Sound sound, const PlayOptions& options, OnSoundEnd onEnd, const Mixer* mixer);
+    void start(Sound sound, const PlayOptions& options, OnSoundEnd onEnd, Mixer* mixer);
     /// Frees the channel, and hands back the completion for the caller to run.
     OnSoundEnd release();
     Progress advance(Millis step);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <span>
 #include <vector>
@@ -10,9 +11,14 @@
 
 namespace plimble {
 
-/// An OpenAL device, in which every `Voice` sounds.
+/// An OpenAL device, in which every `Voice` sounds. A real one mixes in short periods, so that a note starts within a
+/// few milliseconds of being played.
 class Mixer {
 public:
+    /// Of a real device, in frames, and how many of them are mixed ahead.
+    static constexpr int kPeriodFrames = 256;
+    static constexpr int kPeriods = 3;
+
     /// Null when the computer has no sound device.
     static std::unique_ptr<Mixer> openSpeakers();
     /// Mixes only when told to `render`.
@@ -29,8 +35,26 @@ public:
     /// The next stretch of a loopback mix.
     std::span<const float> render(Millis time);
 
+    /// Starts a source; on a loopback device, after the sources that are fading out, so that one sound does not talk
+    /// over another that it takes the place of.
+    void play(unsigned source);
+    /// Takes over a source, with its buffers, that is to be heard no more. Cutting a sound off mid-wave would click, so
+    /// the source is faded out over a moment of the mix first, and only then deleted.
+    void retire(unsigned source, std::vector<unsigned> buffers);
+    /// Deletes the retired sources of a real device that have fallen silent; a loopback device's go as it mixes.
+    void collect();
+
 private:
+    using Time = std::chrono::steady_clock;
+    struct Retired {
+        unsigned source;
+        std::vector<unsigned> buffers;
+        Time::time_point since;
+    };
+
     static std::unique_ptr<Mixer> open(ALCdevice* device, const ALCint* attributes, bool live);
+    static int stateOf(unsigned source);
+    void remove(const Retired& retired) const;
     Mixer(ALCdevice* device, ALCcontext* context, bool live) : device_(device), context_(context), live_(live) {}
 
     ALCdevice* device_;
@@ -38,6 +62,8 @@ private:
     bool live_;
     double framesOwed_ = 0;
     std::vector<float> rendered_;
+    std::vector<Retired> retired_;
+    std::vector<unsigned> held_;  ///< Until the retired sources have faded.
 };
 
 }  // namespace plimble

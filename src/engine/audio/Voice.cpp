@@ -15,7 +15,7 @@ constexpr int kChunkCount = 6;
 
 }  // namespace
 
-Voice::Voice(const Mixer& mixer, Sound sound, int loops, double gain)
+Voice::Voice(Mixer& mixer, Sound sound, int loops, double gain)
     : mixer_(mixer), sound_(std::move(sound)), loopsLeft_(loops) {
     if (sound_->samples.empty()) stream_ = SoundFile::open(sound_->absolutePath);
     buffers_.resize(stream_ ? kChunkCount : 1);
@@ -29,14 +29,10 @@ Voice::Voice(const Mixer& mixer, Sound sound, int loops, double gain)
         queueWhole();
     }
     setGain(gain);
-    alSourcePlay(source_);
+    mixer_.play(source_);
 }
 
-Voice::~Voice() {
-    mixer_.select();
-    alDeleteSources(1, &source_);
-    alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
-}
+Voice::~Voice() { mixer_.retire(source_, std::move(buffers_)); }
 
 void Voice::setGain(double gain) {
     mixer_.select();

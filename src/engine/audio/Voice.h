@@ -15,7 +15,8 @@ class SoundFile;
 /// One sound in the mixer, from when it is made until it is destroyed.
 class Voice {
 public:
-    Voice(const Mixer& mixer, Sound sound, int loops, double gain);
+    Voice(Mixer& mixer, Sound sound, int loops, double gain);
+    /// Fades out, so as not to click.
     ~Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
@@ -33,7 +34,7 @@ private:
     void fill(unsigned buffer, std::span<const std::int16_t> samples) const;
     int property(int name) const;
 
-    const Mixer& mixer_;
+    Mixer& mixer_;
     Sound sound_;
     int loopsLeft_;
     std::unique_ptr<SoundFile> stream_;

@@ -29,6 +29,14 @@ void Canvas::absorb(const Ref<>& object) {
     absorbed->remove();
 }
 
+void Canvas::clear(Color color) {
+    if (!alive()) return;
+    DrawList& drawing = surface_.texture->drawing();
+    // What was stamped and not yet drawn would only be covered.
+    drawing = DrawList(drawing.target(), color);
+    invalidate();
+}
+
 void Canvas::draw(Painter& painter) const { painter.image(surface_, localBounds(), color()); }
 
 }  // namespace plimble

@@ -16,6 +16,8 @@ public:
     void stamp(const Ref<>& object);
     /// Stamps an object and removes it.
     void absorb(const Ref<>& object);
+    /// Leaves nothing of what was drawn on it, and the colour all over it, which may be translucent.
+    void clear(Color color = kTransparent);
 
     void draw(Painter& painter) const override;
     Description describe() const override { return {.kind = "canvas"}; }

@@ -98,6 +98,7 @@ struct Transform {
     bool invertible() const { return a * d != b * c; }
     /// The identity where there is no inverse.
     Transform inverse() const;
+    constexpr bool operator==(const Transform&) const = default;
 };
 
 }  // namespace plimble

@@ -67,28 +67,36 @@ void Mesh::addStroke(std::span<const OutlinePoint> outline, double width) {
     for (std::size_t i = 0; i < outline.size(); ++i) addRibbon(outline[i], outline[(i + 1) % outline.size()], profile);
 }
 
-void Mesh::addPolyline(std::span<const Vec2> points, double width, LineCap cap) {
-    if (points.empty()) return;
-    const Profile profile = profileOf(width);
-    Vec2 from = points.front();
-    Vec2 heading;
-    for (const Vec2 to : points) {
-        if (to == from) continue;
-        const Vec2 next = (to - from).normalized();
-        if (heading == Vec2{}) {
-            addCap(from, -next, cap, profile);
-        } else {
-            const double turn = turnBetween(heading, next);
-            addWedge({from, turn > 0 ? leftOf(heading) : -leftOf(heading)}, turn, profile);
-        }
-        addRibbon({from, leftOf(next)}, {to, leftOf(next)}, profile);
-        from = to;
-        heading = next;
+void Mesh::startPolyline(Vec2 point, double width, LineCap cap) {
+    end_ = {.profile = profileOf(width), .cap = cap, .point = point, .heading = {}, .capFrom = vertices_.size()};
+    capEnd();
+}
+
+void Mesh::extendPolyline(Vec2 point) {
+    if (!end_ || point == end_->point) return;
+    PolylineEnd& end = *end_;
+    // The bounds keep what the old cap reached, which the new segment and joint cover.
+    vertices_.resize(end.capFrom);
+    const Vec2 next = (point - end.point).normalized();
+    if (end.heading == Vec2{}) {
+        addCap(end.point, -next, end.cap, end.profile);
+    } else {
+        const double turn = turnBetween(end.heading, next);
+        addWedge({end.point, turn > 0 ? leftOf(end.heading) : -leftOf(end.heading)}, turn, end.profile);
     }
-    if (heading != Vec2{}) {
-        addCap(from, heading, cap, profile);
-    } else if (cap == LineCap::Round) {
-        addWedge({from, {1, 0}}, 4 * kRightAngle, profile);
+    addRibbon({end.point, leftOf(next)}, {point, leftOf(next)}, end.profile);
+    end.point = point;
+    end.heading = next;
+    end.capFrom = vertices_.size();
+    capEnd();
+}
+
+void Mesh::capEnd() {
+    const PolylineEnd& end = *end_;
+    if (end.heading != Vec2{}) {
+        addCap(end.point, end.heading, end.cap, end.profile);
+    } else if (end.cap == LineCap::Round) {
+        addWedge({end.point, {1, 0}}, 4 * kRightAngle, end.profile);
     }
 }
 

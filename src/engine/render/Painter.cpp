@@ -123,7 +123,18 @@ void Painter::quad(const Bounds& where, const Bounds& extent, Bounds region, Col
 }
 
 void Painter::mesh(const Mesh& mesh, Color color, const Fill& fill, const Bounds& box) const {
-    if (color.a == 0 || mesh.vertices().empty()) return;
+    triangles(mesh, 0, mesh.vertices().size(), color, fill, box);
+}
+
+void Painter::meshFrom(const Mesh& mesh, std::size_t first, Color color, std::size_t end) const {
+    triangles(mesh, first, end, color, {}, {});
+}
+
+void Painter::triangles(const Mesh& mesh, std::size_t first, std::size_t end, Color color, const Fill& fill,
+                        const Bounds& box) const {
+    const std::size_t last = std::min(end, mesh.vertices().size());
+    const auto vertices = mesh.vertices().subspan(std::min(first, last), last - std::min(first, last));
+    if (color.a == 0 || vertices.empty()) return;
     const Bounds region = regionOf(fill);
     const Transform toTexture = Transform::mapping(box, region);
 
@@ -137,7 +148,7 @@ void Painter::mesh(const Mesh& mesh, Color color, const Fill& fill, const Bounds
     const auto tintAt = [&](double coverage) { return Pixel::of(color.withAlpha(color.a * alpha_ * coverage)); };
     const Pixel inside = tintAt(1);
     const Pixel outside = tintAt(0);
-    for (const auto& [position, coverage] : mesh.vertices()) {
+    for (const auto& [position, coverage] : vertices) {
         const Pixel tint = coverage == 1 ? inside : coverage == 0 ? outside : tintAt(coverage);
         batch.vertices.push_back(vertexAt(toPixels_(position), toTexture(position), tint));
     }

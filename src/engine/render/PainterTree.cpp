@@ -21,6 +21,11 @@ Bounds roundedOutwards(const Bounds& b) {
     return {std::floor(b.left), std::floor(b.top), std::ceil(b.right), std::ceil(b.bottom)};
 }
 
+/// A layer's texture, which may be larger than the layer.
+Size roomFor(const Bounds& box) {
+    return {std::ceil(box.width() / kLayerGrain) * kLayerGrain, std::ceil(box.height() / kLayerGrain) * kLayerGrain};
+}
+
 Bounds rounded(const Bounds& b) {
     return {std::round(b.left), std::round(b.top), std::round(b.right), std::round(b.bottom)};
 }
@@ -118,29 +123,58 @@ void Painter::keepOnly(const Drawing& shape) const {
     cutter.layer(clip_, shape);
 }
 
-void Painter::flattened(const Bounds& where, double alpha, const Drawing& draw) const {
+void Painter::flattened(KeptLayer& kept, const Bounds& where, double alpha, const Addition& lasting,
+                        const Drawing& passing) const {
+    const Bounds target = list_->bounds();
+    const Bounds wanted = target.intersected(roundedOutwards(toPixels_(where).grown(1)));
+    if (clip_.intersected(wanted).empty()) return;
+    const bool placedAsBefore = kept.texture_ && kept.toPixels_ == toPixels_ && kept.target_ == target.size();
+    const bool fresh = !placedAsBefore || filter_ || !kept.box_.contains(wanted);
+    if (fresh) {
+        // One that has outgrown its layer is likely to grow on, so it is given as much room again.
+        const double room = placedAsBefore ? std::ceil(std::max(wanted.width(), wanted.height()) / 2) : 0;
+        const Bounds box = target.intersected(wanted.grown(room));
+        kept = {};
+        kept.texture_ = textures_->blank(roomFor(box));
+        kept.box_ = box;
+        kept.toPixels_ = toPixels_;
+        kept.target_ = target.size();
+    }
+    lasting(inside(kept.texture_, kept.box_), fresh);
+
+    // Both on a layer of their own, which starts as a copy of the kept one, so that they too are of one shade.
     Painter faded = *this;
     faded.alpha_ *= alpha;
-    faded.layer(toPixels_(where).grown(1), draw);
+    const Bounds shown = clip_.intersected(wanted);
+    faded.layer(shown, [&](const Painter& inner) {
+        inner.showLayer(kept.texture_, kept.box_, shown, -shown.topLeft());
+        passing(inner);
+    });
 }
 
 void Painter::layer(const Bounds& pixels, const Drawing& draw) const {
     const Bounds box = clip_.intersected(roundedOutwards(pixels));
     if (box.empty()) return;
-    const Size room{std::ceil(box.width() / kLayerGrain) * kLayerGrain,
-                    std::ceil(box.height() / kLayerGrain) * kLayerGrain};
-    const TextureRef texture = textures_->blank(room);
+    const TextureRef texture = textures_->blank(roomFor(box));
+    draw(inside(texture, box));
+    showLayer(texture, box, box, {});
+}
 
-    Painter inner(*textures_, texture->drawing(), Transform::placing(-box.topLeft(), 0, {1, 1}) * toPixels_);
+Painter Painter::inside(const TextureRef& layer, const Bounds& box) const {
+    Painter inner(*textures_, layer->drawing(), Transform::placing(-box.topLeft(), 0, {1, 1}) * toPixels_);
     inner.clip_ = Bounds::at({}, box.size());
     inner.filter_ = filter_;
-    draw(inner);
+    return inner;
+}
 
+void Painter::showLayer(const TextureRef& layer, const Bounds& box, const Bounds& shown, Vec2 shift) const {
     Painter outer = *this;
-    outer.toPixels_ = {};
+    outer.toPixels_ = Transform::placing(shift, 0, {1, 1});
     outer.filter_ = nullptr;
-    const Bounds used{0, 0, box.width() / room.width, box.height() / room.height};
-    outer.quad(box, box, used, kWhite, outer.materialFor({.frame = texture}));
+    const Size room = layer->pixelSize();
+    const Bounds used{(shown.left - box.left) / room.width, (shown.top - box.top) / room.height,
+                      (shown.right - box.left) / room.width, (shown.bottom - box.top) / room.height};
+    outer.quad(shown, outer.toPixels_(shown), used, kWhite, outer.materialFor({.frame = layer}));
 }
 
 }  // namespace plimble

@@ -55,17 +55,62 @@ TEST_F(Drawing, AShapeThatChangesIsDrawnAsItNowIs) {
 }
 
 TEST_F(Drawing, ATranslucentLineIsOneShadeAtItsJointsAndCrossings) {
-    const auto line = stage->add<Line>(Vec2{100, 300}, Vec2{400, 300}, 100, kRed.withAlpha(0.5));
-    for (const Vec2 point : {Vec2{410, 310}, Vec2{410, 310}, Vec2{400, 500}, Vec2{200, 100}}) line->append(point);
+    // Whole, and grown a point a frame, as a finger draws it.
+    for (const bool grown : {false, true}) {
+        SCOPED_TRACE(grown);
+        const auto line = stage->add<Line>(Vec2{100, 300}, Vec2{400, 300}, 100, kRed.withAlpha(0.5));
+        for (const Vec2 point : {Vec2{410, 310}, Vec2{410, 310}, Vec2{400, 500}, Vec2{200, 100}}) {
+            line->append(point);
+            if (grown) screen();
+        }
 
-    const Bitmap shot = screen();
-    EXPECT_EQ(std::ranges::count_if(shot.pixels(), [](Pixel pixel) { return pixel.r > 130; }), 0);
-    for (const auto& [x, y] : {std::pair{120, 340}, {400, 300}, {300, 300}, {435, 280}, {410, 540}}) {
-        EXPECT_THAT(shot.at(x, y), Is(Color{0.5, 0, 0})) << x << " " << y;
+        const Bitmap shot = screen();
+        EXPECT_EQ(std::ranges::count_if(shot.pixels(), [](Pixel pixel) { return pixel.r > 130; }), 0);
+        for (const auto& [x, y] : {std::pair{120, 340}, {400, 300}, {300, 300}, {435, 280}, {410, 540}}) {
+            EXPECT_THAT(shot.at(x, y), Is(Color{0.5, 0, 0})) << x << " " << y;
+        }
+        EXPECT_THAT(shot.at(95, 300), Is(kBlack));
+        EXPECT_TRUE(line->covers({435, 280}));
+        EXPECT_FALSE(line->covers({150, 450}));
+        line->remove();
     }
-    EXPECT_THAT(shot.at(95, 300), Is(kBlack));
-    EXPECT_TRUE(line->covers({435, 280}));
-    EXPECT_FALSE(line->covers({150, 450}));
+}
+
+TEST_F(Drawing, AStrokeGrownFrameByFrameLooksAsIfDrawnWhole) {
+    // A scribble that runs off the screen, turns both ways, crosses itself, and doubles back within what it covers.
+    std::vector<Vec2> scribble{{300, 300}, {1100, 200}};
+    for (int i = 0; i <= 120; ++i) {
+        const double t = i / 12.0;
+        scribble.push_back({300 + 40 * t * std::cos(t), 300 + 40 * t * std::sin(2 * t)});
+    }
+    scribble.insert(scribble.end(), {{350, 320}, {280, 300}, {281, 300}, {400, 260}});
+    const std::vector<std::tuple<double, Color, LineCap>> cases{
+        {3, kWhite, LineCap::Flat}, {24, kRed.withAlpha(0.6), LineCap::Round}, {100, kGreen, LineCap::Round}};
+    for (const auto& [width, color, cap] : cases) {
+        SCOPED_TRACE(width);
+        const auto whole = stage->add<Line>(scribble, width, color);
+        whole->setCap(cap);
+        const Bitmap wanted = screen();
+        whole->remove();
+
+        const auto grown = stage->add<Line>(std::vector{scribble.front()}, width, color);
+        grown->setCap(cap);
+        for (const Vec2 point : std::span{scribble}.subspan(1)) {
+            grown->append(point);
+            engine.renderer().drawFrame();
+        }
+        EXPECT_TRUE(screen() == wanted) << "pixel for pixel";
+
+        // Of another colour, or moved, it is drawn afresh.
+        grown->setColor(kBlue.withAlpha(color.a));
+        EXPECT_THAT(screen().at(300, 300), Is(Color{0, 0, color.a}));
+        grown->moveBy({5, 5});
+        screen();
+        grown->moveBy({-5, -5});
+        grown->setColor(color);
+        EXPECT_TRUE(screen() == wanted) << "drawn afresh";
+        grown->remove();
+    }
 }
 
 TEST_F(Drawing, AFillRepeatsOrMirrors) {

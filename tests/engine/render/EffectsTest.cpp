@@ -176,5 +176,27 @@ TEST_F(Effects, ACanvasKeepsWhatIsDrawnAndErased) {
     EXPECT_THAT(shot.at(150, 230), Is(kRed));
 }
 
+TEST_F(Effects, ACanvasIsClearedToNothingOrToAColourAndDrawnOnAgain) {
+    stage->add<Rect>(Bounds{0, 0, 400, 400}, kBlue);
+    const auto canvas = stage->add<Canvas>(Size{200, 100}).at(200, 200);
+    const auto dot = stage->add<Circle>(10, kRed).with({.visible = false});
+    canvas->stamp(dot.at(-50, 0));
+    EXPECT_THAT(screen().at(150, 200), Is(kRed));
+
+    // Cleared before the stamp was ever shown, and after.
+    canvas->stamp(dot.at(50, 0));
+    canvas->clear();
+    Bitmap shot = screen();
+    EXPECT_THAT(shot.at(150, 200), Is(kBlue));
+    EXPECT_THAT(shot.at(250, 200), Is(kBlue));
+
+    canvas->clear(kWhite.withAlpha(0.5));
+    canvas->stamp(dot.at(50, 0));
+    shot = screen();
+    EXPECT_THAT(shot.at(150, 200), Is(Color{0.5, 0.5, 1}));
+    EXPECT_THAT(shot.at(250, 200), Is(kRed));
+    EXPECT_THAT(shot.at(50, 200), Is(kBlue));
+}
+
 }  // namespace
 }  // namespace plimble
