@@ -1,4 +1,5 @@
 #include "drive/Commands.h"
+#include "engine/device/Device.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/WebView.h"
 #include "harness/AppTest.h"
@@ -56,6 +57,17 @@ TEST_F(Commands, TimeMovesOnlyWhenAsked) {
     run("drag 0 0 9 9 100");
     EXPECT_THAT(run("state"), HasSubstr(R"("time":300,"scene":null,"overlay":null,"alert":null)"));
     EXPECT_TRUE(runCommand(driver(), "quit").quit);
+}
+
+// An unattended run that never asks for its events does not grow for ever.
+TEST_F(Commands, EventsKeepTheLastTenThousand) {
+    driver().takeEvents();
+    for (int link = 1; link <= 10'005; ++link)
+        engine().device().openLink("https://example.com/" + std::to_string(link));
+    const auto events = driver().takeEvents();
+    ASSERT_EQ(events.size(), Driver::kMostEvents);
+    EXPECT_EQ(std::get<DriverEvent::LinkOpened>(events.front().what).url, "https://example.com/6");
+    EXPECT_EQ(std::get<DriverEvent::LinkOpened>(events.back().what).url, "https://example.com/10005");
 }
 
 TEST_F(Commands, EventsTellWhatAWebViewWasAskedToLoad) {

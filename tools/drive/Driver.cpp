@@ -86,9 +86,18 @@ Driver::Driver(const DriverOptions& options)
 
 Driver::~Driver() { engine().device().exit(); }
 
+std::vector<DriverEvent> Driver::takeEvents() {
+    std::vector<DriverEvent> taken(std::make_move_iterator(events_.begin()), std::make_move_iterator(events_.end()));
+    events_.clear();
+    return taken;
+}
+
 void Driver::listen() {
     using Event = DriverEvent;
-    const auto note = [this](auto what) { events_.push_back({engine().clock().now(), std::move(what)}); };
+    const auto note = [this](auto what) {
+        if (events_.size() == kMostEvents) events_.pop_front();
+        events_.push_back({engine().clock().now(), std::move(what)});
+    };
     engine().audio().played.connect(*app_, [=](const File& file, int channel, double volume) {
         note(Event::SoundPlayed{file.path, channel, volume});
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <variant>
@@ -98,7 +99,9 @@ public:
 
     /// Bottom to top, parents before their children.
     std::vector<Sighting> tree() const;
-    std::vector<DriverEvent> takeEvents() { return std::exchange(events_, {}); }
+    /// The last `kMostEvents` since the last call, so that a long run with nobody asking does not grow.
+    std::vector<DriverEvent> takeEvents();
+    static constexpr std::size_t kMostEvents = 10'000;
     /// What is alive now, with nothing drawn.
     DriverStats counts() const;
     /// Draws a frame.
@@ -113,7 +116,7 @@ private:
 
     std::unique_ptr<ScratchFolder> scratch_;
     std::unique_ptr<WavWriter> audio_;
-    std::vector<DriverEvent> events_;
+    std::deque<DriverEvent> events_;
     Millis updateTime_{};
     int pointer_;
     std::unique_ptr<App> app_;
