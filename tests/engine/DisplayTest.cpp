@@ -6,6 +6,7 @@ namespace plimble {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 using Display = EngineTest;
 
 void expectNear(const Bounds& actual, const Bounds& expected) {
@@ -50,6 +51,38 @@ TEST_F(Display, RemovedObjectsAndEmptyHandlesAreHarmless) {
     EXPECT_FALSE(stage->add<Block>().into(group));
     tap({});
     wait(1s);
+}
+
+TEST_F(Display, ARemovedObjectTellsWhoeverAsksChildrenFirstAndOnlyOnce) {
+    std::vector<std::string> told;
+    const auto listen = [&](Owner& listener, const Ref<>& node, const std::string& name) {
+        return node->whenRemoved(listener, [&told, name] { told.push_back(name); });
+    };
+    const auto group = stage->add();
+    const auto wall = group->add<Block>();
+    const auto sibling = stage->add<Block>();
+    listen(owner, wall, "wall");
+    listen(owner, group, "group");
+    listen(owner, sibling, "sibling");
+    listen(owner, wall, "cancelled").cancel();
+    {
+        Owner gone{engine};
+        listen(gone, wall, "gone");
+    }
+    // Removing from inside the callback, this object or another, and subscribing to what is already removed.
+    wall->whenRemoved(owner, [&, wall, group, sibling] {
+        wall->remove();
+        group->remove();
+        sibling->remove();
+        EXPECT_FALSE(listen(owner, wall, "late").active());
+    });
+
+    stage->add<Block>()->whenTapped([group] { group->remove(); });
+    tap({});
+    EXPECT_THAT(told, ElementsAre("wall", "sibling", "group"));
+    wall->remove();
+    group->remove();
+    EXPECT_THAT(told, SizeIs(3));
 }
 
 class Touches : public EngineTest {

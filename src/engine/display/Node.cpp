@@ -1,7 +1,9 @@
 #include "engine/display/Node.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/display/Group.h"
@@ -39,6 +41,13 @@ void Node::remove() {
     engine().keepUntilSettled(this);
     if (parent_) parent_->takeOut(*this);
     die();
+    // The listeners are let go of as they are told, since they may hold handles to this object.
+    std::exchange(removed_, {}).emit();
+}
+
+Task Node::whenRemoved(Owner& owner, Callback action) {
+    if (!alive()) return {};
+    return removed_.connect(owner, std::move(action));
 }
 
 void Node::die() {

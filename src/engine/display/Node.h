@@ -14,6 +14,7 @@
 #include "engine/display/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/motion/Owner.h"
+#include "engine/motion/Signal.h"
 
 namespace plimble {
 
@@ -63,6 +64,9 @@ public:
 
     bool alive() const { return !closed(); }
     void remove();
+    /// Calls `action` once the object has been removed, alone or with its parent (children are told first), unless
+    /// `owner` has cancelled it or is gone by then: so that a list that holds the object can forget it.
+    Task whenRemoved(Owner& owner, Callback action);
     Group* parent() const { return parent_; }
     void toFront();
     void toBack();
@@ -209,6 +213,7 @@ private:
     // Shared, so that a listener survives replacing itself.
     std::shared_ptr<TouchListener> touchListener_;
     std::shared_ptr<TapListener> tapListener_;
+    Signal<> removed_;
 };
 
 }  // namespace plimble
