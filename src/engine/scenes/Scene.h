@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/display/Group.h"
 #include "engine/motion/Owner.h"
@@ -21,6 +22,14 @@ public:
     const std::string& name() const { return name_; }
     const Ref<Group>& view() const { return view_; }
 
+    /// Ties an object outside the view, such as one on the stage above every scene, to this scene: it is removed when
+    /// the scene is left, or destroyed without having been shown. A scene that has been left removes it at once.
+    template <class Kind>
+    Ref<Kind> own(Ref<Kind> object) {
+        keep(object);
+        return object;
+    }
+
 protected:
     /// Builds the view, which is not on screen yet.
     virtual void create() {}
@@ -32,8 +41,12 @@ protected:
 private:
     friend class SceneManager;
 
+    void keep(const Ref<>& object);
+    void removeOwned();
+
     std::string name_;
     Ref<Group> view_;
+    std::vector<Ref<>> owned_;
 };
 
 }  // namespace plimble

@@ -153,6 +153,7 @@ void SceneManager::leave(Scene& scene) {
     leaving.emit();
     call(scene, &Scene::exit);
     scene.close();
+    scene.removeOwned();
 }
 
 /// The view goes first, while the scene that its objects may refer to is still whole.
