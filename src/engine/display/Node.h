@@ -160,10 +160,8 @@ public:
     virtual const Group* asGroup() const { return nullptr; }
     /// From local coordinates to the parent's.
     Transform transform() const;
-    /// The memory that moving, scaling or turning it changes, for a loop over many objects to fetch early.
-    std::span<const std::byte> placement() const {
-        return {reinterpret_cast<const std::byte*>(this), reinterpret_cast<const std::byte*>(&rotation_ + 1)};
-    }
+    /// The memory that moving, scaling or turning it reads and changes, for a loop over many objects to fetch early.
+    std::span<const std::byte> placement() const;
     Transform screenTransform() const;
 
 protected:
