@@ -42,12 +42,13 @@ void Node::remove() {
     if (parent_) parent_->takeOut(*this);
     die();
     // The listeners are let go of as they are told, since they may hold handles to this object.
-    std::exchange(removed_, {}).emit();
+    if (const auto removed = std::move(removed_)) removed->emit();
 }
 
 Task Node::whenRemoved(Owner& owner, Callback action) {
     if (!alive()) return {};
-    return removed_.connect(owner, std::move(action));
+    if (!removed_) removed_ = std::make_unique<Signal<>>();
+    return removed_->connect(owner, std::move(action));
 }
 
 void Node::die() {

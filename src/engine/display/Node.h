@@ -211,7 +211,7 @@ private:
     // Shared, so that a listener survives replacing itself.
     std::shared_ptr<TouchListener> touchListener_;
     std::shared_ptr<TapListener> tapListener_;
-    Signal<> removed_;
+    std::unique_ptr<Signal<>> removed_;  ///< Made when someone first asks, since few do.
 };
 
 }  // namespace plimble
