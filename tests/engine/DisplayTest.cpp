@@ -33,14 +33,14 @@ TEST_F(Display, AnchorsScalesAndTurnsGiveUprightScreenBounds) {
     expectNear(group->bounds(), {60, 60, 140, 140});
 }
 
-TEST_F(Display, RemovedObjectsAndEmptyHandlesAreHarmless) {
+TEST_F(Display, RemovedObjectsAreHarmless) {
     const auto group = stage->add();
     const auto block = group->add<Block>();
     block->whenTapped([block] { FAIL(); });  // a cycle, which the removal must break
     block->tween({.x = 50, .onComplete = [] { FAIL(); }});
     group->remove();
 
-    for (const Ref<Block>& dead : {block, Ref<Block>{}, group->add<Block>()}) {
+    for (const Ref<Block>& dead : {block, group->add<Block>()}) {
         dead->setX(5);
         dead->after(1ms, [] { FAIL(); });
         stage->insert(dead);
@@ -51,6 +51,12 @@ TEST_F(Display, RemovedObjectsAndEmptyHandlesAreHarmless) {
     EXPECT_FALSE(stage->add<Block>().into(group));
     tap({});
     wait(1s);
+}
+
+TEST(Handles, AnEmptyOneIsAMistakeThatOnlyADebugBuildStopsAt) {
+    const Ref<Block> empty;
+    EXPECT_DEBUG_DEATH(empty->setX(5), "empty display handle");
+    EXPECT_FALSE(empty);
 }
 
 TEST_F(Display, ARemovedObjectTellsWhoeverAsksChildrenFirstAndOnlyOnce) {

@@ -112,7 +112,7 @@ void SceneManager::closeOverlay(Millis fade) {
     destroy(fadingOverlay_);
     if (!overlay_) return;
     leave(*overlay_);
-    modalShield_->remove();
+    if (modalShield_) modalShield_->remove();
     fadingOverlay_ = std::move(overlay_);
     if (current_) call(*current_, &Scene::overlayEnded);
 

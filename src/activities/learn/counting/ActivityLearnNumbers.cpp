@@ -49,7 +49,7 @@ void ActivityLearnNumbers::soundQuestion(std::optional<int>) {
 void ActivityLearnNumbers::clearCount() {
     subGame_->deactivate();
     clearQuestion();
-    sky_->remove();
+    if (sky_) sky_->remove();
     balloons_.clear();
 }
 
