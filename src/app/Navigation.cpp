@@ -38,7 +38,7 @@ std::string Navigation::currentSceneName() const { return currentScene() ? curre
 
 /// The scene manager drops the other scenes, and with them their pre-scene loaders.
 void Navigation::setCurrentScene(const std::string& name) {
-    app_.state().loading->remove();
+    if (const auto& loading = app_.state().loading) loading->remove();
     if (name != levelSceneName_) scenes_.erase(std::exchange(levelSceneName_, {}));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "engine/display/Node.h"
@@ -27,7 +26,7 @@ struct PathOptions {
     /// The first leg takes this long, and the others keep its speed.
     std::optional<Millis> constantTime;
     Ease easingMethod = Ease::Linear;
-    std::string_view tag;  ///< A literal, for the owner's `cancelTagged`.
+    Tag tag;  ///< For the owner's `cancelTagged`.
     Millis delay{};
     bool spin = false;  ///< It turns back by 30 degrees at each point.
     Callback callBack;

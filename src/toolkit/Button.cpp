@@ -45,7 +45,7 @@ void UiButton::addPictures() {
 void UiButton::setText(std::string text) {
     if (!alive()) return;
     const Bounds room = params_.isLink ? Bounds{} : textRoom();
-    text_->remove();
+    if (text_) text_->remove();
     text_ = ui::newText(app(), face_, std::move(text),
                         {.size = params_.size ? std::round(*params_.size * params_.scale) : kDefaultTextSize,
                          .color = params_.textColor.value_or(kWhite),
@@ -81,7 +81,7 @@ void UiButton::dressAsLink() {
     for (const Ref<Image>& skin : {skin_, pressedSkin_}) {
         skin.with({.size = Size{1.1 * words.width, 1.5 * words.height}, .alpha = 0})->setHitWhenHidden(true);
     }
-    underline_->remove();
+    if (underline_) underline_->remove();
     underline_ = face_->add<Rect>(Size{words.width, kUnderlineWeight}, text_->color()).at(0, 0.4 * words.height);
 }
 
@@ -89,7 +89,7 @@ void UiButton::Enable(bool on) {
     Pressable::Enable(on);
     const double alpha = on ? 1 : kDisabledAlpha;
     if (!params_.isLink) skin_->setAlpha(alpha);
-    icon_->setAlpha(alpha);
+    if (icon_) icon_->setAlpha(alpha);
     showState();
 }
 
@@ -105,10 +105,11 @@ void UiButton::showPressed(bool pressed) {
 void UiButton::showState() {
     const bool sunk = pressed_ && pressedSkin_;
     face_->setY(sunk ? kPressDepth : 0);
-    pressedSkin_->setVisible(sunk);
-    highlightSkin_->setVisible(highlighted_ && !sunk);
-    skin_->setVisible(!highlighted_ && !sunk);
-    text_->setAlpha(enabled() ? 1 : kDisabledAlpha);
+    // Each picture, and the text, is there only if the button was given it.
+    if (pressedSkin_) pressedSkin_->setVisible(sunk);
+    if (highlightSkin_) highlightSkin_->setVisible(highlighted_ && !sunk);
+    if (skin_) skin_->setVisible(!highlighted_ && !sunk);
+    if (text_) text_->setAlpha(enabled() ? 1 : kDisabledAlpha);
 }
 
 void UiButton::onPressed() { report(ButtonEvent::Phase::Press, params_.onPress); }

@@ -28,7 +28,7 @@ UiCheckBox::UiCheckBox(Group& parent, App& app, CheckBoxParams params)
 
 void UiCheckBox::setText(std::string text) {
     if (!alive()) return;
-    text_->remove();
+    if (text_) text_->remove();
     text_ = ui::newText(app(), this, std::move(text),
                         {.size = params_.size ? std::round(*params_.size * params_.scale) : kDefaultTextSize,
                          .color = params_.textColor.value_or(kWhite),

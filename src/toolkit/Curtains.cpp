@@ -60,8 +60,8 @@ void playRunners(const TrackedScene& scene) { scene.app().music().playEventSound
 }  // namespace
 
 void utils::loadCurtain(TrackedScene& scene, const Ref<Group>& group, CurtainOptions options) {
-    std::exchange(scene.leftCurtain, hang(scene.app(), group, "curtainLeft"))->remove();
-    std::exchange(scene.rightCurtain, hang(scene.app(), group, "curtainRight"))->remove();
+    if (const auto old = std::exchange(scene.leftCurtain, hang(scene.app(), group, "curtainLeft"))) old->remove();
+    if (const auto old = std::exchange(scene.rightCurtain, hang(scene.app(), group, "curtainRight"))) old->remove();
 
     const Places start = options.startOpen ? openPlaces(scene) : closedPlaces(scene);
     const double top = scene.app().state().sceneOriginY;

@@ -106,6 +106,8 @@ void showDebugTools(App& app) {
     });
 }
 
-void DEBUG_writeToOutput(App& app, const std::string& text) { app.module<DebugTools>().logView->writeLine(text); }
+void DEBUG_writeToOutput(App& app, const std::string& text) {
+    if (const auto& view = app.module<DebugTools>().logView) view->writeLine(text);
+}
 
 }  // namespace plimble

@@ -6,6 +6,7 @@ namespace plimble {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 using Display = EngineTest;
 
 void expectNear(const Bounds& actual, const Bounds& expected) {
@@ -32,14 +33,14 @@ TEST_F(Display, AnchorsScalesAndTurnsGiveUprightScreenBounds) {
     expectNear(group->bounds(), {60, 60, 140, 140});
 }
 
-TEST_F(Display, RemovedObjectsAndEmptyHandlesAreHarmless) {
+TEST_F(Display, RemovedObjectsAreHarmless) {
     const auto group = stage->add();
     const auto block = group->add<Block>();
     block->whenTapped([block] { FAIL(); });  // a cycle, which the removal must break
     block->tween({.x = 50, .onComplete = [] { FAIL(); }});
     group->remove();
 
-    for (const Ref<Block>& dead : {block, Ref<Block>{}, group->add<Block>()}) {
+    for (const Ref<Block>& dead : {block, group->add<Block>()}) {
         dead->setX(5);
         dead->after(1ms, [] { FAIL(); });
         stage->insert(dead);
@@ -50,6 +51,44 @@ TEST_F(Display, RemovedObjectsAndEmptyHandlesAreHarmless) {
     EXPECT_FALSE(stage->add<Block>().into(group));
     tap({});
     wait(1s);
+}
+
+TEST(Handles, AnEmptyOneIsAMistakeThatOnlyADebugBuildStopsAt) {
+    const Ref<Block> empty;
+    EXPECT_DEBUG_DEATH(empty->setX(5), "empty display handle");
+    EXPECT_FALSE(empty);
+}
+
+TEST_F(Display, ARemovedObjectTellsWhoeverAsksChildrenFirstAndOnlyOnce) {
+    std::vector<std::string> told;
+    const auto listen = [&](Owner& listener, const Ref<>& node, const std::string& name) {
+        return node->whenRemoved(listener, [&told, name] { told.push_back(name); });
+    };
+    const auto group = stage->add();
+    const auto wall = group->add<Block>();
+    const auto sibling = stage->add<Block>();
+    listen(owner, wall, "wall");
+    listen(owner, group, "group");
+    listen(owner, sibling, "sibling");
+    listen(owner, wall, "cancelled").cancel();
+    {
+        Owner gone{engine};
+        listen(gone, wall, "gone");
+    }
+    // Removing from inside the callback, this object or another, and subscribing to what is already removed.
+    wall->whenRemoved(owner, [&, wall, group, sibling] {
+        wall->remove();
+        group->remove();
+        sibling->remove();
+        EXPECT_FALSE(listen(owner, wall, "late").active());
+    });
+
+    stage->add<Block>()->whenTapped([group] { group->remove(); });
+    tap({});
+    EXPECT_THAT(told, ElementsAre("wall", "sibling", "group"));
+    wall->remove();
+    group->remove();
+    EXPECT_THAT(told, SizeIs(3));
 }
 
 class Touches : public EngineTest {

@@ -1,9 +1,13 @@
+#include <map>
+
 #include "engine/physics/Outline.h"
 #include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
 
 namespace plimble {
 namespace {
+
+using testing::SizeIs;
 
 class World : public EngineTest {
 protected:
@@ -38,6 +42,49 @@ TEST_F(World, AStaticBodyThatIsPutOnASleepingOneRaisesAContact) {
     basket->setX(500);
     wait(100ms);
     EXPECT_FALSE(fruit);
+}
+
+TEST_F(World, ATouchIsToldWithItsPointsOnTheSurfaceAndANormalTowardsEachBody) {
+    std::map<std::string, std::vector<Contact>> heard;
+    const auto listen = [&](const Body& body, const std::string& name) {
+        body.onContact([&heard, name](const Contact& contact) { heard[name].push_back(contact); });
+    };
+    const auto floor = stage->add<Block>(Size{1000, 20}).at(0, 500).with({.anchor = anchor::kTopLeft});
+    listen(physics.addBody(floor, {.type = BodyType::Static, .bounce = 0}), "floor");
+    listen(physics.addBody(stage->add<Block>().at(300, 0), {.bounce = 0, .radius = 30}), "ball");
+    listen(physics.addBody(stage->add<Block>(Size{60, 60}).at(700, 0), {.bounce = 0}), "crate");
+    listen(physics.addBody(stage->add<Block>().at(900, 0), {.radius = 10, .sensor = true}), "ghost");
+    wait(3s);
+
+    const auto expectOnTheFloor = [](const Contact& contact, std::size_t count, double left, double right) {
+        ASSERT_EQ(contact.points.size(), count);
+        for (const Vec2 point : contact.points) {
+            EXPECT_NEAR(point.y, 500, 1);
+            EXPECT_GE(point.x, left - 1);
+            EXPECT_LE(point.x, right + 1);
+        }
+    };
+    ASSERT_THAT(heard["ball"], SizeIs(1));
+    expectOnTheFloor(heard["ball"][0], 1, 300, 300);
+    EXPECT_LT(heard["ball"][0].normal.distanceTo({0, -1}), 1e-6);
+    ASSERT_THAT(heard["crate"], SizeIs(1));
+    expectOnTheFloor(heard["crate"][0], 2, 670, 730);
+    EXPECT_LT(heard["crate"][0].normal.distanceTo({0, -1}), 1e-6);
+
+    // The floor hears each of them, with the normal turned towards itself; the sensor only comes and goes.
+    ASSERT_THAT(heard["floor"], SizeIs(4));
+    for (const Contact& contact : heard["floor"]) {
+        const bool sensed = contact.other->x() == 900;
+        EXPECT_EQ(contact.points.empty(), sensed);
+        EXPECT_LT(contact.normal.distanceTo(sensed ? Vec2{} : Vec2{0, 1}), 1e-6);
+    }
+    ASSERT_THAT(heard["ghost"], SizeIs(2));
+    EXPECT_TRUE(heard["ghost"][0].began);
+    EXPECT_FALSE(heard["ghost"][1].began);
+    for (const Contact& contact : heard["ghost"]) {
+        EXPECT_TRUE(contact.points.empty());
+        EXPECT_EQ(contact.normal, Vec2{});
+    }
 }
 
 TEST_F(World, ABallRestsOnAnAnchoredFloorUnlessFilteredOrPaused) {

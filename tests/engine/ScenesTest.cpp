@@ -148,5 +148,25 @@ TEST_F(Scenes, NoSettingOfThePhysicsWorldOutlivesTheSceneThatMadeIt) {
     EXPECT_EQ(seen, floating) << "a scene is set up before it is created";
 }
 
+TEST_F(Scenes, WhatASceneOwnsOnTheStageIsRemovedWhenTheSceneIsLeft) {
+    const auto noted = [this](const std::string& name) {
+        const auto object = stage->add<Block>();
+        object->whenRemoved(owner, [this, name] { log.push_back("remove " + name); });
+        return object;
+    };
+    Scene& first = *scenes.current();
+    first.own(noted("menu"));
+    const auto toast = noted("toast");
+    scenes.showOverlay("over", make);
+    scenes.overlay()->own(noted("hint"));
+    scenes.changed.connect(owner, [&](const std::string&) { first.own(noted("late")); });
+    log.clear();
+
+    scenes.go("b", make);
+    EXPECT_THAT(log, ElementsAre("exit over", "remove hint", "uncovered a", "destroy over", "exit a", "remove menu",
+                                 "create b", "remove late", "enter b", "destroy a"));
+    EXPECT_TRUE(toast);
+}
+
 }  // namespace
 }  // namespace plimble

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/display/Node.h"
@@ -16,10 +17,17 @@ public:
     explicit Group(Engine& engine);
     ~Group() override;
 
-    /// Makes an object on top of the children. In a removed group that gives an empty handle.
+    /// Makes an object on top of the children. In a removed group that gives a removed object, which is harmless, or an
+    /// empty handle for a kind that cannot be made without a parent.
     template <class Kind = Group, class... Arguments>
     Ref<Kind> add(Arguments&&... arguments) {
-        if (!alive()) return {};
+        if (!alive()) {
+            if constexpr (std::is_default_constructible_v<Kind>) {
+                return new Kind();
+            } else {
+                return {};
+            }
+        }
         Ref<Kind> made = new Kind(*this, std::forward<Arguments>(arguments)...);
         detail::release(made.get());
         return made;

@@ -1,7 +1,9 @@
 #include "engine/display/Node.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/display/Group.h"
@@ -39,6 +41,14 @@ void Node::remove() {
     engine().keepUntilSettled(this);
     if (parent_) parent_->takeOut(*this);
     die();
+    // The listeners are let go of as they are told, since they may hold handles to this object.
+    if (const auto removed = std::move(removed_)) removed->emit();
+}
+
+Task Node::whenRemoved(Owner& owner, Callback action) {
+    if (!alive()) return {};
+    if (!removed_) removed_ = std::make_unique<Signal<>>();
+    return removed_->connect(owner, std::move(action));
 }
 
 void Node::die() {
@@ -135,6 +145,27 @@ Transform Node::transform() const {
     placed.tx = origin.x;
     placed.ty = origin.y;
     return placed;
+}
+
+std::span<const std::byte> Node::placement() const {
+    // Moving reads the owner's first fields and then the placement, so the span runs from the start to the last field
+    // of the placement. The compiler measures it, and keeps the placement together and within the first cache lines.
+    // (The standard leaves offsets in a class with virtual functions to the compiler; ours give them, as for any class
+    // without virtual bases.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    constexpr std::size_t kStart =
+        std::min({offsetof(Node, position_), offsetof(Node, scale_), offsetof(Node, rotation_)});
+    constexpr std::size_t kEnd =
+        std::max({offsetof(Node, position_) + sizeof(position_), offsetof(Node, scale_) + sizeof(scale_),
+                  offsetof(Node, rotation_) + sizeof(rotation_)});
+#pragma GCC diagnostic pop
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kMostLines = 3;
+    static_assert(kEnd - kStart == sizeof(position_) + sizeof(scale_) + sizeof(rotation_),
+                  "what moving changes lies together");
+    static_assert(kEnd <= kMostLines * kLine, "what moving reads lies within the first cache lines");
+    return std::as_bytes(std::span(this, 1)).first(kEnd);
 }
 
 Transform Node::screenTransform() const { return parent_ ? parent_->screenTransform() * transform() : transform(); }

@@ -14,6 +14,7 @@
 #include "engine/display/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/motion/Owner.h"
+#include "engine/motion/Signal.h"
 
 namespace plimble {
 
@@ -63,6 +64,9 @@ public:
 
     bool alive() const { return !closed(); }
     void remove();
+    /// Calls `action` once the object has been removed, alone or with its parent (children are told first), unless
+    /// `owner` has cancelled it or is gone by then: so that a list that holds the object can forget it.
+    Task whenRemoved(Owner& owner, Callback action);
     Group* parent() const { return parent_; }
     void toFront();
     void toBack();
@@ -156,10 +160,8 @@ public:
     virtual const Group* asGroup() const { return nullptr; }
     /// From local coordinates to the parent's.
     Transform transform() const;
-    /// The memory that moving, scaling or turning it changes, for a loop over many objects to fetch early.
-    std::span<const std::byte> placement() const {
-        return {reinterpret_cast<const std::byte*>(this), reinterpret_cast<const std::byte*>(&rotation_ + 1)};
-    }
+    /// The memory that moving, scaling or turning it reads and changes, for a loop over many objects to fetch early.
+    std::span<const std::byte> placement() const;
     Transform screenTransform() const;
 
 protected:
@@ -209,6 +211,7 @@ private:
     // Shared, so that a listener survives replacing itself.
     std::shared_ptr<TouchListener> touchListener_;
     std::shared_ptr<TapListener> tapListener_;
+    std::unique_ptr<Signal<>> removed_;  ///< Made when someone first asks, since few do.
 };
 
 }  // namespace plimble

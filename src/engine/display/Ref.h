@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <type_traits>
@@ -22,9 +23,11 @@ bool isAlive(const Node* node);
 
 /// A shared handle to a display object; copy it freely, into callbacks too.
 ///
-/// A handle is true while its object is on the display. One that is empty behaves like one to a removed object, so
-/// `label_->remove()` needs no test first. (The exception is a class without a default constructor: there an empty
-/// handle raises an unhandled error.)
+/// A handle is true while its object is on the display. One to a removed object can still be used, harmlessly. Using
+/// an empty one through `->` is a mistake: a debug or sanitizer build stops there with a message; a release build
+/// lets it act on a dead object, as if on a removed one, rather than fail in front of a child. (The exception is a
+/// class without a default constructor: there an empty handle raises an unhandled error.) Test an optional handle
+/// before using it.
 template <class T = Node>
 class Ref {
 public:
@@ -47,6 +50,7 @@ public:
     explicit operator bool() const { return detail::isAlive(node_); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
+        assert(node_ && "an empty display handle was used: it was never given an object; test it first");
         if (!node_) {
             if constexpr (std::is_default_constructible_v<T>) {
                 detail::retain(node_ = new T());

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <numeric>
+#include <span>
 
 #include "engine/render/Painter.h"
 
@@ -27,9 +28,8 @@ std::vector<SpriteSequence> spelledOut(std::vector<SpriteSequence> sequences, in
 class Sprite::Ticker final : public Job {
 public:
     explicit Ticker(Sprite& sprite) : Job(Kind::Timer), sprite_(sprite) {
-        constexpr std::size_t kTimingBytes = 3 * sizeof(double) + 2 * sizeof(bool);  // From `progress_` to `ended_`.
         setOwnBytes(sizeof(Ticker));
-        setSubject({reinterpret_cast<const std::byte*>(&sprite.progress_), kTimingBytes});
+        setSubject(std::as_bytes(std::span(&sprite.timing_, 1)));
     }
     void advance(Millis step) override { sprite_.advance(step); }
 
@@ -47,20 +47,20 @@ Sprite::Sprite(Group& parent, ImageSheet sheet, std::vector<SpriteSequence> sequ
 
 void Sprite::choose(std::size_t sequence) {
     sequence_ = sequence;
-    stepTime_ = current().time > 0ms ? *current().time / frameCount() : 0ms;
+    timing_.stepTime = current().time > 0ms ? *current().time / frameCount() : 0ms;
 }
 
 void Sprite::setSequence(std::string_view name) {
     const auto found = std::ranges::find(sequences_, name, &SpriteSequence::name);
     if (found != sequences_.end()) choose(found - sequences_.begin());
     pause();
-    begun_ = false;
+    timing_.begun = false;
     setFrame(1);
 }
 
 void Sprite::play() {
     if (playing()) return;
-    if (ended_) setSequence(sequenceName());
+    if (timing_.ended) setSequence(sequenceName());
     ticker_ = start(std::make_shared<Ticker>(*this));
 }
 
@@ -70,8 +70,8 @@ void Sprite::play(std::string_view sequence) {
 }
 
 void Sprite::setFrame(int position) {
-    progress_ = 0;
-    ended_ = false;
+    timing_.progress = 0;
+    timing_.ended = false;
     goTo(std::clamp(position, 1, frameCount()) - 1);
 }
 
@@ -98,19 +98,19 @@ SpriteEvent Sprite::eventAt(int step) const {
 void Sprite::advance(Millis frameTime) {
     constexpr double kMostStepsAtOnce = 16;
     constexpr double kRoundingSlack = 1e-9;
-    const Millis stepTime = stepTime_ > 0ms ? stepTime_ : frameTime;
-    progress_ += std::clamp(timeScale_ * frameTime / stepTime, 0.0, kMostStepsAtOnce);
+    const Millis stepTime = timing_.stepTime > 0ms ? timing_.stepTime : frameTime;
+    timing_.progress += std::clamp(timing_.scale * frameTime / stepTime, 0.0, kMostStepsAtOnce);
 
     // A listener may pause it, remove it or give it another sequence.
-    if (!std::exchange(begun_, true)) {
+    if (!std::exchange(timing_.begun, true)) {
         played.emit(SpriteEvent::Began);
         if (!playing()) return;
     }
-    while (progress_ + kRoundingSlack >= 1) {
-        progress_ -= 1;
+    while (timing_.progress + kRoundingSlack >= 1) {
+        timing_.progress -= 1;
         if (step_ == lastStep()) {
             pause();
-            ended_ = true;
+            timing_.ended = true;
             return played.emit(SpriteEvent::Ended);
         }
         goTo(step_ + 1);

@@ -43,8 +43,8 @@ public:
     void setFrame(int position);
     int frameCount() const { return static_cast<int>(current().frames.size()); }
     /// 2 plays twice as fast.
-    void setTimeScale(double scale) { timeScale_ = scale; }
-    double timeScale() const { return timeScale_; }
+    void setTimeScale(double scale) { timing_.scale = scale; }
+    double timeScale() const { return timing_.scale; }
 
     /// `Began` when it starts, then one event for each frame that it moves on.
     Signal<SpriteEvent> played;
@@ -67,12 +67,16 @@ private:
     void advance(Millis frameTime);
     void goTo(int step);
 
-    // What every frame reads, together.
-    double progress_ = 0;  ///< Towards the next step, from 0 to 1.
-    double timeScale_ = 1;
-    Millis stepTime_{};  ///< Of the present sequence; 0 for one step to each frame of the app.
-    bool begun_ = false;
-    bool ended_ = false;
+    /// What every frame reads, together, for the ticker to fetch early.
+    struct Timing {
+        double progress = 0;  ///< Towards the next step, from 0 to 1.
+        double scale = 1;
+        Millis stepTime{};  ///< Of the present sequence; 0 for one step to each frame of the app.
+        bool begun = false;
+        bool ended = false;
+    };
+
+    Timing timing_;
     Task ticker_;
 
     ImageSheet sheet_;

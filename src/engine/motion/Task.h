@@ -10,6 +10,20 @@
 
 namespace plimble {
 
+/// The name of a kind of tween, for `Owner::cancelTagged`. Jobs keep it as a view, so it is made from a literal
+/// alone, which lasts as long as the program: a name that is put together at run time does not compile.
+class Tag {
+public:
+    constexpr Tag() = default;
+    template <std::size_t Size>
+    consteval Tag(const char (&literal)[Size]) : name_(literal, Size - 1) {}
+
+    constexpr operator std::string_view() const { return name_; }
+
+private:
+    std::string_view name_;
+};
+
 /// Something that goes on until it finishes or is cancelled: a timer, a tween, a connection to a signal.
 class Job {
 public:

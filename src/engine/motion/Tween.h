@@ -5,6 +5,7 @@
 
 #include "engine/display/Geometry.h"
 #include "engine/motion/Ease.h"
+#include "engine/motion/Task.h"
 #include "engine/motion/Time.h"
 
 namespace plimble {
@@ -27,9 +28,9 @@ struct Tween {
     Millis time = kDefaultTweenTime;
     Millis delay{};
     Ease ease = Ease::Linear;
-    int iterations = 1;    ///< Or `kForever`. Each runs from the same start.
-    bool from = false;     ///< Jumps to the given values at once and tweens back to the present ones.
-    std::string_view tag;  ///< A literal, for `Owner::cancelTagged`.
+    int iterations = 1;  ///< Or `kForever`. Each runs from the same start.
+    bool from = false;   ///< Jumps to the given values at once and tweens back to the present ones.
+    Tag tag;
 
     Callback onStart;
     Callback onComplete;      ///< Also when nothing moved; never after a cancel or the object's removal.

@@ -41,9 +41,14 @@ struct BodyOptions {
     double angularDamping = 0;
 };
 
+/// One body's side of a touch between two, in content units and in the coordinates of the objects' parents.
 struct Contact {
     Ref<> other;
     bool began = true;  ///< False when the two part.
+    /// Where they touch: one point, or two along an edge. None when they part, or when either is a sensor.
+    std::vector<Vec2> points;
+    /// Out of the other's surface, towards this body, of length 1; zero where there are no points.
+    Vec2 normal;
 };
 
 /// What `Physics` keeps of a body.

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 
 #include <box2d/box2d.h>
 
@@ -81,10 +82,14 @@ private:
 
 class Physics::Listener final : public b2ContactListener, public b2DestructionListener {
 public:
+    /// As the world tells it: in metres, with the normal pointing from `a` to `b`.
     struct Event {
         BodyRecord* a;
         BodyRecord* b;
         bool began;
+        int pointCount = 0;
+        std::array<b2Vec2, b2_maxManifoldPoints> points{};
+        b2Vec2 normal{0, 0};
     };
 
     explicit Listener(Physics& physics) : physics_(physics) {}
@@ -98,7 +103,16 @@ public:
 
 private:
     void note(b2Contact* contact, bool began) {
-        events.push_back({recordOf(contact->GetFixtureA()), recordOf(contact->GetFixtureB()), began});
+        events.push_back(
+            {.a = recordOf(contact->GetFixtureA()), .b = recordOf(contact->GetFixtureB()), .began = began});
+        Event& event = events.back();
+        // Two that part have no points left, and a sensor's touch is never measured.
+        event.pointCount = began ? contact->GetManifold()->pointCount : 0;
+        if (event.pointCount == 0) return;
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        std::copy_n(manifold.points, event.pointCount, event.points.begin());
+        event.normal = manifold.normal;
     }
 
     Physics& physics_;
@@ -234,13 +248,19 @@ void Physics::destroyRemovedBodies() {
 }
 
 void Physics::deliverContacts() {
-    const auto tell = [this](const BodyRecord& self, const BodyRecord& other, bool began) {
+    using Event = Listener::Event;
+    const auto tell = [this](const Event& event, const BodyRecord& self, const BodyRecord& other, Vec2 normal) {
         const auto listener = self.listener;
-        if (listener && self.alive() && other.alive()) engine_.dispatch([&] { (*listener)({other.node, began}); });
+        if (!listener || !self.alive() || !other.alive()) return;
+        Contact contact{.other = other.node, .began = event.began, .normal = normal};
+        for (int i = 0; i < event.pointCount; ++i)
+            contact.points.push_back(fromNative(event.points[i]) * self.unitsPerMetre);
+        engine_.dispatch([&] { (*listener)(contact); });
     };
-    for (const auto& [a, b, began] : std::exchange(listener_->events, {})) {
-        tell(*a, *b, began);
-        tell(*b, *a, began);
+    for (const Event& event : std::exchange(listener_->events, {})) {
+        const Vec2 fromAToB = fromNative(event.normal);
+        tell(event, *event.a, *event.b, -fromAToB);
+        tell(event, *event.b, *event.a, fromAToB);
     }
 }
 

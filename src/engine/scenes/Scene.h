@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/display/Group.h"
 #include "engine/motion/Owner.h"
@@ -26,6 +27,14 @@ public:
     /// defaults unless the scene says otherwise. Nothing that the scene before it set survives the change.
     virtual PhysicsSettings physicsSettings() const { return {}; }
 
+    /// Ties an object outside the view, such as one on the stage above every scene, to this scene: it is removed when
+    /// the scene is left, or destroyed without having been shown. A scene that has been left removes it at once.
+    template <class Kind>
+    Ref<Kind> own(Ref<Kind> object) {
+        keep(object);
+        return object;
+    }
+
 protected:
     /// Builds the view, which is not on screen yet.
     virtual void create() {}
@@ -37,8 +46,12 @@ protected:
 private:
     friend class SceneManager;
 
+    void keep(const Ref<>& object);
+    void removeOwned();
+
     std::string name_;
     Ref<Group> view_;
+    std::vector<Ref<>> owned_;
 };
 
 }  // namespace plimble

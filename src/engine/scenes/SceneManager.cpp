@@ -113,7 +113,7 @@ void SceneManager::closeOverlay(Millis fade) {
     destroy(fadingOverlay_);
     if (!overlay_) return;
     leave(*overlay_);
-    modalShield_->remove();
+    if (modalShield_) modalShield_->remove();
     fadingOverlay_ = std::move(overlay_);
     if (current_) call(*current_, &Scene::overlayEnded);
 
@@ -154,6 +154,7 @@ void SceneManager::leave(Scene& scene) {
     leaving.emit();
     call(scene, &Scene::exit);
     scene.close();
+    scene.removeOwned();
 }
 
 /// The view goes first, while the scene that its objects may refer to is still whole.

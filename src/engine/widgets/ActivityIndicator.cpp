@@ -36,6 +36,8 @@ void ActivityIndicator::show() {
     stage->insert(view_, std::ranges::find_if(stage->children(), isModal) - stage->children().begin());
 }
 
-void ActivityIndicator::hide() { view_->remove(); }
+void ActivityIndicator::hide() {
+    if (view_) view_->remove();
+}
 
 }  // namespace plimble

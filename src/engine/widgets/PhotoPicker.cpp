@@ -87,7 +87,7 @@ void PhotoPicker::goBack() { folder_.path.empty() ? onDone_({}) : open(folder_.p
 void PhotoPicker::open(const File& folder) {
     folder_ = folder;
     waiting_.clear();
-    page_->remove();
+    if (page_) page_->remove();
     page_ = card_->add();
     addHeader();
 

@@ -82,8 +82,8 @@ Ref<> PackCard::addLevelBadge() {
 
 void PackCard::refresh() {
     if (!alive()) return;
-    std::exchange(levelBadge_, addLevelBadge())->remove();
-    std::exchange(control_, addControl(offerOf(entry(), params_.mode)))->remove();
+    if (const auto old = std::exchange(levelBadge_, addLevelBadge())) old->remove();
+    if (const auto old = std::exchange(control_, addControl(offerOf(entry(), params_.mode)))) old->remove();
 }
 
 /// Each part of an archive has a bar of its own.

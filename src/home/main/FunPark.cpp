@@ -94,7 +94,8 @@ void FunPark::arrange() {
 void FunPark::beckon() {
     const Attraction& chosen = App::of(*this).random().pick(attractions_);
     utils::bloom(*this, chosen.button->skin(), {.count = 3, .time = 500ms});
-    chosen.msg->wobble({.time = 3s, .frequency = 100, .scaleRange = 0.1, .rotationRange = 5, .yRange = 2});
+    if (chosen.msg)
+        chosen.msg->wobble({.time = 3s, .frequency = 100, .scaleRange = 0.1, .rotationRange = 5, .yRange = 2});
 }
 
 }  // namespace plimble

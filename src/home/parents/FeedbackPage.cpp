@@ -90,7 +90,7 @@ void FeedbackPage::setHeading(std::string_view titleKey, std::string_view subtit
 
 void FeedbackPage::rate(int stars) {
     for (int index = 0; index < kStars; ++index) fullStars_[index]->setAlpha(index < stars ? 1 : 0);
-    offer_->remove();
+    if (offer_) offer_->remove();
     // An overlay may come up in front of a child; the page lies behind the gate already.
     const bool gated = isOverlay_ && !app().state().openReviewWithoutTimer;
     offer_ = (stars >= kPleased ? offerStore(gated) : offerMail(gated)).at(kOfferPlace);

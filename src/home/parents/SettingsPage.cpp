@@ -48,7 +48,7 @@ void SettingsPage::create() {
 }
 
 void SettingsPage::exit() {
-    resetBox_->remove();  // a link can end the visit while it is open
+    if (resetBox_) resetBox_->remove();  // a link can end the visit while it is open
     app().dbManager().saveGame();
 }
 
@@ -96,7 +96,7 @@ void SettingsPage::onDeviceSizeChange() {
 }
 
 void SettingsPage::confirmReset() {
-    resetBox_->remove();
+    if (resetBox_) resetBox_->remove();
     resetBox_ = utils::messageBox(*this, {.title = getString("ResetActivityTitle"),
                                           .text = getString("ResetActivityText"),
                                           .showButton = true,

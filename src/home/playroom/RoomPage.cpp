@@ -50,7 +50,7 @@ void RoomPage::onDeviceSizeChange() {
 void RoomPage::openShop(SaleCategory category) {
     constexpr double kLift = 4, kThumbScale = 0.4;
     hud_->showCategories(false);
-    shop_->remove();
+    if (shop_) shop_->remove();
     shop_ = saleItemSelectView::create(*this, hud_,
                                        {.items = catalogue::forSale(app().character(), category),
                                         .y = app().state().center.y - kLift,

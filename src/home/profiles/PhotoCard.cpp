@@ -38,7 +38,7 @@ void PhotoCard::setPhoto(const ImageFrame& photo) {
 }
 
 void PhotoCard::setCaption(std::string text) {
-    caption_->remove();
+    if (caption_) caption_->remove();
     caption_ = ui::newText(App::of(*this), this, std::move(text),
                            {.size = consts::textFontSize,
                             .color = consts::titleColor,

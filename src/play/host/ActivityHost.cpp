@@ -113,8 +113,8 @@ void ActivityHost::takeUp(const ActivityEntry& activity, ActivityType type, int 
 }
 
 void ActivityHost::tearDown() {
-    run_->remove();
-    menu_->remove();
+    if (run_) run_->remove();
+    if (menu_) menu_->remove();
     activity_.reset();
     app().particleEffect().RemoveExistingEffects();
 }
@@ -147,7 +147,7 @@ void ActivityHost::changeLevel(int index) {
     applyLevel(index);
     if (!activity_) return;
     setEnd_.cancel();
-    currEffect_->restart();
+    if (currEffect_) currEffect_->restart();
     activity_->reset();
     resetWakeCheck();
 }
@@ -166,7 +166,7 @@ Ref<AvatarEffect> ActivityHost::prepareEffect(AvatarEffectParams params) {
 }
 
 Ref<AvatarEffect> ActivityHost::showCompleteEffect(AvatarEffectParams params) {
-    if (currEffect_->finishing()) return currEffect_;
+    if (currEffect_.get() && currEffect_->finishing()) return currEffect_;
     prepareEffect(asCelebration(std::move(params)));
     celebrate(app(), run_, 5 * currLevelIndex_);
     scoreOverlay_->onPopQuestion(ScoreOverlay::Show::Unseen);
@@ -216,7 +216,7 @@ void ActivityHost::showIdleHint() {
     armIdleHint(sample ? kIdleTime + utils::kFeedbackTime : kIdleTime);
 }
 
-bool ActivityHost::setIsEnding() const { return currEffect_->finishing() || setEnd_.active(); }
+bool ActivityHost::setIsEnding() const { return (currEffect_.get() && currEffect_->finishing()) || setEnd_.active(); }
 
 bool ActivityHost::canReset() const { return !activity_ || activity_->canReset(); }
 

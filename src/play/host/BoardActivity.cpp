@@ -6,7 +6,7 @@
 namespace plimble {
 
 void BoardActivity::endBoard(AvatarEffectParams effect) {
-    if (host.currEffect()->finishing()) return;
+    if (host.currEffect().get() && host.currEffect()->finishing()) return;
     isBusy = true;
     app.music().playEventSound("cheer");
     host.showCompleteEffect(std::move(effect));

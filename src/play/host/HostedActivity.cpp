@@ -77,7 +77,7 @@ void HostedActivity::startWithBalloons(Vec2 mascot, double runOffX) {
 }
 
 void HostedActivity::clearQuestion() {
-    question->remove();
+    if (question) question->remove();
     question = layer->add();
     spoken_ = {};
 }
@@ -105,7 +105,7 @@ Ref<> HostedActivity::showPrompt(const Prompt& prompt) {
 
 void HostedActivity::speakPrompt(const Prompt& prompt) {
     spoken_ = prompt;
-    soundQuestion(host.currEffect()->count());
+    soundQuestion(host.currEffect().get() ? host.currEffect()->count() : 0);
 }
 
 void HostedActivity::soundQuestion(std::optional<int> count) {

@@ -64,7 +64,9 @@ void LevelSelectPage::showLevels() {
     if (found == views.end()) return;
     const auto& [create, offset] = found->second;
     // The old view goes last, so that the pictures that both show are not read again.
-    std::exchange(levels_, create(app(), {.parent = levelsLayer_, .center = app().state().center + offset}))->remove();
+    const auto old =
+        std::exchange(levels_, create(app(), {.parent = levelsLayer_, .center = app().state().center + offset}));
+    if (old) old->remove();
 }
 
 void LevelSelectPage::addOptions() {

@@ -28,7 +28,8 @@ void fillItem(App& app, const Ref<Group>& item, int level, const std::string& pi
     assets.NewImageRect(item, "popup3", picture.grown(kFrame).size());
     Mask corners = assets.loadMask(File::resource(consts::controlsDir) / "introMask2.png");
     corners.scale = {size.width / kStandardThumb.width, size.height / kStandardThumb.height};
-    assets.NewImageRect(item, picturePrefix + std::to_string(level), size)->setMask(std::move(corners));
+    if (const auto thumb = assets.NewImageRect(item, picturePrefix + std::to_string(level), size))
+        thumb->setMask(std::move(corners));
     addCompletedStar(app, item, level, kStarScale).at(picture.right - kStarInset, picture.bottom - kStarInset);
 }
 

@@ -121,11 +121,13 @@ void AvatarEffect::restart() {
 
 void AvatarEffect::onSpecificEffectComplete() {
     count_ = 0;
-    mover_->setPosition(home_);
-    playerInst_->End();
-    playerInst_->setScale(1);
-    playerInst_->ResetSeq();
-    playerInst_->body().setVelocity({});
+    if (mover_) mover_->setPosition(home_);
+    if (playerInst_) {
+        playerInst_->End();
+        playerInst_->setScale(1);
+        playerInst_->ResetSeq();
+        playerInst_->body().setVelocity({});
+    }
     if (eats()) App::of(*this).physics().pause();
     for (const auto& balloon : balloons_) balloon->setAlpha(params_.hideBalloons ? 0 : 1);
 }

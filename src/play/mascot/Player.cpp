@@ -117,7 +117,7 @@ void PlayerInstance::setMoveAngle(double degrees) {
 void PlayerInstance::startAfterBurner() {
     if (!alive()) return;
     if (afterBurnerDuration_ == 0ms) {
-        afterBurner_->remove();
+        if (afterBurner_) afterBurner_->remove();
         afterBurner_ = parent()->add<Boost>(this, Boost::Layer::Behind);
         const SpriteSequence flicker{.count = 3, .time = 240ms, .backAndForth = true};
         fire_ = App::of(*this).assetLoader().NewSprite(afterBurner_, "fire", {flicker});
@@ -142,8 +142,8 @@ void PlayerInstance::startShield() {
         return half;
     };
     if (shieldDuration_ == 0ms) {
-        shieldBack_->remove();
-        shieldFront_->remove();
+        if (shieldBack_) shieldBack_->remove();
+        if (shieldFront_) shieldFront_->remove();
         shieldBack_ = addHalf("shieldBack", Boost::Layer::Behind);
         shieldFront_ = addHalf("shieldFront", Boost::Layer::InFront);
     }
@@ -157,7 +157,9 @@ void PlayerInstance::stopShield() {
 }
 
 void PlayerInstance::Destroy() {
-    for (const Ref<Boost>& boost : {afterBurner_, shieldBack_, shieldFront_}) boost->remove();
+    for (const Ref<Boost>& boost : {afterBurner_, shieldBack_, shieldFront_}) {
+        if (boost) boost->remove();
+    }
     remove();
 }
 

@@ -51,7 +51,7 @@ ExpandingDropMenu::ExpandingDropMenu(Group& parent, ExpandingDropMenuOptions opt
 }
 
 void ExpandingDropMenu::open() {
-    expandView_->remove();
+    if (expandView_) expandView_->remove();
     expandView_ = engine().stage()->add().with({.anchor = anchor::kBottom});
     const double levels = labels_.size();
     utils::addPinboard(App::of(*this), expandView_, {kBoardWidth, levels * (kPitch + kBoardSlack)})->swallowInput();
@@ -90,7 +90,7 @@ void ExpandingDropMenu::choose(int index) {
 }
 
 void ExpandingDropMenu::onRemove() {
-    expandView_->remove();
+    if (expandView_) expandView_->remove();
     options_ = {};
 }
 

@@ -82,7 +82,7 @@ void LangDropMenu::choose(int index) {
 }
 
 void LangDropMenu::onRemove() {
-    expandView_->remove();
+    if (expandView_) expandView_->remove();
     options_ = {};
 }
 

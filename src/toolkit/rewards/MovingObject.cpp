@@ -66,7 +66,7 @@ Ref<Sprite> addPlayingSprite(App& app, const Ref<Group>& parent, std::string_vie
     const int frames = asset ? asset->frameCount : 1;
     const auto sprite = app.assetLoader().NewSprite(
         parent, id, {{.name = std::string{id}, .count = frames, .time = frames * kFrameTime, .backAndForth = true}});
-    sprite->play();
+    if (sprite) sprite->play();
     return sprite;
 }
 

@@ -37,7 +37,10 @@ void tapInView(AppTest& test, const Ref<>& object) {
 }
 
 void shootBubble(AppTest& test, bool isRight) {
-    const auto isLoaded = [&] { return test.find({.asset = "bowarrow"})->rotation() != 0; };
+    const auto isLoaded = [&] {
+        const Ref<> arrow = test.find({.asset = "bowarrow"});
+        return arrow && arrow->rotation() != 0;
+    };
     ASSERT_TRUE(test.waitUntil(isLoaded));
     const Ref<> arrow = test.find({.asset = "bowarrow"});
     const std::string target = questionText(test);

@@ -153,7 +153,7 @@ std::optional<Sink> ActivityDivideEqually::reservePlace(Vec2 dropPoint) {
 }
 
 void ActivityDivideEqually::onBoardDone() {
-    host.currEffect()->toFront();  // or the mascot would run under the plates
+    if (host.currEffect()) host.currEffect()->toFront();  // or the mascot would run under the plates
     host.onCorrectAnswer();
 }
 

@@ -47,7 +47,7 @@ void Bow::fadeArrow() { arrow_->tween({.alpha = 0, .time = kArrowFadeTime, .then
 void Bow::unload() {
     ready_ = false;
     cancelAll();
-    arrow_->remove();
+    if (arrow_) arrow_->remove();
     limbs_->setRotation(0);
 }
 

@@ -57,7 +57,7 @@ void ActivityWhackAMole::addTargetCard() {
     card->whenTapped([this] { soundQuestion(); });
 }
 
-bool ActivityWhackAMole::done() const { return host.currEffect()->finishing(); }
+bool ActivityWhackAMole::done() const { return host.currEffect().get() && host.currEffect()->finishing(); }
 
 void ActivityWhackAMole::popUpAtRandom() {
     const Ref<Bunny> bunny = random.pick(bunnies_);

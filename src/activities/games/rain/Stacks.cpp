@@ -35,7 +35,7 @@ void ActivityStacks::buildBoard() {
     rain(random.draw(30, 40), [this](int) { return makeCube(1); })
         .call([this] { askAt(kQuestionY, app.i10l().getString("questionStacks"), {"StacksTheBoxesInOrder"}); })
         .wait(Cube::kSettleTime - kDropInterval)
-        .call([this] { isBusy = host.currEffect()->finishing(); });
+        .call([this] { isBusy = host.currEffect().get() && host.currEffect()->finishing(); });
 }
 
 Ref<> ActivityStacks::getSampleObj() { return cubes_.empty() ? nullptr : random.pick(cubes_)->picture(); }

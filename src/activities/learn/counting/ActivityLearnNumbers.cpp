@@ -51,7 +51,7 @@ Ref<> ActivityLearnNumbers::getSampleObj() { return subGame_->running() ? Ref<>{
 void ActivityLearnNumbers::clearCount() {
     subGame_->deactivate();
     clearQuestion();
-    sky_->remove();
+    if (sky_) sky_->remove();
     balloons_.clear();
 }
 

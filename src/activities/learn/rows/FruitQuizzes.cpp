@@ -60,7 +60,8 @@ Prompt FruitQuiz::saySum(const Sum& sum, const char* sign, const char* spokenSig
 }
 
 std::optional<int> FruitQuiz::afterTheFirst(int alternativeThreshold) const {
-    return host.currEffect()->count() > 0 ? std::optional{alternativeThreshold} : std::nullopt;
+    return host.currEffect().get() && host.currEffect()->count() > 0 ? std::optional{alternativeThreshold}
+                                                                     : std::nullopt;
 }
 
 Ref<> FruitQuiz::anyFruitOf(const Ref<Group>& batch) {

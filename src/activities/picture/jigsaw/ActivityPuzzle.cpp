@@ -84,7 +84,7 @@ bool ActivityPuzzle::layOutNamedParts(const PuzzleLevel& level) {
 
 void ActivityPuzzle::showGuide(const Ref<>& picture) {
     picture_ = picture.at(boardCenter(app())).with({.alpha = app().state().showPuzzleOverlay ? kGuideAlpha : 0});
-    picture_->setBlend(Blend::Multiply);
+    if (picture_) picture_->setBlend(Blend::Multiply);
 }
 
 void ActivityPuzzle::begin() {
@@ -96,7 +96,7 @@ void ActivityPuzzle::place(const Ref<PuzzlePiece>& piece) {
     const PieceTarget& target = piece->target();
     // In its silhouette's stead, so that the things of a scene overlap as the level lists them.
     board_->insert(piece.at(target.position), board_->indexOf(target.silhouette));
-    target.silhouette->remove();
+    if (target.silhouette) target.silhouette->remove();
 
     app().particleEffect().addColoredStarsEffect(piece);
     const std::string sound = target.sound.empty() ? "treasure" : target.sound;

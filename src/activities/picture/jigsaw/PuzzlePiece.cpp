@@ -42,7 +42,7 @@ void PuzzlePiece::offer(const ActivityScene& scene, Vec2 slot, Callback onSnappe
     slot_ = slot;
     onSnapped_ = std::move(onSnapped);
     setPosition(slot);
-    target_.silhouette->tween({.alpha = 1});
+    if (target_.silhouette) target_.silhouette->tween({.alpha = 1});
     tween({.alpha = 1, .onComplete = [this] { inTransition_ = false; }});
 
     onTouch([this, &scene](const Touch& touch) {
