@@ -16,6 +16,12 @@ namespace {
 /// What every graphics driver of today can draw on.
 constexpr double kLongestCaptureSide = 4096;
 
+/// A window has no transparency: what was erased from the stage is black there.
+Bitmap opaque(Bitmap picture) {
+    for (Pixel& pixel : picture.pixels()) pixel.a = Pixel::of(kBlack).a;
+    return picture;
+}
+
 }  // namespace
 
 Renderer::Renderer(Engine& engine) : engine_(engine) {}
@@ -28,22 +34,45 @@ void Renderer::setBackground(Color color) {
 }
 
 void Renderer::drawFrame() {
-    if (engine_.window().headless()) {
-        drawStageOffscreen();
+    DrawList list = recordStage();
+    const bool headless = engine_.window().headless();
+    if (headless && (!frame_ || frame_->pixelSize() != list.target())) {
+        frame_ = engine_.textures().blank(list.target());
+        damage_.forget();
+    }
+    const std::span<const Bounds> areas = damageBy(list);
+    stats_.drawCalls = 0;
+    stats_.pixelsDrawn = areas.empty() ? list.bounds().width() * list.bounds().height() : 0;
+    for (const Bounds& area : areas) stats_.pixelsDrawn += area.width() * area.height();
+    if (areas.empty() && (headless || engine_.window().keepsFrames())) {
+        stats_.pixelsDrawn = 0;
+        vertices_ = list.takeVertices();
+        return;
+    }
+    if (headless) {
+        stats_.drawCalls = gpu().drawOn(*frame_, list, areas);
+        vertices_ = list.takeVertices();
         return gpu_->finish();
     }
-    DrawList list = recordStage();
-    stats_.drawCalls = gpu().drawInWindow(list);
+    stats_.drawCalls = gpu().drawInWindow(list, areas);
     vertices_ = list.takeVertices();
     engine_.window().present();
 }
 
+void Renderer::forgetFrame() {
+    damage_.forget();
+    engine_.invalidate();
+}
+
 Bitmap Renderer::screenshot() {
     const TextureRef target = drawStageOffscreen();
-    Bitmap picture = gpu_->read(*target);
-    // A window has no transparency: what was erased from the stage is black there.
-    for (Pixel& pixel : picture.pixels()) pixel.a = Pixel::of(kBlack).a;
-    return picture;
+    return opaque(gpu_->read(*target));
+}
+
+Bitmap Renderer::lastFrame() {
+    if (!engine_.window().headless()) return opaque(gpu().readWindow(engine_.screen().pixels));
+    if (!frame_) drawFrame();
+    return opaque(gpu().read(*frame_));
 }
 
 Bitmap Renderer::capture(const Ref<>& object, const CaptureOptions& options) {
@@ -76,6 +105,14 @@ DrawList Renderer::recordStage() {
     stats_.drawTime = std::chrono::steady_clock::now() - start;
     stats_.textureBytes = engine_.textures().bytes();
     return list;
+}
+
+std::span<const Bounds> Renderer::damageBy(const DrawList& list) {
+    if (!engine_.window().headless() && !engine_.window().keepsFrames()) return {};
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<Bounds>& areas = damage_.update(list);
+    stats_.drawTime += std::chrono::steady_clock::now() - start;
+    return areas;
 }
 
 std::shared_ptr<Texture> Renderer::drawStageOffscreen() {
