@@ -23,7 +23,10 @@ void Scheduler::advance(Millis step) {
             fetchEarly(next.subject().data(), next.subject().size());
         }
         Job& job = *jobs_[i];
-        if (job.running()) engine_.dispatch([&job, step] { job.advance(step); });
+        if (job.running()) {
+            const Engine::IdleMotion idle(engine_, job.endless());
+            engine_.dispatch([&job, step] { job.advance(step); });
+        }
         ended += job.ended() ? 1 : 0;
     }
     // One that another cancelled is seen by the next frame's pass, or by this sweep if any other has ended.

@@ -22,6 +22,8 @@ public:
 
     /// One frame has passed. Called only for a job that was handed to the scheduler, and only while it runs.
     virtual void advance(Millis /*step*/) {}
+    /// Whether it goes on for ever by itself, as idle scenery does, so that what it moves may be shown less often.
+    virtual bool endless() const { return false; }
 
     Kind kind() const { return kind_; }
     std::string_view tag() const { return tag_; }
