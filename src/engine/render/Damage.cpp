@@ -13,8 +13,8 @@ constexpr int kTile = 32;
 /// Beyond this share of the tiles, the whole target is drawn in one go.
 constexpr double kMostlyChanged = 0.6;
 /// Each area is a pass over the batches that reach into it: merging two costs less when it adds fewer pixels.
-constexpr double kPixelsOfAPass = 128 * 128;
-constexpr std::size_t kMostAreas = 4;
+constexpr double kPixelsOfAPass = 32 * 32;
+constexpr std::size_t kMostAreas = 32;
 
 /// In whole tiles, the last one included.
 struct Span {
