@@ -90,7 +90,9 @@ public:
     }
     /// Whether all that has changed since the last frame is idle scenery, which looks the same at a lower rate.
     bool onlyIdleChanged() const { return idleChanged_ && !needsDrawing_; }
-    /// While it lives, what changes on the screen is idle scenery, if `idle`.
+    bool idleMotion() const { return idleMotion_; }
+    /// While it lives, what changes on the screen is idle scenery, if `idle`, and so is what the jobs that start
+    /// meanwhile change.
     class IdleMotion {
     public:
         IdleMotion(Engine& engine, bool idle) : engine_(engine), outer_(std::exchange(engine.idleMotion_, idle)) {}

@@ -121,3 +121,60 @@ TEST_F(Motion, AnErrorInOneCallbackIsReportedAndTheRestGoOn) {
 
 }  // namespace
 }  // namespace plimble
+
+namespace plimble {
+namespace {
+
+/// What a frame of logic asks of the next picture: nothing, only idle scenery, or a picture at once.
+enum class Asks { Nothing, IdleScenery, Picture };
+
+class IdleScenery : public Motion {
+protected:
+    Asks stepAndAsk() {
+        engine.step();
+        const Asks asks = engine.onlyIdleChanged()    ? Asks::IdleScenery
+                          : engine.takeNeedsDrawing() ? Asks::Picture
+                                                      : Asks::Nothing;
+        engine.takeNeedsDrawing();
+        return asks;
+    }
+};
+
+TEST_F(IdleScenery, IsWhatEndlessMotionAndWhatItStartsChange) {
+    engine.takeNeedsDrawing();
+    EXPECT_EQ(stepAndAsk(), Asks::Nothing);
+
+    const Ref<Block> bobbing = stage->add<Block>();
+    owner.sequence().tween(bobbing, {.y = 10, .time = 1s}).tween(bobbing, {.y = 0, .time = 1s}).repeat();
+    engine.takeNeedsDrawing();
+    EXPECT_EQ(stepAndAsk(), Asks::IdleScenery);
+
+    // What a tap starts is shown at once, even with idle scenery about.
+    block->tween({.x = 50, .time = 100ms});
+    EXPECT_EQ(stepAndAsk(), Asks::Picture);
+    wait(200ms);
+    engine.takeNeedsDrawing();
+    EXPECT_EQ(stepAndAsk(), Asks::IdleScenery);
+
+    // A job that starts within idle motion is idle too, when it runs later.
+    {
+        const Engine::IdleMotion idle(engine, true);
+        block->tween({.x = 0, .time = 100ms});
+    }
+    engine.takeNeedsDrawing();
+    EXPECT_EQ(stepAndAsk(), Asks::IdleScenery);
+}
+
+TEST_F(IdleScenery, AHiddenObjectAsksForNoPictureUntilItShows) {
+    engine.takeNeedsDrawing();
+    block->setVisible(false);
+    EXPECT_EQ(stepAndAsk(), Asks::Picture);
+    block->moveBy({10, 0});
+    block->setRotation(20);
+    EXPECT_EQ(stepAndAsk(), Asks::Nothing);
+    block->setVisible(true);
+    EXPECT_EQ(stepAndAsk(), Asks::Picture);
+}
+
+}  // namespace
+}  // namespace plimble

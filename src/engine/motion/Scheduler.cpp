@@ -7,6 +7,11 @@
 
 namespace plimble {
 
+void Scheduler::add(std::shared_ptr<Job> job) {
+    if (engine_.idleMotion()) job->markIdleScenery();
+    jobs_.push_back(std::move(job));
+}
+
 void Scheduler::advance(Millis step) {
     // A job says in its first line how much more of it, and of what else, advancing reads; so that line comes first.
     constexpr std::size_t kAhead = 16;
@@ -24,7 +29,7 @@ void Scheduler::advance(Millis step) {
         }
         Job& job = *jobs_[i];
         if (job.running()) {
-            const Engine::IdleMotion idle(engine_, job.endless());
+            const Engine::IdleMotion idle(engine_, job.idleScenery());
             engine_.dispatch([&job, step] { job.advance(step); });
         }
         ended += job.ended() ? 1 : 0;

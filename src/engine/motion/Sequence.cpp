@@ -47,7 +47,7 @@ public:
         if (idle() && next_ == steps_.size()) finishRound();
     }
 
-    bool endless() const override { return roundsLeft_ == kForever; }
+    bool idleScenery() const override { return Job::idleScenery() || roundsLeft_ == kForever; }
 
 private:
     bool idle() const { return underWay_.empty() && awaited_ == 0; }
