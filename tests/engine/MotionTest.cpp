@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "engine/display/Sprite.h"
 #include "engine/motion/Clock.h"
 #include "engine/motion/Scheduler.h"
+#include "engine/render/Textures.h"
 #include "support/EngineTest.h"
 
 namespace plimble {
@@ -163,6 +165,21 @@ TEST_F(IdleScenery, IsWhatEndlessMotionAndWhatItStartsChange) {
     }
     engine.takeNeedsDrawing();
     EXPECT_EQ(stepAndAsk(), Asks::IdleScenery);
+}
+
+TEST_F(IdleScenery, IsWhatASpriteThatLoopsForEverShows) {
+    const ImageSheet sheet = ImageSheet::uniform(engine.textures().fromBitmap(Bitmap(40, 10)), {10, 10}, 4);
+    const auto looping = stage->add<Sprite>(sheet, std::vector<SpriteSequence>{{.count = 4, .time = 100ms}});
+    looping->play();
+    engine.takeNeedsDrawing();
+    wait(30ms);
+    EXPECT_EQ(stepAndAsk(), Asks::IdleScenery);
+
+    const auto once = stage->add<Sprite>(sheet, std::vector<SpriteSequence>{{.count = 4, .time = 100ms, .loops = 1}});
+    once->play();
+    engine.takeNeedsDrawing();
+    wait(30ms);
+    EXPECT_EQ(stepAndAsk(), Asks::Picture);
 }
 
 TEST_F(IdleScenery, AHiddenObjectAsksForNoPictureUntilItShows) {

@@ -32,6 +32,8 @@ public:
         setSubject({reinterpret_cast<const std::byte*>(&sprite.progress_), kTimingBytes});
     }
     void advance(Millis step) override { sprite_.advance(step); }
+    /// A sprite that loops for ever is idle scenery.
+    bool idleScenery() const override { return Job::idleScenery() || !sprite_.lastStep(); }
 
 private:
     Sprite& sprite_;
