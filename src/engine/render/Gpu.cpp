@@ -143,7 +143,7 @@ void Gpu::collect() {
 }
 
 int Gpu::draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds> areas) {
-    int calls = prepare(list);
+    int calls = prepare(list, areas);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, whole(list.target().width), whole(list.target().height));
@@ -201,10 +201,17 @@ void Gpu::draw(const Batch& batch, const Transform& toClipSpace) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
 }
 
-/// Layers and canvases are drawn first, so that the list's own target is drawn in one go.
-int Gpu::prepare(const DrawList& list) {
+/// Layers and canvases are drawn first, so that the list's own target is drawn in one go: those that are to be seen.
+int Gpu::prepare(const DrawList& list, std::span<const Bounds> areas) {
+    const auto seen = [areas](const Batch& batch) {
+        return areas.empty() || std::ranges::any_of(areas, [&](const Bounds& area) {
+                   return std::ranges::any_of(batch.extents,
+                                              [&](const Bounds& extent) { return extent.overlaps(area); });
+               });
+    };
     std::vector<Texture*> unread;
     for (const Batch& batch : list.batches()) {
+        if (!seen(batch)) continue;
         for (Texture* texture : texturesOf(batch)) {
             if (texture && !texture->handle_ && !texture->pixels_ && !std::ranges::count(unread, texture))
                 unread.push_back(texture);
@@ -214,6 +221,7 @@ int Gpu::prepare(const DrawList& list) {
 
     int calls = 0;
     for (const Batch& batch : list.batches()) {
+        if (!seen(batch)) continue;
         for (Texture* texture : texturesOf(batch)) {
             if (!texture) continue;
             if (texture->drawing_) {

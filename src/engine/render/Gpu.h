@@ -43,7 +43,7 @@ private:
 
     int draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds> areas);
     void draw(const Batch& batch, const Transform& toClipSpace);
-    int prepare(const DrawList& list);
+    int prepare(const DrawList& list, std::span<const Bounds> areas);
     void upload(Texture& texture, bool withMipmaps);
     void setLevel(int level, Size size, const Pixel* pixels) const;
     void giveFramebuffer(Texture& target);
