@@ -34,18 +34,23 @@ void Renderer::setBackground(Color color) {
 }
 
 void Renderer::drawFrame() {
-    DrawList list = recordStage();
     const bool headless = engine_.window().headless();
+    if (headless && !keepsFrames_) {
+        drawStageOffscreen();
+        stats_.pixelsDrawn = engine_.screen().pixels.width * engine_.screen().pixels.height;
+        return gpu_->finish();
+    }
+    DrawList list = recordStage();
     if (headless && (!frame_ || frame_->pixelSize() != list.target())) {
         frame_ = engine_.textures().blank(list.target());
         damage_.forget();
     }
-    const std::span<const Bounds> areas = damageBy(list);
+    const bool keeps = headless || engine_.window().keepsFrames();
+    const std::span<const Bounds> areas = keeps ? damageBy(list) : std::span<const Bounds>{};
     stats_.drawCalls = 0;
-    stats_.pixelsDrawn = areas.empty() ? list.bounds().width() * list.bounds().height() : 0;
+    stats_.pixelsDrawn = keeps ? 0 : list.bounds().width() * list.bounds().height();
     for (const Bounds& area : areas) stats_.pixelsDrawn += area.width() * area.height();
-    if (areas.empty() && (headless || engine_.window().keepsFrames())) {
-        stats_.pixelsDrawn = 0;
+    if (keeps && areas.empty()) {
         vertices_ = list.takeVertices();
         return;
     }
@@ -71,8 +76,7 @@ Bitmap Renderer::screenshot() {
 
 Bitmap Renderer::lastFrame() {
     if (!engine_.window().headless()) return opaque(gpu().readWindow(engine_.screen().pixels));
-    if (!frame_) drawFrame();
-    return opaque(gpu().read(*frame_));
+    return frame_ ? opaque(gpu().read(*frame_)) : screenshot();
 }
 
 Bitmap Renderer::capture(const Ref<>& object, const CaptureOptions& options) {
@@ -108,7 +112,6 @@ DrawList Renderer::recordStage() {
 }
 
 std::span<const Bounds> Renderer::damageBy(const DrawList& list) {
-    if (!engine_.window().headless() && !engine_.window().keepsFrames()) return {};
     const auto start = std::chrono::steady_clock::now();
     const std::vector<Bounds>& areas = damage_.update(list);
     stats_.drawTime += std::chrono::steady_clock::now() - start;

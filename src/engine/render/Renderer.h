@@ -34,8 +34,7 @@ struct RenderStats {
 
 /// Draws the stage in the window, and any object into a bitmap. The graphics driver is started by the first of these.
 ///
-/// A frame is drawn over the one before it, only where the two differ, wherever the target keeps what it shows: a
-/// texture when headless, and the window where its driver can keep its buffer.
+/// A frame is drawn over the one before it, only where the two differ, in a window whose driver can keep its buffer.
 class Renderer {
 public:
     explicit Renderer(Engine& engine);
@@ -49,11 +48,15 @@ public:
     void drawFrame();
     /// Draws the next frame whole, for a window whose pixels may have been lost.
     void forgetFrame();
+    /// Headless, each frame is drawn whole on a texture of its own, unless this has it drawn over the last one as a
+    /// window that keeps its buffer does.
+    void setKeepsFrames(bool keeps) { keepsFrames_ = keeps; }
     const RenderStats& stats() const { return stats_; }
 
     /// The whole window, drawn afresh.
     Bitmap screenshot();
-    /// What the frames drawn so far have left in the window, or on the texture that stands in for it.
+    /// What the frames drawn so far have left in the window, or on the texture that stands in for it; a screenshot
+    /// where none is kept.
     Bitmap lastFrame();
     /// An object alone, as large and as turned as it is on the screen, even if it is hidden or lies outside the window.
     /// Empty for one that is removed or has no size. For a file: `capture(picture).encode(ImageFormat::Jpeg)`.
@@ -63,7 +66,7 @@ private:
     Gpu& gpu();
     DrawList recordStage();
     std::shared_ptr<Texture> drawStageOffscreen();
-    /// Where the kept frame differs from the stage; empty if it is not kept.
+    /// Where the kept frame differs from the stage.
     std::span<const Bounds> damageBy(const DrawList& list);
 
     Engine& engine_;
@@ -71,7 +74,8 @@ private:
     RenderStats stats_;
     std::vector<Batch::Vertex> vertices_;  ///< The memory of the stage's largest batch, for the next frame.
     Damage damage_;
-    std::shared_ptr<Texture> frame_;  ///< What a headless engine shows.
+    bool keepsFrames_ = false;
+    std::shared_ptr<Texture> frame_;  ///< What a headless engine shows, if it keeps its frames.
     std::unique_ptr<Gpu> gpu_;
 };
 

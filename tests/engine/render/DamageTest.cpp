@@ -7,6 +7,8 @@ namespace {
 
 class Damage : public RenderTest {
 protected:
+    Damage() { engine.renderer().setKeepsFrames(true); }
+
     /// Draws a frame over the last one, and counts the pixels in which it differs from a frame drawn whole.
     int stalePixels() {
         engine.renderer().drawFrame();
