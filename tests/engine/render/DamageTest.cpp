@@ -24,7 +24,9 @@ protected:
 };
 
 TEST_F(Damage, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
-    stage->add<Image>(striped(64, 64, {kBlue, kGreen, kWhite}))->setSize(engine.screen().pixels);
+    // Half a pixel to a unit, so that edges fall between pixels too.
+    engine.resize({512, 371});
+    stage->add<Image>(striped(64, 64, {kBlue, kGreen, kWhite}))->setSize(engine.screen().visible().size());
     const auto card = stage->add<Rect>(Size{120, 80}, kRed).with({.rotation = 10});
     const auto ball = stage->add<Circle>(30, kGreen.withAlpha(0.6));
     ball->setPosition({300, 200});
