@@ -4,6 +4,7 @@
 #include "engine/motion/Clock.h"
 #include "engine/motion/Scheduler.h"
 #include "engine/render/Textures.h"
+#include "engine/scenes/SceneManager.h"
 #include "support/EngineTest.h"
 
 namespace plimble {
@@ -165,6 +166,27 @@ TEST_F(IdleScenery, IsWhatEndlessMotionAndWhatItStartsChange) {
     }
     engine.takeNeedsDrawing();
     EXPECT_EQ(stepAndAsk(), Asks::IdleScenery);
+}
+
+/// Starts a tween of its own.
+class BusyScene : public Scene {
+public:
+    using Scene::Scene;
+
+private:
+    void create() override { view()->add<Block>()->tween({.x = 100, .time = 1s}); }
+};
+
+TEST_F(IdleScenery, IsNotWhatASceneThatItAskedForDoes) {
+    const Ref<Block> bobbing = stage->add<Block>();
+    owner.sequence()
+        .tween(bobbing, {.y = 10, .time = 100ms})
+        .call([this] { engine.scenes().go("busy", [this] { return std::make_unique<BusyScene>(engine); }); })
+        .repeat();
+    wait(150ms);
+    engine.takeNeedsDrawing();
+    EXPECT_EQ(stepAndAsk(), Asks::Picture);
+    engine.scenes().clear();
 }
 
 TEST_F(IdleScenery, IsWhatASpriteThatLoopsForEverShows) {
