@@ -10,6 +10,7 @@ find_package(pugixml REQUIRED)
 
 pkg_check_modules(fluidsynth REQUIRED IMPORTED_TARGET fluidsynth)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(egl REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(harfbuzz REQUIRED IMPORTED_TARGET harfbuzz-subset)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)

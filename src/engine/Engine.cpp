@@ -98,6 +98,8 @@ void Engine::report(const std::exception& error) {
 }
 
 void Engine::settle() {
+    // A scene that idle scenery asked for is not idle scenery itself.
+    const IdleMotion scenes(*this, false);
     while (scenes_->hasRequests()) runCatching([this] { scenes_->applyNextRequest(); });
     // A destructor may remove more objects.
     while (!removed_.empty()) std::exchange(removed_, {});

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Ref.h"
@@ -82,9 +83,29 @@ public:
     }
     void keepUntilSettled(Ref<> removed) { removed_.push_back(std::move(removed)); }
 
-    /// Something on the screen has changed since it was last drawn.
-    void invalidate() { needsDrawing_ = true; }
-    bool takeNeedsDrawing() { return std::exchange(needsDrawing_, false); }
+    /// Something on the screen has changed since it was last drawn: only by idle scenery while an `IdleMotion` lasts.
+    void invalidate() { (idleMotion_ ? idleChanged_ : needsDrawing_) = true; }
+    bool takeNeedsDrawing() {
+        const bool changed = needsDrawing_ || idleChanged_;
+        needsDrawing_ = idleChanged_ = false;
+        return changed;
+    }
+    /// Whether all that has changed since the last frame is idle scenery, which looks the same at a lower rate.
+    bool onlyIdleChanged() const { return idleChanged_ && !needsDrawing_; }
+    bool idleMotion() const { return idleMotion_; }
+    /// While it lives, what changes on the screen is idle scenery, if `idle`, and so is what the jobs that start
+    /// meanwhile change.
+    class IdleMotion {
+    public:
+        IdleMotion(Engine& engine, bool idle) : engine_(engine), outer_(std::exchange(engine.idleMotion_, idle)) {}
+        ~IdleMotion() { engine_.idleMotion_ = outer_; }
+        IdleMotion(const IdleMotion&) = delete;
+        IdleMotion& operator=(const IdleMotion&) = delete;
+
+    private:
+        Engine& engine_;
+        bool outer_;
+    };
 
     /// Notes an image, sound or string that was asked for and is not there. Not for what is optional by design.
     void reportMissing(const std::string& what);
@@ -105,6 +126,8 @@ private:
     Screen screen_;
     int dispatchDepth_ = 0;
     bool needsDrawing_ = true;
+    bool idleChanged_ = false;
+    bool idleMotion_ = false;
     std::vector<std::string> missing_;
     std::vector<std::string> errors_;
 

@@ -88,6 +88,7 @@ bool EmitterEffects::SavePexAsJson(const std::string& path, const File& json) co
 
 Ref<Emitter> EmitterEffects::showBGEffect(const std::string& name, const Ref<Group>& group, TrackedScene& scene) {
     const auto [y, adjustment] = ambienceOf(name, app_.state());
+    const Engine::IdleMotion idle(app_.engine(), true);
     return addParticle(name, {app_.state().center.x, y}, adjustment, group, scene);
 }
 

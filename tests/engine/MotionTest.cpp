@@ -1,7 +1,10 @@
 #include <cmath>
 
+#include "engine/display/Sprite.h"
 #include "engine/motion/Clock.h"
 #include "engine/motion/Scheduler.h"
+#include "engine/render/Textures.h"
+#include "engine/scenes/SceneManager.h"
 #include "support/EngineTest.h"
 
 namespace plimble {
@@ -117,6 +120,99 @@ TEST_F(Motion, AnErrorInOneCallbackIsReportedAndTheRestGoOn) {
     owner.after(50ms, note(""));
     wait(100ms);
     EXPECT_THAT(log, ElementsAre("50"));
+}
+
+}  // namespace
+}  // namespace plimble
+
+namespace plimble {
+namespace {
+
+/// What a frame of logic asks of the next picture: nothing, only idle scenery, or a picture at once.
+enum class Asks { Nothing, IdleScenery, Picture };
+
+class IdleScenery : public Motion {
+protected:
+    Asks stepAndAsk() {
+        engine.step();
+        const Asks asks = engine.onlyIdleChanged()    ? Asks::IdleScenery
+                          : engine.takeNeedsDrawing() ? Asks::Picture
+                                                      : Asks::Nothing;
+        engine.takeNeedsDrawing();
+        return asks;
+    }
+};
+
+TEST_F(IdleScenery, IsWhatEndlessMotionAndWhatItStartsChange) {
+    engine.takeNeedsDrawing();
+    EXPECT_EQ(stepAndAsk(), Asks::Nothing);
+
+    const Ref<Block> bobbing = stage->add<Block>();
+    owner.sequence().tween(bobbing, {.y = 10, .time = 1s}).tween(bobbing, {.y = 0, .time = 1s}).repeat();
+    engine.takeNeedsDrawing();
+    EXPECT_EQ(stepAndAsk(), Asks::IdleScenery);
+
+    // What a tap starts is shown at once, even with idle scenery about.
+    block->tween({.x = 50, .time = 100ms});
+    EXPECT_EQ(stepAndAsk(), Asks::Picture);
+    wait(200ms);
+    engine.takeNeedsDrawing();
+    EXPECT_EQ(stepAndAsk(), Asks::IdleScenery);
+
+    // A job that starts within idle motion is idle too, when it runs later.
+    {
+        const Engine::IdleMotion idle(engine, true);
+        block->tween({.x = 0, .time = 100ms});
+    }
+    engine.takeNeedsDrawing();
+    EXPECT_EQ(stepAndAsk(), Asks::IdleScenery);
+}
+
+/// Starts a tween of its own.
+class BusyScene : public Scene {
+public:
+    using Scene::Scene;
+
+private:
+    void create() override { view()->add<Block>()->tween({.x = 100, .time = 1s}); }
+};
+
+TEST_F(IdleScenery, IsNotWhatASceneThatItAskedForDoes) {
+    const Ref<Block> bobbing = stage->add<Block>();
+    owner.sequence()
+        .tween(bobbing, {.y = 10, .time = 100ms})
+        .call([this] { engine.scenes().go("busy", [this] { return std::make_unique<BusyScene>(engine); }); })
+        .repeat();
+    wait(150ms);
+    engine.takeNeedsDrawing();
+    EXPECT_EQ(stepAndAsk(), Asks::Picture);
+    engine.scenes().clear();
+}
+
+TEST_F(IdleScenery, IsWhatASpriteThatLoopsForEverShows) {
+    const ImageSheet sheet = ImageSheet::uniform(engine.textures().fromBitmap(Bitmap(40, 10)), {10, 10}, 4);
+    const auto looping = stage->add<Sprite>(sheet, std::vector<SpriteSequence>{{.count = 4, .time = 100ms}});
+    looping->play();
+    engine.takeNeedsDrawing();
+    wait(30ms);
+    EXPECT_EQ(stepAndAsk(), Asks::IdleScenery);
+
+    const auto once = stage->add<Sprite>(sheet, std::vector<SpriteSequence>{{.count = 4, .time = 100ms, .loops = 1}});
+    once->play();
+    engine.takeNeedsDrawing();
+    wait(30ms);
+    EXPECT_EQ(stepAndAsk(), Asks::Picture);
+}
+
+TEST_F(IdleScenery, AHiddenObjectAsksForNoPictureUntilItShows) {
+    engine.takeNeedsDrawing();
+    block->setVisible(false);
+    EXPECT_EQ(stepAndAsk(), Asks::Picture);
+    block->moveBy({10, 0});
+    block->setRotation(20);
+    EXPECT_EQ(stepAndAsk(), Asks::Nothing);
+    block->setVisible(true);
+    EXPECT_EQ(stepAndAsk(), Asks::Picture);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ public:
 
     double peakMebibytes() const { return process_->peakMebibytes(); }
 
+    /// Of every thread of the program, the graphics driver's included, over a few seconds.
     double percentOfACore() const {
         const auto before = process_->cpuTime();
         std::this_thread::sleep_for(kSample);
@@ -110,6 +111,18 @@ void windowStart(benchmark::State& state) {
     }
 }
 
+/// The mascot's greeting, which waits for a tap.
+void windowIntro(benchmark::State& state) {
+    VirtualDesktop desktop;
+    for ([[maybe_unused]] auto once : state) {
+        const Run run{desktop};
+        awaitSplash(desktop);
+        endOfSplash(desktop);
+        desktop.resize(kWindow);
+        reportLoad(state, desktop, run);
+    }
+}
+
 void windowMain(benchmark::State& state) {
     VirtualDesktop desktop;
     for ([[maybe_unused]] auto once : state) {
@@ -148,7 +161,8 @@ double movingRate(const std::vector<double>& millis) {
 }
 
 /// One after another in one run, as memory is at its worst after long play. The label names those that fall behind
-/// the full rate while something moves, and those that rest, as "id=rest".
+/// the full rate while something moves, and those that rest, as "id=rest". Each one's share of a core at rest, the
+/// whole process's, is a counter of its own.
 void windowActivities(benchmark::State& state) {
     VirtualDesktop desktop;
     for ([[maybe_unused]] auto once : state) {
@@ -156,9 +170,13 @@ void windowActivities(benchmark::State& state) {
         tapThroughIntro(desktop);
         std::string underFullRate;
         double slowest = std::numeric_limits<double>::infinity();
+        double busiest = 0;
         for (const ActivityType type : consts::activityType) {
             for (const ActivityEntry& activity : consts::activitiesOf(type)) {
                 run.openPack(activity.id);
+                const double percent = run.percentOfACore();
+                state.counters[std::string{activity.id} + "CorePercent"] = percent;
+                busiest = std::max(busiest, percent);
                 const double rate = movingRate(desktop.frameTimes(kSample));
                 if (rate > 0) slowest = std::min(slowest, rate);
                 if (rate >= kFullRate) continue;
@@ -168,11 +186,13 @@ void windowActivities(benchmark::State& state) {
         }
         state.SetLabel(underFullRate);
         state.counters["slowestMovingFps"] = slowest;
+        state.counters["busiestCorePercent"] = busiest;
         state.counters["peakMiB"] = run.peakMebibytes();
     }
 }
 
 BENCHMARK(windowStart)->Iterations(1)->Repetitions(kLaunches)->DisplayAggregatesOnly()->Unit(benchmark::kSecond);
+BENCHMARK(windowIntro)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(windowMain)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(windowStill)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(windowActivities)->Iterations(1)->Unit(benchmark::kSecond);

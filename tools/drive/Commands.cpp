@@ -149,6 +149,7 @@ void reportStats(Driver& driver, Object& reply) {
                   {"bodies", stats.bodies},
                   {"textureBytes", stats.textureBytes},
                   {"drawCalls", stats.drawCalls},
+                  {"pixelsDrawn", stats.pixelsDrawn},
                   {"updateMs", rounded(stats.updateTime.count())},
                   {"drawMs", rounded(stats.drawTime.count())}});
 }

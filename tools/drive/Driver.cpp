@@ -182,6 +182,7 @@ DriverStats Driver::stats() {
     DriverStats stats = counts();
     stats.textureBytes = drawn.textureBytes;
     stats.drawCalls = drawn.drawCalls;
+    stats.pixelsDrawn = drawn.pixelsDrawn;
     stats.drawTime = drawn.drawTime;
     return stats;
 }

@@ -69,6 +69,7 @@ struct DriverStats {
     int bodies = 0;
     std::size_t textureBytes = 0;
     int drawCalls = 0;
+    double pixelsDrawn = 0;  ///< Of the frame, which is drawn only where it has changed.
     Millis updateTime{};
     Millis drawTime{};
 };

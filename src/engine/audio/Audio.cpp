@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/EngineOptions.h"
 #include "engine/audio/Channel.h"
@@ -50,6 +52,7 @@ int Audio::start(const Sound& sound, const PlayOptions& options, OnSoundEnd onEn
     Channel* channel = find(number);
     if (!sound || !channel || isActive(number)) return kNoChannel;
     channel->start(sound, options, std::move(onEnd), mixer_.get());
+    wake();
     played.emit(sound->file, number, channel->volume());
     return number;
 }
@@ -74,6 +77,7 @@ void Audio::pause(int channel) {
 bool Audio::resume(int channel) {
     if (!isActive(channel) || isPlaying(channel)) return false;
     find(channel)->setPaused(false);
+    wake();
     return true;
 }
 
@@ -114,10 +118,28 @@ void Audio::advance(Millis step) {
     if (mixer_) mixer_->collect();
     // Only now, so that a sound started by one of them has the whole of the next frame.
     for (const Callback& completion : std::exchange(completions_, {})) engine_.dispatch(completion);
+
+    const bool quiet = std::ranges::none_of(channels_, [](const auto& channel) { return channel->isPlaying(); });
+    quietFor_ = quiet ? quietFor_ + step : Millis{};
+    holdDevice();
 }
 
 void Audio::setSuspended(bool suspended) {
-    if (mixer_) mixer_->setPaused(suspended);
+    suspended_ = suspended;
+    holdDevice();
+}
+
+void Audio::wake() {
+    quietFor_ = {};
+    holdDevice();
+}
+
+void Audio::holdDevice() {
+    // What was mixed last has had time to be heard.
+    constexpr Millis kQuietBeforeRest = 1s;
+    const bool rest = suspended_ || quietFor_ >= kQuietBeforeRest;
+    if (mixer_ && rest != resting_) mixer_->setPaused(rest);
+    resting_ = rest;
 }
 
 Channel* Audio::find(int channel) const {

@@ -63,7 +63,8 @@ public:
     bool setMicrophoneInput(const std::string& absolutePath);
 
     void advance(Millis step);
-    /// Holds the sound device while the app is suspended and no frames run.
+    /// Holds the sound device while the app is suspended and no frames run. It is held too, and its mixing thread
+    /// sleeps, while nothing has played for a second.
     void setSuspended(bool suspended);
 
     /// A sound has started: its file, its channel and that channel's volume.
@@ -75,6 +76,9 @@ private:
     int start(const Sound& sound, const PlayOptions& options, OnSoundEnd onEnd);
     Channel* find(int channel) const;
     void finish(int channel, bool completed);
+    /// Starts the device again at once, for a sound that has started.
+    void wake();
+    void holdDevice();
 
     Engine& engine_;
     bool headless_;
@@ -83,6 +87,9 @@ private:
     std::vector<Callback> completions_;
     std::unique_ptr<Mixer> mixer_;  ///< Null when nobody can hear.
     std::vector<std::unique_ptr<Channel>> channels_;
+    bool suspended_ = false;
+    bool resting_ = false;
+    Millis quietFor_{};
 };
 
 }  // namespace plimble

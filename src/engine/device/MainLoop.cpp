@@ -17,6 +17,8 @@ namespace {
 /// After a longer stall, time is lost rather than made up for.
 constexpr int kMostStepsAtOnce = 4;
 constexpr auto kMinimisedPause = 250ms;
+/// Idle scenery moves slowly enough to look the same at this rate.
+constexpr auto kIdleFrameTime = 50ms;
 
 }  // namespace
 
@@ -31,7 +33,7 @@ void MainLoop::run(const Callback& poll) {
         if (minimised_) continue;
         runDueSteps();
         followTextArea();
-        if (engine_.takeNeedsDrawing()) engine_.renderer().drawFrame();
+        drawIfDue();
     }
     engine_.device().exit();
 }
@@ -59,6 +61,14 @@ void MainLoop::runDueSteps() {
     } while (nextStep_ + step / 2 < now);
 }
 
+void MainLoop::drawIfDue() {
+    const Time::time_point now = Time::now();
+    if (engine_.onlyIdleChanged() && now - lastDrawn_ < kIdleFrameTime) return;
+    if (!engine_.takeNeedsDrawing()) return;
+    engine_.renderer().drawFrame();
+    lastDrawn_ = now;
+}
+
 void MainLoop::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return engine_.device().requestExit();
@@ -84,7 +94,7 @@ void MainLoop::handleWindow(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: return engine_.resize(engine_.window().pixelSize());
-        case SDL_WINDOWEVENT_EXPOSED: return engine_.invalidate();
+        case SDL_WINDOWEVENT_EXPOSED: return engine_.renderer().forgetFrame();
         case SDL_WINDOWEVENT_MINIMIZED: return setMinimised(true);
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: return setMinimised(false);
@@ -165,7 +175,7 @@ void MainLoop::setMinimised(bool minimised) {
         engine_.device().suspend();
     } else {
         nextStep_ = Time::now();
-        engine_.invalidate();
+        engine_.renderer().forgetFrame();
         engine_.device().resume();
     }
 }

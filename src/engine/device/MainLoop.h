@@ -15,7 +15,7 @@ namespace plimble {
 class Engine;
 
 /// Runs an engine in its window in real time: logic in fixed steps whatever the display's rate, a picture only when
-/// something has changed, and neither while the window is minimised.
+/// something has changed, at a lower rate when that is only idle scenery, and neither while the window is minimised.
 class MainLoop {
 public:
     explicit MainLoop(Engine& engine) : engine_(engine) {}
@@ -29,6 +29,7 @@ private:
 
     void handleEventsUntil(Time::time_point deadline);
     void runDueSteps();
+    void drawIfDue();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_Event& event);
     void handleMouse(const SDL_Event& event);
@@ -43,6 +44,7 @@ private:
 
     Engine& engine_;
     Time::time_point nextStep_;
+    Time::time_point lastDrawn_;
     bool minimised_ = false;
     std::map<std::int64_t, int> fingerIds_;  ///< By SDL's.
     int lastFingerId_ = 0;

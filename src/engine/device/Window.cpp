@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include "engine/EngineOptions.h"
@@ -20,6 +21,14 @@ constexpr const char* kNoDisplay =
 
 [[noreturn]] void failWithoutGl() {
     throw std::runtime_error(std::string("OpenGL ES 2 is not available: ") + SDL_GetError());
+}
+
+/// Where the current context draws through EGL, asks it to keep the buffer as it is when showing it.
+bool keepBuffer() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
 }
 
 /// SDL falls back on these where it finds no display.
@@ -71,6 +80,7 @@ Window::Window(const EngineOptions& options)
     open(options.title.c_str(), openingSize(options), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode);
     SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);
     SDL_GL_SetSwapInterval(1);
+    keepsFrames_ = keepBuffer();
 }
 
 Window::~Window() = default;

@@ -31,6 +31,9 @@ public:
     void makeCurrent();
     /// Shows what was drawn, in step with the display.
     void present();
+    /// Whether what was drawn stays in the window's buffer after it is shown, so that the next frame need only draw
+    /// what changes. Never for a headless one.
+    bool keepsFrames() const { return keepsFrames_; }
 
 private:
     struct Video;
@@ -38,6 +41,7 @@ private:
     void open(const char* title, Size size, unsigned flags);
 
     bool headless_;
+    bool keepsFrames_ = false;
     // In the order of their making.
     std::unique_ptr<Video> video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

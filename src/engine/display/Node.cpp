@@ -84,7 +84,10 @@ void Node::setAlpha(double alpha) { change(alpha_, std::clamp(alpha, 0.0, 1.0));
 
 void Node::setVisible(bool visible) {
     const bool cut = cuts();
+    const bool shown = visible_;
     change(visible_, visible);
+    // Its own `invalidate` passes over it once it is hidden.
+    if (shown && !visible_) engine().invalidate();
     if (parent_) parent_->recount(cut, cuts());
 }
 
@@ -171,7 +174,7 @@ std::span<const std::byte> Node::placement() const {
 Transform Node::screenTransform() const { return parent_ ? parent_->screenTransform() * transform() : transform(); }
 
 void Node::invalidate() {
-    if (alive()) engine().invalidate();
+    if (alive() && visible_) engine().invalidate();
 }
 
 }  // namespace plimble

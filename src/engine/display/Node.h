@@ -173,7 +173,7 @@ protected:
     /// The object has just died: the place to let go of textures, callbacks and whatever must end with it.
     virtual void onRemove() {}
     void placeByOrigin() { anchor_.reset(); }
-    /// Asks for the screen to be drawn again.
+    /// Asks for the screen to be drawn again, unless the object is hidden.
     void invalidate();
 
     template <class Value>

@@ -32,6 +32,8 @@ public:
         setSubject(std::as_bytes(std::span(&sprite.timing_, 1)));
     }
     void advance(Millis step) override { sprite_.advance(step); }
+    /// A sprite that loops for ever is idle scenery.
+    bool idleScenery() const override { return Job::idleScenery() || !sprite_.lastStep(); }
 
 private:
     Sprite& sprite_;

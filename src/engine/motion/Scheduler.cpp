@@ -7,6 +7,11 @@
 
 namespace plimble {
 
+void Scheduler::add(std::shared_ptr<Job> job) {
+    if (engine_.idleMotion()) job->markIdleScenery();
+    jobs_.push_back(std::move(job));
+}
+
 void Scheduler::advance(Millis step) {
     // A job says in its first line how much more of it, and of what else, advancing reads; so that line comes first.
     constexpr std::size_t kAhead = 16;
@@ -23,7 +28,10 @@ void Scheduler::advance(Millis step) {
             fetchEarly(next.subject().data(), next.subject().size());
         }
         Job& job = *jobs_[i];
-        if (job.running()) engine_.dispatch([&job, step] { job.advance(step); });
+        if (job.running()) {
+            const Engine::IdleMotion idle(engine_, job.idleScenery());
+            engine_.dispatch([&job, step] { job.advance(step); });
+        }
         ended += job.ended() ? 1 : 0;
     }
     // One that another cancelled is seen by the next frame's pass, or by this sweep if any other has ended.

@@ -18,7 +18,7 @@ public:
     explicit Scheduler(Engine& engine) : engine_(engine) {}
 
     /// The job first advances in the next frame.
-    void add(std::shared_ptr<Job> job) { jobs_.push_back(std::move(job)); }
+    void add(std::shared_ptr<Job> job);
     void advance(Millis step);
     int count(Job::Kind kind) const;
 

@@ -47,6 +47,8 @@ public:
         if (idle() && next_ == steps_.size()) finishRound();
     }
 
+    bool idleScenery() const override { return Job::idleScenery() || roundsLeft_ == kForever; }
+
 private:
     bool idle() const { return underWay_.empty() && awaited_ == 0; }
 

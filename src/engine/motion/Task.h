@@ -36,6 +36,10 @@ public:
 
     /// One frame has passed. Called only for a job that was handed to the scheduler, and only while it runs.
     virtual void advance(Millis /*step*/) {}
+    /// Whether what it moves is idle scenery, which looks the same shown less often: it was started within an
+    /// `Engine::IdleMotion` or by another such job, or it goes on for ever by itself.
+    virtual bool idleScenery() const { return idleScenery_; }
+    void markIdleScenery() { idleScenery_ = true; }
 
     Kind kind() const { return kind_; }
     std::string_view tag() const { return tag_; }
@@ -58,6 +62,7 @@ private:
     Kind kind_;
     bool paused_ = false;
     bool ended_ = false;
+    bool idleScenery_ = false;
     std::uint32_t ownBytes_ = kUsualBytes;
     std::span<const std::byte> subject_;
     std::string_view tag_;

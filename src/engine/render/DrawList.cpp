@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/FrameHash.h"
 #include "engine/render/Texture.h"
 
 namespace plimble {
@@ -22,6 +23,7 @@ bool Material::opaque() const {
 }
 
 Batch& DrawList::batchFor(const Material& material, const Bounds& extent) {
+    key_.reset();
     constexpr std::ptrdiff_t kLookBack = 48;
     const auto oldest = batches_.rbegin() + std::min(kLookBack, std::ssize(batches_));
     auto batch = batches_.rbegin();
@@ -47,8 +49,21 @@ std::vector<Batch::Vertex> DrawList::takeVertices() {
 }
 
 void DrawList::forget() {
+    key_.reset();
     batches_.clear();
     background_.reset();
+}
+
+std::uint64_t DrawList::contentKey() const {
+    if (key_) return *key_;
+    FrameHash hash;
+    hash.add(target_);
+    hash.add(std::uint64_t{background_.has_value()}).add(background_.value_or(kTransparent));
+    for (const Batch& batch : batches_) {
+        hash.add(FrameHash::ofLooks(batch));
+        for (const Batch::Vertex& vertex : batch.vertices) hash.addBytes(vertex);
+    }
+    return *(key_ = hash.value());
 }
 
 }  // namespace plimble

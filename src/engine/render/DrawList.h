@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +49,7 @@ struct Batch {
         float u, v;
         Pixel color;
     };
+    static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Pixel), "hashed byte by byte, so it has no padding");
 
     Material material;
     std::shared_ptr<Texture> texture;  ///< The material's, until it is drawn.
@@ -81,12 +83,17 @@ public:
     const std::optional<Color>& background() const { return background_; }
     const std::vector<Batch>& batches() const { return batches_; }
     bool empty() const { return batches_.empty() && !background_; }
+    /// Tells apart lists that would draw different pixels, and is kept until the list next changes.
+    std::uint64_t contentKey() const;
+    /// The key if something has asked for it since the list last changed.
+    const std::optional<std::uint64_t>& knownKey() const { return key_; }
 
 private:
     Size target_;
     std::optional<Color> background_;
     std::vector<Batch> batches_;
     std::vector<Batch::Vertex> spare_;
+    mutable std::optional<std::uint64_t> key_;
 };
 
 }  // namespace plimble

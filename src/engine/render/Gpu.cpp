@@ -8,6 +8,7 @@
 #include <GLES2/gl2ext.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameHash.h"
 
 namespace plimble {
 namespace {
@@ -56,9 +57,9 @@ GLuint createTexture(bool mipmapped) {
     return texture;
 }
 
+/// Within the scissor.
 void clear(Color color) {
     const auto premultiplied = [&](double level) { return static_cast<float>(level * color.a); };
-    glDisable(GL_SCISSOR_TEST);
     glClearColor(premultiplied(color.r), premultiplied(color.g), premultiplied(color.b), premultiplied(1));
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -83,7 +84,7 @@ Gpu::Gpu(std::shared_ptr<TextureLedger> ledger)
     }
 }
 
-int Gpu::drawInWindow(const DrawList& list) { return draw(list, kWindow); }
+int Gpu::drawInWindow(const DrawList& list, std::span<const Bounds> areas) { return draw(list, kWindow, areas); }
 
 int Gpu::drawPending(Texture& target) {
     if (!target.handle_) giveFramebuffer(target);
@@ -91,17 +92,37 @@ int Gpu::drawPending(Texture& target) {
     return drawOn(target, std::exchange(target.drawing(), DrawList(target.pixelSize(), std::nullopt)));
 }
 
-int Gpu::drawOn(Texture& target, const DrawList& list) {
+int Gpu::drawOn(Texture& target, const DrawList& list, std::span<const Bounds> areas) {
     if (!target.handle_) giveFramebuffer(target);
     if (list.empty()) return 0;
     target.hasMipmaps_ = false;
-    return draw(list, framebuffers_.at(target.handle_).handle);
+    // As `Texture::contentKey` foretold it, where a list was hashed.
+    const std::optional<std::uint64_t>& key = list.knownKey();
+    if (!key) {
+        target.contentKey_ = FrameHash::unique();
+    } else {
+        target.contentKey_ = list.background() ? *key : FrameHash{target.contentKey_}.add(*key).value();
+    }
+    return draw(list, framebuffers_.at(target.handle_).handle, areas);
 }
 
 Bitmap Gpu::read(const Texture& target) {
     Bitmap bitmap(whole(target.pixelSize().width), whole(target.pixelSize().height));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_.at(target.handle_).handle);
     glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    return withRedAndBlueSwapped(std::move(bitmap));
+}
+
+Bitmap Gpu::readWindow(Size size) {
+    Bitmap rows(whole(size.width), whole(size.height));
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+    glReadPixels(0, 0, rows.width(), rows.height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.pixels().data());
+    Bitmap bitmap(rows.width(), rows.height());
+    const auto row = [width = rows.width()](std::span<Pixel> pixels, int y) {
+        return pixels.subspan(static_cast<std::size_t>(y * width), static_cast<std::size_t>(width));
+    };
+    for (int y = 0; y < rows.height(); ++y)
+        std::ranges::copy(row(rows.pixels(), rows.height() - 1 - y), row(bitmap.pixels(), y).begin());
     return withRedAndBlueSwapped(std::move(bitmap));
 }
 
@@ -121,22 +142,38 @@ void Gpu::collect() {
     }
 }
 
-int Gpu::draw(const DrawList& list, unsigned framebuffer) {
-    const int calls = prepare(list) + static_cast<int>(list.batches().size());
+int Gpu::draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds> areas) {
+    int calls = prepare(list, areas);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, whole(list.target().width), whole(list.target().height));
-    if (list.background()) clear(*list.background());
     glEnable(GL_SCISSOR_TEST);
-
     // A window's rows count from the bottom, and a texture's from the top.
+    const auto scissor = [&](const Bounds& box) {
+        const double firstRow = framebuffer == kWindow ? list.target().height - box.bottom : box.top;
+        glScissor(whole(box.left), whole(firstRow), whole(box.width()), whole(box.height()));
+    };
     const double up = framebuffer == kWindow ? 1 : -1;
     const Transform toClipSpace = Transform::mapping(list.bounds(), {-1, up, 1, -up});
-    for (const Batch& batch : list.batches()) {
-        const Bounds& clip = batch.material.clip;
-        const double firstRow = framebuffer == kWindow ? list.target().height - clip.bottom : clip.top;
-        glScissor(whole(clip.left), whole(firstRow), whole(clip.width()), whole(clip.height()));
-        draw(batch, toClipSpace);
+
+    const Bounds all = list.bounds();
+    for (const Bounds& area : areas.empty() ? std::span{&all, 1} : areas) {
+        if (list.background()) {
+            scissor(area);
+            clear(*list.background());
+        }
+        for (const Batch& batch : list.batches()) {
+            if (areas.empty()) {
+                scissor(batch.material.clip);
+            } else {
+                const auto reaches = [&](const Bounds& extent) { return extent.overlaps(area); };
+                const Bounds clip = batch.material.clip.intersected(area);
+                if (clip.empty() || !std::ranges::any_of(batch.extents, reaches)) continue;
+                scissor(clip);
+            }
+            draw(batch, toClipSpace);
+            ++calls;
+        }
     }
     return calls;
 }
@@ -164,10 +201,17 @@ void Gpu::draw(const Batch& batch, const Transform& toClipSpace) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
 }
 
-/// Layers and canvases are drawn first, so that the list's own target is drawn in one go.
-int Gpu::prepare(const DrawList& list) {
+/// Layers and canvases are drawn first, so that the list's own target is drawn in one go: those that are to be seen.
+int Gpu::prepare(const DrawList& list, std::span<const Bounds> areas) {
+    const auto seen = [areas](const Batch& batch) {
+        return areas.empty() || std::ranges::any_of(areas, [&](const Bounds& area) {
+                   return std::ranges::any_of(batch.extents,
+                                              [&](const Bounds& extent) { return extent.overlaps(area); });
+               });
+    };
     std::vector<Texture*> unread;
     for (const Batch& batch : list.batches()) {
+        if (!seen(batch)) continue;
         for (Texture* texture : texturesOf(batch)) {
             if (texture && !texture->handle_ && !texture->pixels_ && !std::ranges::count(unread, texture))
                 unread.push_back(texture);
@@ -177,6 +221,7 @@ int Gpu::prepare(const DrawList& list) {
 
     int calls = 0;
     for (const Batch& batch : list.batches()) {
+        if (!seen(batch)) continue;
         for (Texture* texture : texturesOf(batch)) {
             if (!texture) continue;
             if (texture->drawing_) {

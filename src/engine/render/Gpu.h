@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/Fill.h"
@@ -16,14 +17,17 @@ class Gpu {
 public:
     explicit Gpu(std::shared_ptr<TextureLedger> ledger);
 
-    /// Each of these gives the number of draw calls that it took.
-    int drawInWindow(const DrawList& list);
+    /// Each of these gives the number of draw calls that it took. With `areas`, in the target's pixels from its top
+    /// left, only they are drawn, and what lies outside them is kept.
+    int drawInWindow(const DrawList& list, std::span<const Bounds> areas = {});
     /// What waits in the texture's own list.
     int drawPending(Texture& target);
     /// Over what the texture shows, or in place of it if the list has a background.
-    int drawOn(Texture& target, const DrawList& list);
+    int drawOn(Texture& target, const DrawList& list, std::span<const Bounds> areas = {});
     /// Of a texture that has been drawn on.
     Bitmap read(const Texture& target);
+    /// What the window's buffer holds, from its top row.
+    Bitmap readWindow(Size size);
     /// For a frame that is neither shown nor read, which the driver would put off while holding on to its textures.
     void finish() const;
 
@@ -37,9 +41,9 @@ private:
         Size size;
     };
 
-    int draw(const DrawList& list, unsigned framebuffer);
+    int draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds> areas);
     void draw(const Batch& batch, const Transform& toClipSpace);
-    int prepare(const DrawList& list);
+    int prepare(const DrawList& list, std::span<const Bounds> areas);
     void upload(Texture& texture, bool withMipmaps);
     void setLevel(int level, Size size, const Pixel* pixels) const;
     void giveFramebuffer(Texture& target);

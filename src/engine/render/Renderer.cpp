@@ -16,6 +16,12 @@ namespace {
 /// What every graphics driver of today can draw on.
 constexpr double kLongestCaptureSide = 4096;
 
+/// A window has no transparency: what was erased from the stage is black there.
+Bitmap opaque(Bitmap picture) {
+    for (Pixel& pixel : picture.pixels()) pixel.a = Pixel::of(kBlack).a;
+    return picture;
+}
+
 }  // namespace
 
 Renderer::Renderer(Engine& engine) : engine_(engine) {}
@@ -28,22 +34,49 @@ void Renderer::setBackground(Color color) {
 }
 
 void Renderer::drawFrame() {
-    if (engine_.window().headless()) {
+    const bool headless = engine_.window().headless();
+    if (headless && !keepsFrames_) {
         drawStageOffscreen();
+        stats_.pixelsDrawn = engine_.screen().pixels.width * engine_.screen().pixels.height;
         return gpu_->finish();
     }
     DrawList list = recordStage();
-    stats_.drawCalls = gpu().drawInWindow(list);
+    if (headless && (!frame_ || frame_->pixelSize() != list.target())) {
+        frame_ = engine_.textures().blank(list.target());
+        damage_.forget();
+    }
+    const bool keeps = headless || engine_.window().keepsFrames();
+    const std::span<const Bounds> areas = keeps ? damageBy(list) : std::span<const Bounds>{};
+    stats_.drawCalls = 0;
+    stats_.pixelsDrawn = keeps ? 0 : list.bounds().width() * list.bounds().height();
+    for (const Bounds& area : areas) stats_.pixelsDrawn += area.width() * area.height();
+    if (keeps && areas.empty()) {
+        vertices_ = list.takeVertices();
+        return;
+    }
+    if (headless) {
+        stats_.drawCalls = gpu().drawOn(*frame_, list, areas);
+        vertices_ = list.takeVertices();
+        return gpu_->finish();
+    }
+    stats_.drawCalls = gpu().drawInWindow(list, areas);
     vertices_ = list.takeVertices();
     engine_.window().present();
 }
 
+void Renderer::forgetFrame() {
+    damage_.forget();
+    engine_.invalidate();
+}
+
 Bitmap Renderer::screenshot() {
     const TextureRef target = drawStageOffscreen();
-    Bitmap picture = gpu_->read(*target);
-    // A window has no transparency: what was erased from the stage is black there.
-    for (Pixel& pixel : picture.pixels()) pixel.a = Pixel::of(kBlack).a;
-    return picture;
+    return opaque(gpu_->read(*target));
+}
+
+Bitmap Renderer::lastFrame() {
+    if (!engine_.window().headless()) return opaque(gpu().readWindow(engine_.screen().pixels));
+    return frame_ ? opaque(gpu().read(*frame_)) : screenshot();
 }
 
 Bitmap Renderer::capture(const Ref<>& object, const CaptureOptions& options) {
@@ -76,6 +109,13 @@ DrawList Renderer::recordStage() {
     stats_.drawTime = std::chrono::steady_clock::now() - start;
     stats_.textureBytes = engine_.textures().bytes();
     return list;
+}
+
+std::span<const Bounds> Renderer::damageBy(const DrawList& list) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<Bounds>& areas = damage_.update(list);
+    stats_.drawTime += std::chrono::steady_clock::now() - start;
+    return areas;
 }
 
 std::shared_ptr<Texture> Renderer::drawStageOffscreen() {

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/display/Ref.h"
 #include "engine/motion/Time.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 
 namespace plimble {
@@ -25,11 +27,14 @@ struct CaptureOptions {
 /// The cost of the frame that was drawn last.
 struct RenderStats {
     int drawCalls = 0;
+    double pixelsDrawn = 0;  ///< Of the window: none if nothing has changed.
     std::size_t textureBytes = 0;
     Millis drawTime{};  ///< Real time, less the graphics driver's.
 };
 
 /// Draws the stage in the window, and any object into a bitmap. The graphics driver is started by the first of these.
+///
+/// A frame is drawn over the one before it, only where the two differ, in a window whose driver can keep its buffer.
 class Renderer {
 public:
     explicit Renderer(Engine& engine);
@@ -38,12 +43,21 @@ public:
     /// What shows where no object is; black at first.
     void setBackground(Color color);
 
-    /// Draws the stage and shows it in the window, if there is one.
+    /// Draws the stage and shows it in the window, if there is one. Where nothing has changed, nothing is drawn or
+    /// shown.
     void drawFrame();
+    /// Draws the next frame whole, for a window whose pixels may have been lost.
+    void forgetFrame();
+    /// Headless, each frame is drawn whole on a texture of its own, unless this has it drawn over the last one as a
+    /// window that keeps its buffer does.
+    void setKeepsFrames(bool keeps) { keepsFrames_ = keeps; }
     const RenderStats& stats() const { return stats_; }
 
-    /// The whole window.
+    /// The whole window, drawn afresh.
     Bitmap screenshot();
+    /// What the frames drawn so far have left in the window, or on the texture that stands in for it; a screenshot
+    /// where none is kept.
+    Bitmap lastFrame();
     /// An object alone, as large and as turned as it is on the screen, even if it is hidden or lies outside the window.
     /// Empty for one that is removed or has no size. For a file: `capture(picture).encode(ImageFormat::Jpeg)`.
     Bitmap capture(const Ref<>& object, const CaptureOptions& options = {});
@@ -52,11 +66,16 @@ private:
     Gpu& gpu();
     DrawList recordStage();
     std::shared_ptr<Texture> drawStageOffscreen();
+    /// Where the kept frame differs from the stage.
+    std::span<const Bounds> damageBy(const DrawList& list);
 
     Engine& engine_;
     Color background_ = kBlack;
     RenderStats stats_;
     std::vector<Batch::Vertex> vertices_;  ///< The memory of the stage's largest batch, for the next frame.
+    Damage damage_;
+    bool keepsFrames_ = false;
+    std::shared_ptr<Texture> frame_;  ///< What a headless engine shows, if it keeps its frames.
     std::unique_ptr<Gpu> gpu_;
 };
 

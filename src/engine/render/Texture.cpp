@@ -5,11 +5,12 @@
 #include <future>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameHash.h"
 
 namespace plimble {
 
 Texture::Texture(std::shared_ptr<TextureLedger> ledger, Size pixelSize, double density)
-    : ledger_(std::move(ledger)), pixelSize_(pixelSize), density_(density) {
+    : ledger_(std::move(ledger)), pixelSize_(pixelSize), density_(density), contentKey_(FrameHash::unique()) {
     ledger_->bytes += bytes();
 }
 
@@ -29,6 +30,11 @@ bool Texture::opaque() {
 }
 
 DrawList& Texture::drawing() { return *drawing_; }
+
+std::uint64_t Texture::contentKey() {
+    if (!drawing_ || drawing_->empty()) return contentKey_;
+    return drawing_->background() ? drawing_->contentKey() : FrameHash{contentKey_}.add(drawing_->contentKey()).value();
+}
 
 void Texture::decodeTogether(std::span<Texture* const> textures) {
     constexpr std::size_t kMostThreads = 4;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -41,6 +42,9 @@ public:
 
     /// What is to be drawn on it before it is next shown, for a texture made by `Textures::blank`.
     DrawList& drawing();
+    /// The same for as long as it shows the same pixels, counting what is still to be drawn on it; another for other
+    /// pixels, and for those of any other texture but one drawn from the same list.
+    std::uint64_t contentKey();
 
 private:
     friend class Gpu;
@@ -61,6 +65,7 @@ private:
     std::unique_ptr<DrawList> drawing_;
     unsigned handle_ = 0;
     bool hasMipmaps_ = false;
+    std::uint64_t contentKey_;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/AppState.h"
 #include "app/packs/PackEntry.h"
+#include "engine/Engine.h"
 #include "engine/Random.h"
 #include "media/assets/AssetLoader.h"
 #include "toolkit/Antics.h"
@@ -92,6 +93,8 @@ void FunPark::arrange() {
 }
 
 void FunPark::beckon() {
+    // Nobody has touched it, so it may be shown at a lower rate.
+    const Engine::IdleMotion idle(engine(), true);
     const Attraction& chosen = App::of(*this).random().pick(attractions_);
     utils::bloom(*this, chosen.button->skin(), {.count = 3, .time = 500ms});
     if (chosen.msg)

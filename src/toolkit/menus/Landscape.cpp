@@ -58,12 +58,14 @@ Ref<> addMascot(App& app, Owner& owner, const Ref<Group>& layer) {
     return mascot;
 }
 
-/// It runs a screen's width past each edge before it turns, so it shows only now and then.
+/// It runs a screen's width past each edge before it turns, so it shows only now and then: it is hidden meanwhile, so
+/// that its steps and its frames ask for no drawing.
 void runToAndFro(const AppState& state, const Ref<>& mascot) {
     const double heading = mascot->xScale();
     mascot->moveBy({kMascotStep * heading, 0});
     const bool farEnough = heading > 0 ? mascot->x() > 2 * state.maxContentFullX : mascot->x() < -state.maxContentFullX;
     if (farEnough) mascot->setXScale(-heading);
+    mascot->setVisible(mascot->bounds().overlaps(state.visible()));
 }
 
 }  // namespace
@@ -75,8 +77,10 @@ Callback createBackground(Owner& owner, const LandscapeLayers& layers) {
     const std::vector<Ref<>> clouds = addClouds(app, layers.bgLayer);
     const Ref<> mascot = addMascot(app, owner, layers.fgLayer);
     return [&app, sun, clouds, mascot] {
-        sun->setRotation(sun->rotation() + kSunTurn);
         runToAndFro(app.state(), mascot);
+        // They move so slowly that they look the same at a lower rate.
+        const Engine::IdleMotion idle(app.engine(), true);
+        sun->setRotation(sun->rotation() + kSunTurn);
         for (const Ref<>& cloud : clouds) drift(app, cloud);
     };
 }

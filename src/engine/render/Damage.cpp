@@ -1,0 +1,136 @@
+#include "engine/render/Damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/DrawList.h"
+
+namespace plimble {
+namespace {
+
+constexpr int kTile = 32;
+/// Beyond this share of the tiles, the whole target is drawn in one go.
+constexpr double kMostlyChanged = 0.6;
+/// Each area is a pass over the batches that reach into it: merging two costs less when it adds fewer pixels.
+constexpr double kPixelsOfAPass = 32 * 32;
+constexpr std::size_t kMostAreas = 32;
+
+/// In whole tiles, the last one included.
+struct Span {
+    int first = 0;
+    int last = -1;
+};
+
+Span tilesOver(float low, float high, double clipLow, double clipHigh, int count) {
+    // A pixel is drawn if its centre is covered, so the triangle's box holds every pixel that it draws.
+    const double from = std::max<double>(std::floor(low), clipLow);
+    const double to = std::min<double>(std::ceil(high), clipHigh);
+    if (!(from < to)) return {};
+    return {std::max(0, static_cast<int>(from) / kTile), std::min(count - 1, static_cast<int>(to - 1) / kTile)};
+}
+
+double area(const Bounds& b) { return b.width() * b.height(); }
+
+}  // namespace
+
+const std::vector<Bounds>& Damage::update(const DrawList& list) {
+    const Size size = list.target();
+    const bool whole = tiles_.empty() || size != size_;
+    size_ = size;
+    columns_ = static_cast<int>(std::ceil(size.width / kTile));
+    rows_ = static_cast<int>(std::ceil(size.height / kTile));
+    hashTiles(list);
+
+    areas_.clear();
+    if (!whole) gatherChanged();
+    std::swap(tiles_, next_);
+    if (whole) areas_.assign(1, list.bounds());
+    return areas_;
+}
+
+void Damage::hashTiles(const DrawList& list) {
+    FrameHash start;
+    start.add(std::uint64_t{list.background().has_value()}).add(list.background().value_or(kTransparent));
+    next_.assign(static_cast<std::size_t>(columns_ * rows_), start);
+
+    for (const Batch& batch : list.batches()) {
+        const Bounds clip = batch.material.clip.intersected(list.bounds());
+        if (clip.empty()) continue;
+        const std::uint64_t looks = FrameHash::ofLooks(batch);
+        const auto& vertices = batch.vertices;
+        for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+            const Batch::Vertex& a = vertices[i];
+            const Batch::Vertex& b = vertices[i + 1];
+            const Batch::Vertex& c = vertices[i + 2];
+            const Span across =
+                tilesOver(std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}), clip.left, clip.right, columns_);
+            const Span down =
+                tilesOver(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), clip.top, clip.bottom, rows_);
+            if (across.last < across.first || down.last < down.first) continue;
+            const std::uint64_t triangle = FrameHash{looks}.addBytes(a).addBytes(b).addBytes(c).value();
+            for (int row = down.first; row <= down.last; ++row) {
+                FrameHash* tile = &next_[static_cast<std::size_t>(row * columns_ + across.first)];
+                for (int column = across.first; column <= across.last; ++column) (tile++)->add(triangle);
+            }
+        }
+    }
+}
+
+void Damage::gatherChanged() {
+    std::size_t changed = 0;
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_;) {
+            const auto differs = [&](int at) {
+                const auto index = static_cast<std::size_t>(row * columns_ + at);
+                return next_[index].value() != tiles_[index].value();
+            };
+            if (!differs(column)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns_ && differs(column)) ++column;
+            changed += static_cast<std::size_t>(column - first);
+            const Bounds run{static_cast<double>(first * kTile), static_cast<double>(row * kTile),
+                             static_cast<double>(column * kTile), static_cast<double>((row + 1) * kTile)};
+            // A run under one of the same width lengthens it.
+            const auto above = std::ranges::find_if(areas_, [&](const Bounds& area) {
+                return area.left == run.left && area.right == run.right && area.bottom == run.top;
+            });
+            if (above != areas_.end()) {
+                above->bottom = run.bottom;
+            } else {
+                areas_.push_back(run);
+            }
+        }
+    }
+    if (static_cast<double>(changed) > kMostlyChanged * static_cast<double>(next_.size())) {
+        areas_.assign(1, Bounds::at({}, size_));
+        return;
+    }
+    mergeCheaply();
+    for (Bounds& area : areas_) area = area.intersected(Bounds::at({}, size_));
+}
+
+void Damage::mergeCheaply() {
+    while (areas_.size() > 1) {
+        double leastCost = std::numeric_limits<double>::infinity();
+        std::size_t first = 0, second = 0;
+        for (std::size_t i = 0; i < areas_.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas_.size(); ++j) {
+                const double cost = area(areas_[i].united(areas_[j])) - area(areas_[i]) - area(areas_[j]);
+                if (cost < leastCost) {
+                    leastCost = cost;
+                    first = i;
+                    second = j;
+                }
+            }
+        }
+        if (leastCost > kPixelsOfAPass && areas_.size() <= kMostAreas) return;
+        areas_[first] = areas_[first].united(areas_[second]);
+        areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+}
+
+}  // namespace plimble

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/display/Geometry.h"
+#include "engine/render/FrameHash.h"
+
+namespace plimble {
+
+class DrawList;
+
+/// Finds what a frame changes on a target that keeps the last one. The target is cut into tiles, and each keeps a
+/// hash of all that was drawn over it, in order: a tile whose hash is as it was shows the same pixels as before.
+class Damage {
+public:
+    /// The areas of the target, in whole pixels from its top left, where `list` draws other pixels than the list
+    /// before it: all of it the first time, after `forget` and when the size changes; none if nothing has changed.
+    /// Together they cover every changed tile; few, they may take in some that are unchanged.
+    const std::vector<Bounds>& update(const DrawList& list);
+    /// What the target holds is unknown, and the next frame is drawn whole.
+    void forget() { tiles_.clear(); }
+
+private:
+    void hashTiles(const DrawList& list);
+    void gatherChanged();
+    void mergeCheaply();
+
+    Size size_;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<FrameHash> tiles_;  ///< Of the frame before.
+    std::vector<FrameHash> next_;
+    std::vector<Bounds> areas_;
+};
+
+}  // namespace plimble

@@ -1,0 +1,142 @@
+#include "RenderTest.h"
+#include "engine/display/Canvas.h"
+#include "engine/display/Group.h"
+
+namespace plimble {
+namespace {
+
+class Damage : public RenderTest {
+protected:
+    Damage() { engine.renderer().setKeepsFrames(true); }
+
+    /// Draws a frame over the last one, and counts the pixels in which it differs from a frame drawn whole.
+    int stalePixels() {
+        engine.renderer().drawFrame();
+        const Bitmap kept = engine.renderer().lastFrame();
+        const Bitmap whole = screen();
+        if (kept.size() != whole.size()) return -1;
+        int stale = 0;
+        for (std::size_t i = 0; i < kept.pixels().size(); ++i) stale += kept.pixels()[i] != whole.pixels()[i] ? 1 : 0;
+        return stale;
+    }
+    double pixelsDrawn() const { return engine.renderer().stats().pixelsDrawn; }
+    double screenPixels() const { return engine.screen().pixels.width * engine.screen().pixels.height; }
+};
+
+TEST_F(Damage, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
+    // Half a pixel to a unit, so that edges fall between pixels too.
+    engine.resize({512, 371});
+    stage->add<Image>(striped(64, 64, {kBlue, kGreen, kWhite}))->setSize(engine.screen().visible().size());
+    const auto card = stage->add<Rect>(Size{120, 80}, kRed).with({.rotation = 10});
+    const auto ball = stage->add<Circle>(30, kGreen.withAlpha(0.6));
+    ball->setPosition({300, 200});
+    const auto picture = stage->add<Image>(striped(40, 20, {kRed, kBlue}));
+    picture->setPosition({500, 300});
+    // A group with a cutter is drawn by way of a layer of its own.
+    const auto stencilled = stage->add<Group>();
+    const auto inside = stencilled->add<Rect>(Size{100, 100}, kBlue);
+    inside->setPosition({200, 450});
+    const auto cutter = stencilled->add<Circle>(40);
+    cutter->setPosition({200, 450});
+    cutter->setBlend(Blend::DestinationIn);
+    const auto window = stage->add<Container>(Size{200, 100});
+    window->setPosition({700, 500});
+    const auto slider = window->add<Rect>(Size{60, 60}, kWhite);
+    const auto canvas = stage->add<Canvas>(Size{200, 200});
+    canvas->setPosition({800, 200});
+    const auto brush = stage->add<Circle>(10, kRed).with({.visible = false});
+    ASSERT_EQ(stalePixels(), 0);
+    EXPECT_EQ(pixelsDrawn(), screenPixels());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"moving",
+         [&] {
+             card->moveBy({37, 11});
+         }},
+        {"moving by a fraction of a pixel",
+         [&] {
+             ball->moveBy({0.3, 0.2});
+         }},
+        {"turning and scaling", [&] { card->setPose({.scale = 1.3, .rotation = 55}); }},
+        {"tinting", [&] { picture->setColor(kGreen); }},
+        {"fading", [&] { ball->setAlpha(0.2); }},
+        {"hiding", [&] { picture->setVisible(false); }},
+        {"showing", [&] { picture->setVisible(true); }},
+        {"going under", [&] { ball->setPosition(card->position()), card->toFront(); }},
+        {"coming over", [&] { ball->toFront(); }},
+        {"moving inside a layer",
+         [&] {
+             inside->moveBy({25, -15});
+         }},
+        {"moving the cutter",
+         [&] {
+             cutter->moveBy({-20, 10});
+         }},
+        {"moving out of a window",
+         [&] {
+             slider->moveBy({90, 30});
+         }},
+        {"stamping a canvas", [&] { canvas->stamp(brush.with({.visible = true})); }},
+        {"stamping again in the same place", [&] { canvas->stamp(brush); }},
+        {"leaving the screen",
+         [&] {
+             card->setPosition({-30, -20});
+         }},
+        {"being added",
+         [&] {
+             stage->add<Rect>(Size{30, 30}, kBlue)->setPosition({620, 90});
+         }},
+        {"being removed", [&] { picture->remove(); }},
+        {"a new background", [&] { engine.renderer().setBackground(kWhite), stage->children().front()->remove(); }},
+        {"a new window size",
+         [&] {
+             engine.resize({900, 700});
+         }},
+        {"nothing", [] {}},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(stalePixels(), 0) << name;
+    }
+}
+
+TEST_F(Damage, AFrameDrawsOnlyWhatChangedAndNothingWhenNothingDid) {
+    stage->add<Image>(striped(64, 64, {kBlue, kGreen}))->setSize(engine.screen().pixels);
+    const auto ball = stage->add<Circle>(20, kRed);
+    const auto far = stage->add<Rect>(Size{20, 20}, kWhite);
+    ball->setPosition({100, 100});
+    far->setPosition({900, 600});
+    engine.renderer().drawFrame();
+
+    ball->moveBy({3, 0});
+    engine.renderer().drawFrame();
+    EXPECT_GT(pixelsDrawn(), 0);
+    EXPECT_LT(pixelsDrawn(), 100 * 100);
+
+    // Two small changes far apart are drawn apart, not as the box around both.
+    ball->moveBy({3, 0});
+    far->moveBy({0, 3});
+    engine.renderer().drawFrame();
+    EXPECT_LT(pixelsDrawn(), 2 * 100 * 100);
+
+    engine.renderer().drawFrame();
+    EXPECT_EQ(pixelsDrawn(), 0);
+    EXPECT_EQ(engine.renderer().stats().drawCalls, 0);
+
+    // Changed and changed back before it is drawn: the picture is the same.
+    ball->moveBy({50, 0});
+    ball->moveBy({-50, 0});
+    engine.renderer().drawFrame();
+    EXPECT_EQ(pixelsDrawn(), 0);
+}
+
+TEST_F(Damage, AForgottenFrameIsDrawnWhole) {
+    stage->add<Rect>(Size{20, 20}, kRed);
+    engine.renderer().drawFrame();
+    engine.renderer().forgetFrame();
+    engine.renderer().drawFrame();
+    EXPECT_EQ(pixelsDrawn(), screenPixels());
+}
+
+}  // namespace
+}  // namespace plimble
