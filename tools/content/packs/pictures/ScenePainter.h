@@ -14,7 +14,7 @@ public:
     /// Where the scene's cast goes, in the cast's order.
     std::vector<Spot> castSpots(const Scene& scene);
 
-    /// The whole picture, with its cast in those spots.
+    /// The whole picture, with its cast in those spots. A figure of the cast that is null leaves its spot empty.
     Bitmap paint(const Scene& scene, const std::vector<Spot>& spots);
 
     /// The largest spot for a figure within a box, with its foot at the origin.
