@@ -215,22 +215,25 @@ void checkAreas(const std::vector<Area>& areas) {
     }
 }
 
-/// A figure that takes another's place is as wide as it, and as high as its own shape makes it.
-std::vector<Area> areasOf(ScenePainter& painter, const SpotDiffLevel& level, const std::vector<Spot>& spots) {
-    constexpr double kTall = 1e6;
+std::vector<Area> areasOf(const SpotDiffLevel& level, const std::vector<Spot>& spots) {
     std::vector<Area> areas;
-    for (const std::size_t i : level.changed) {
-        Area area = areaOf(*level.scene.cast[i], spots[i]);
-        const SharedFigure& other = level.rightCast[i];
-        if (other && other != level.scene.cast[i]) {
-            const double height = painter.fitted(*other, spots[i].width, kTall).height;
-            const double middle = (area.top + area.bottom) / 2;
-            area.top = std::min(area.top, middle - height / 2);
-            area.bottom = std::max(area.bottom, middle + height / 2);
-        }
-        areas.push_back(area);
-    }
+    for (const std::size_t i : level.changed) areas.push_back(areaOf(*level.scene.cast[i], spots[i]));
     return areas;
+}
+
+/// Where the cast of the right picture is drawn: a figure that takes another's place fits into its spot, about the
+/// same middle.
+std::vector<Spot> rightSpots(ScenePainter& painter, const SpotDiffLevel& level, std::vector<Spot> spots) {
+    for (const std::size_t i : level.changed) {
+        const SharedFigure& other = level.rightCast[i];
+        if (!other || other == level.scene.cast[i]) continue;
+        Spot& spot = spots[i];
+        const Spot fitted = painter.fitted(*other, spot.width, spot.height);
+        spot.foot -= (spot.height - fitted.height) / 2;
+        spot.width = fitted.width;
+        spot.height = fitted.height;
+    }
+    return spots;
 }
 
 /// The first arrangement, from the scene's own seed and then from others that follow from it, that leaves each
@@ -241,7 +244,7 @@ std::pair<Scene, std::vector<Spot>> arranged(ScenePainter& painter, const SpotDi
         scene.seed = attempt == 0 ? level.scene.seed : fmt::format("{} #{}", level.scene.seed, attempt);
         std::vector<Spot> spots = painter.castSpots(scene);
         try {
-            checkAreas(areasOf(painter, level, spots));
+            checkAreas(areasOf(level, spots));
             return {std::move(scene), std::move(spots)};
         } catch (const std::runtime_error&) {
             if (attempt + 1 == kArrangementsTried) throw;
@@ -252,12 +255,12 @@ std::pair<Scene, std::vector<Spot>> arranged(ScenePainter& painter, const SpotDi
 void makeLevel(const Rasteriser& rasteriser, const SpotDiffLevel& level, const JobFiles& files) {
     ScenePainter painter(rasteriser, kScale);
     auto [scene, spots] = arranged(painter, level);
-    const std::vector<Area> areas = areasOf(painter, level, spots);
+    const std::vector<Area> areas = areasOf(level, spots);
 
     scene.cast = level.leftCast;
     const Bitmap left = painter.paint(scene, spots).cropped(kShown);
     scene.cast = level.rightCast;
-    const Bitmap right = painter.paint(scene, spots).cropped(kShown);
+    const Bitmap right = painter.paint(scene, spots, rightSpots(painter, level, spots)).cropped(kShown);
     checkDifferences(left, right, areas);
     left.save(files.outputs[0]);
     right.save(files.outputs[1]);

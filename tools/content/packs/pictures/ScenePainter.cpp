@@ -70,7 +70,7 @@ std::vector<Spot> ScenePainter::castSpots(const Scene& scene) {
     return arrange(actors, scene.bands, scene.prominence, dice, scene.stage);
 }
 
-Bitmap ScenePainter::paint(const Scene& scene, const std::vector<Spot>& spots) {
+Bitmap ScenePainter::paint(const Scene& scene, const std::vector<Spot>& spots, const std::vector<Spot>& drawn) {
     Dice dice("props of " + scene.seed);
     Bitmap picture = paintLayer(scene.setting, spots, dice);
     if (!scene.wash.empty()) tint(picture, Color::parse(scene.wash));
@@ -79,7 +79,7 @@ Bitmap ScenePainter::paint(const Scene& scene, const std::vector<Spot>& spots) {
         picture.draw(setting, 0, 0, 1);
     }
     for (const std::size_t i : backToFront(spots)) {
-        if (scene.cast[i]) place(picture, *scene.cast[i], spots[i]);
+        if (scene.cast[i]) place(picture, *scene.cast[i], drawn[i]);
     }
     return picture;
 }
