@@ -52,7 +52,7 @@ constexpr double kLeastChange = 1000;
 constexpr Range kDifferenceSize{0.4, 0.47};
 
 /// Where the cast of a difference stands on the left and right.
-enum class Mark { Same, LeftOnly, RightOnly, Recoloured };
+enum class Mark { Same, LeftOnly, RightOnly, Changed };
 
 struct SpotDiffLevel {
     std::string source;
@@ -92,7 +92,8 @@ bool isSameColour(std::uint32_t a, std::uint32_t b) {
     return true;
 }
 
-/// A cast word with its mark: "<ball" is only on the left, ">ball" only on the right, "car.red/car.blue" changes.
+/// A cast word with its mark: "<ball" is only on the left, ">ball" only on the right, and "car.red/car.blue" is
+/// recoloured or, as in "kite/balloon", another thing on the right.
 struct CastWord {
     Mark mark = Mark::Same;
     std::string left;
@@ -104,7 +105,7 @@ CastWord castWord(const std::string& word) {
     if (word.starts_with('>')) return {Mark::RightOnly, word.substr(1), {}};
     const std::size_t slash = word.find('/');
     if (slash == std::string::npos) return {Mark::Same, word, word};
-    return {Mark::Recoloured, word.substr(0, slash), word.substr(slash + 1)};
+    return {Mark::Changed, word.substr(0, slash), word.substr(slash + 1)};
 }
 
 SharedFigure resized(const SharedFigure& figure, double largest) {
@@ -142,7 +143,7 @@ SpotDiffLevel readLevel(const Statement& line, Stock& stock, std::string source,
             case Mark::Same: continue;
             case Mark::LeftOnly: level.rightCast[i] = nullptr; break;
             case Mark::RightOnly: level.leftCast[i] = nullptr; break;
-            case Mark::Recoloured: level.rightCast[i] = resized(stock.figure(cast[i].right), largest); break;
+            case Mark::Changed: level.rightCast[i] = resized(stock.figure(cast[i].right), largest); break;
         }
         level.changed.push_back(i);
     }
