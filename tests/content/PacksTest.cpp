@@ -63,7 +63,10 @@ TEST(Packs, EveryArchiveHoldsExactlyWhatItsDataNames) {
     ASSERT_FALSE(archives.empty());
     for (const fs::path& archive : archives) {
         const std::string stem = archive.stem().string();
-        const json data = readJson(built("packs/" + stem.substr(0, stem.find('@')) + "/levels.json"));
+        const fs::path dataFile = built("packs/" + stem.substr(0, stem.find('@')) + "/levels.json");
+        // The later archives of a pack in parts have no folder of their name; no picture pack comes in parts.
+        if (!fs::exists(dataFile)) continue;
+        const json data = readJson(dataFile);
         if (data["pack_type"] != "Puzzle") continue;
         EXPECT_EQ(entriesOf(archive), filesNamedBy(data, stem.ends_with("@2x"))) << archive;
     }
@@ -194,6 +197,8 @@ TEST(Packs, CutIntoThirtyPiecesHardlyAPieceIsBare) {
         const std::string stem = file.stem().string();
         const bool isLevel = file.parent_path().filename() == "levels";
         if (!isLevel || stem.ends_with('t') || stem.find('@') != std::string::npos) continue;
+        // Spot the difference shows its pictures whole.
+        if (readJson(file.parent_path().parent_path() / "levels.json")["pack_type"] != "Puzzle") continue;
         const Bitmap picture = Bitmap::load(file);
         const int width = picture.width() / kCols, height = picture.height() / kRows;
         int bare = 0;

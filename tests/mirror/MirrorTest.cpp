@@ -174,6 +174,34 @@ TEST_F(MirrorTest, ThePathJoiningPackComesWithEveryLevelPictureAndVoice) {
     EXPECT_TRUE(shows("flow"));
 }
 
+/// Its two archive parts together hold both pictures and the difference file of every level that its zones list.
+TEST_F(MirrorTest, TheSpotTheDifferencePackComesInTwoPartsWithEveryLevelItsZonesList) {
+    const std::string mirror = builtContent() + "/mirror/data/packs/";
+    EXPECT_TRUE(std::filesystem::exists(mirror + "SpotDiff2.zip"));
+    EXPECT_FALSE(std::filesystem::exists(mirror + "SpotDiff3.zip") ||
+                 std::filesystem::exists(mirror + "SpotDiff@2x.zip"));
+    ASSERT_NO_FATAL_FAILURE(download("SpotDiff"));
+
+    const PackData& pack = *packs().GetCurrentPackData();
+    EXPECT_EQ(pack.pack_type, "SpotDiff");
+    EXPECT_EQ(pack.num_levels_per_size, 20);
+    const Json data = packs().readPackFile();
+    int levels = 0;
+    for (const Json& zone : data["levels"].items()) {
+        for (const Json& entry : zone.items()) {
+            const int level = decoded<int>(entry["level"]);
+            for (const int side : {1, 2}) {
+                const std::string picture = fmt::format("packs/SpotDiff/levels/im{}_{}.jpg", level, side);
+                EXPECT_TRUE(documents.has(picture)) << picture;
+            }
+            const std::string record = fmt::format("pack{}/level{}.json", decoded<int>(entry["pack"]), level);
+            EXPECT_FALSE(packs().readPackFile(record)["dots"].items().empty()) << record;
+            ++levels;
+        }
+    }
+    EXPECT_EQ(levels, packs().findEntry("SpotDiff")->levels);
+}
+
 TEST_F(MirrorTest, ThePictureOfTheDayNeedsNoNetwork) {
     ASSERT_TRUE(opens(PackManager::dailyDirName, 1));
     players::finishPicture(*this);

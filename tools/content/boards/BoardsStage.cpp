@@ -4,6 +4,7 @@
 #include "content/boards/DotsPack.h"
 #include "content/boards/FlowStage.h"
 #include "content/boards/MazeStage.h"
+#include "content/boards/SpotDiffPack.h"
 
 namespace plimble::content {
 
@@ -12,6 +13,7 @@ void planBoards(Plan& plan) {
     planBalloonPack(plan);
     planMazePacks(plan);
     planFlowPack(plan);
+    planSpotDiffPack(plan);
 }
 
 }  // namespace plimble::content

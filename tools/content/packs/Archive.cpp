@@ -43,6 +43,17 @@ void writeArchive(const std::vector<std::string>& names, const JobFiles& files) 
     throw std::runtime_error(zip_strerror(written));
 }
 
+/// Plans the files as `parts` archives named `archive`, `archive` + "2" and so on, then `suffix`.
+void planParts(Plan& plan, const std::string& source, const std::vector<std::string>& files, const std::string& archive,
+               const std::string& suffix, int parts) {
+    for (int part = 0; part < parts; ++part) {
+        const auto first = files.begin() + static_cast<std::ptrdiff_t>(files.size() * part / parts);
+        const auto last = files.begin() + static_cast<std::ptrdiff_t>(files.size() * (part + 1) / parts);
+        const std::string name = archive + (part == 0 ? "" : std::to_string(part + 1)) + suffix;
+        plan.add(archiveJob(plan, source, {first, last}, name));
+    }
+}
+
 }  // namespace
 
 Job archiveJob(const Plan& plan, const std::string& source, std::vector<std::string> files, std::string archive) {
@@ -54,15 +65,15 @@ Job archiveJob(const Plan& plan, const std::string& source, std::vector<std::str
 }
 
 void planPackArchives(Plan& plan, const std::string& source, const std::string& folder, const std::string& archive,
-                      bool hasTwins) {
+                      bool hasTwins, int parts) {
     std::vector<std::string> files;
     for (const Job& job : plan.jobs()) {
         std::ranges::copy_if(job.outputs, std::back_inserter(files),
                              [&folder](const std::string& file) { return file.starts_with(folder); });
     }
-    if (hasTwins) plan.add(archiveJob(plan, source, files, archive + "@2x.zip"));
+    if (hasTwins) planParts(plan, source, files, archive, "@2x.zip", parts);
     std::erase_if(files, [](const std::string& file) { return fs::path(file).stem().string().ends_with("@2x"); });
-    plan.add(archiveJob(plan, source, files, archive + ".zip"));
+    planParts(plan, source, files, archive, ".zip", parts);
 }
 
 }  // namespace plimble::content

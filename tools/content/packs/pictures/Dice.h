@@ -11,6 +11,7 @@ struct Range {
 
     double at(double share) const { return from + (to - from) * share; }
     bool isEmpty() const { return to <= from; }
+    bool operator==(const Range&) const = default;
 };
 
 /// Chance that depends only on a text. It avoids the standard distributions, which differ between libraries.

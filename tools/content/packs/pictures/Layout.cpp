@@ -10,7 +10,6 @@ namespace plimble::content {
 namespace {
 
 constexpr double kEdge = 18;
-constexpr double kMiddle = kPictureWidth / 2.0;
 constexpr double kFarSize = 165;
 constexpr double kSmallestUnit = 40;
 constexpr double kShrink = 0.96;
@@ -25,17 +24,19 @@ constexpr Range kPerspective{0.88, 1};
 
 bool hovers(Place place) { return place == Place::Air || place == Place::Deep; }
 
-std::optional<Spot> rollSpot(const Actor& actor, Range band, double unit, Dice& dice) {
+double middleOf(const Stage& stage) { return stage.across.at(0.5); }
+
+std::optional<Spot> rollSpot(const Actor& actor, Range band, double unit, const Stage& stage, Dice& dice) {
     const double nearness = dice.share();
     const double size = actor.size * (actor.place == Place::Far ? kFarSize : unit * kPerspective.at(nearness));
     Spot spot = Spot::ofSize(size, actor.aspect);
     if (hovers(actor.place)) band.from += spot.height;
-    const Range across{kEdge + spot.width / 2, kPictureWidth - kEdge - spot.width / 2};
+    const Range across{stage.across.from + kEdge + spot.width / 2, stage.across.to - kEdge - spot.width / 2};
 
     spot.x = dice.within(across);
     spot.foot = band.at(nearness);
-    spot.flipped = spot.x < kMiddle;
-    if (across.isEmpty() || band.isEmpty() || spot.top() < kEdge) return std::nullopt;
+    spot.flipped = spot.x < middleOf(stage);
+    if (across.isEmpty() || band.isEmpty() || spot.top() < stage.top + kEdge) return std::nullopt;
     return spot;
 }
 
@@ -48,13 +49,14 @@ bool isFree(const Spot& spot, const std::vector<Actor>& cast, const std::vector<
 }
 
 /// Empty if one of the cast found no room.
-std::vector<Spot> rollArrangement(const std::vector<Actor>& cast, const Bands& bands, double unit, Dice& dice) {
+std::vector<Spot> rollArrangement(const std::vector<Actor>& cast, const Bands& bands, double unit, const Stage& stage,
+                                  Dice& dice) {
     std::vector<Spot> spots;
     for (const Actor& actor : cast) {
         std::optional<Spot> spot;
         for (int tries = 0; !spot || !isFree(*spot, cast, spots); ++tries) {
             if (tries == kSpotsTried) return {};
-            spot = rollSpot(actor, bands.at(actor.place), unit, dice);
+            spot = rollSpot(actor, bands.at(actor.place), unit, stage, dice);
         }
         spots.push_back(*spot);
     }
@@ -62,14 +64,14 @@ std::vector<Spot> rollArrangement(const std::vector<Actor>& cast, const Bands& b
 }
 
 /// How far the weight of the cast, and its main figure, lie from the middle.
-double imbalance(const std::vector<Spot>& spots) {
+double imbalance(const std::vector<Spot>& spots, double middle) {
     double weight = 0;
     double moment = 0;
     for (const Spot& spot : spots) {
         weight += spot.width * spot.height;
-        moment += spot.width * spot.height * (spot.x - kMiddle);
+        moment += spot.width * spot.height * (spot.x - middle);
     }
-    return std::abs(moment / weight) + std::abs(spots.front().x - kMiddle) / 2;
+    return std::abs(moment / weight) + std::abs(spots.front().x - middle) / 2;
 }
 
 std::vector<Spot> withTheTraffic(std::vector<Spot> spots, const std::vector<Actor>& cast) {
@@ -92,7 +94,8 @@ bool Spot::overlaps(const Spot& other, double margin) const {
            std::abs((foot - height / 2) - (other.foot - other.height / 2)) < (height + other.height) * reach;
 }
 
-std::vector<Spot> arrange(const std::vector<Actor>& cast, const Bands& bands, double prominence, Dice& dice) {
+std::vector<Spot> arrange(const std::vector<Actor>& cast, const Bands& bands, double prominence, Dice& dice,
+                          const Stage& stage) {
     const auto nearSize = [](const Actor& actor) { return actor.place == Place::Far ? 0 : actor.size; };
     const double largest = nearSize(std::ranges::max(cast, {}, nearSize));
     if (largest <= 0) throw std::runtime_error("the whole cast is on the horizon");
@@ -100,8 +103,10 @@ std::vector<Spot> arrange(const std::vector<Actor>& cast, const Bands& bands, do
     for (double unit = prominence / largest; unit > kSmallestUnit; unit *= kShrink) {
         std::vector<Spot> best;
         for (int i = 0; i < kArrangementsTried; ++i) {
-            std::vector<Spot> spots = rollArrangement(cast, bands, unit, dice);
-            if (!spots.empty() && (best.empty() || imbalance(spots) < imbalance(best))) best = std::move(spots);
+            std::vector<Spot> spots = rollArrangement(cast, bands, unit, stage, dice);
+            const double middle = middleOf(stage);
+            if (!spots.empty() && (best.empty() || imbalance(spots, middle) < imbalance(best, middle)))
+                best = std::move(spots);
         }
         if (!best.empty()) return withTheTraffic(std::move(best), cast);
     }

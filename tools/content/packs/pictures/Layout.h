@@ -32,7 +32,9 @@ struct Actor {
 };
 
 /// Gives each actor a spot in its band, as large as they can be without covering one another, and turned towards the
-/// middle or with the traffic. The first stands nearest to the middle. Every place that is asked for must have a band.
-std::vector<Spot> arrange(const std::vector<Actor>& cast, const Bands& bands, double prominence, Dice& dice);
+/// middle of the stage or with the traffic. The first stands nearest to the middle. Every place that is asked for must
+/// have a band.
+std::vector<Spot> arrange(const std::vector<Actor>& cast, const Bands& bands, double prominence, Dice& dice,
+                          const Stage& stage = {});
 
 }  // namespace plimble::content

@@ -24,6 +24,8 @@ Key Scene::key() const {
     addLayer(key, sky);
     addLayer(key, setting);
     addFigures(key, cast);
+    // The whole picture is the stage of most scenes, whose keys stay as they were before stages.
+    if (stage != Stage{}) key.add(stage.across.from).add(stage.across.to).add(stage.top);
     return key;
 }
 

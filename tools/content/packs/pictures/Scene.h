@@ -36,6 +36,14 @@ struct Scatter {
     Range size;
 };
 
+/// The part of a picture that the cast keeps within.
+struct Stage {
+    Range across{0, kPictureWidth};
+    double top = 0;
+
+    bool operator==(const Stage&) const = default;
+};
+
 /// A sky or a setting.
 struct Layer {
     Drawing backdrop;
@@ -52,6 +60,7 @@ struct Scene {
     int zone = 0;                    ///< the app's zone that the setting resembles, if any
     std::vector<SharedFigure> cast;  ///< the main figure first
     double prominence = 0;           ///< how large the largest of the cast is, where there is room
+    Stage stage;                     ///< where the cast stands, if only part of the picture is shown
 
     Key key() const;
 };

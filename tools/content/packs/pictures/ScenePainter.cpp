@@ -67,10 +67,10 @@ std::vector<Spot> ScenePainter::castSpots(const Scene& scene) {
     for (const SharedFigure& figure : scene.cast)
         actors.push_back({figure->place, figure->size, aspectOf(*figure), figure->travels});
     Dice dice(scene.seed);
-    return arrange(actors, scene.bands, scene.prominence, dice);
+    return arrange(actors, scene.bands, scene.prominence, dice, scene.stage);
 }
 
-Bitmap ScenePainter::paint(const Scene& scene, const std::vector<Spot>& spots) {
+Bitmap ScenePainter::paint(const Scene& scene, const std::vector<Spot>& spots, const std::vector<Spot>& drawn) {
     Dice dice("props of " + scene.seed);
     Bitmap picture = paintLayer(scene.setting, spots, dice);
     if (!scene.wash.empty()) tint(picture, Color::parse(scene.wash));
@@ -78,7 +78,9 @@ Bitmap ScenePainter::paint(const Scene& scene, const std::vector<Spot>& spots) {
         const Bitmap setting = std::exchange(picture, paintLayer(scene.sky, spots, dice));
         picture.draw(setting, 0, 0, 1);
     }
-    for (const std::size_t i : backToFront(spots)) place(picture, *scene.cast[i], spots[i]);
+    for (const std::size_t i : backToFront(spots)) {
+        if (scene.cast[i]) place(picture, *scene.cast[i], drawn[i]);
+    }
     return picture;
 }
 

@@ -14,8 +14,11 @@ public:
     /// Where the scene's cast goes, in the cast's order.
     std::vector<Spot> castSpots(const Scene& scene);
 
-    /// The whole picture, with its cast in those spots.
-    Bitmap paint(const Scene& scene, const std::vector<Spot>& spots);
+    /// The whole picture, with its cast in those spots. A figure of the cast that is null leaves its spot empty.
+    Bitmap paint(const Scene& scene, const std::vector<Spot>& spots) { return paint(scene, spots, spots); }
+
+    /// The same, with the props kept clear of `spots` but the cast drawn in `drawn`.
+    Bitmap paint(const Scene& scene, const std::vector<Spot>& spots, const std::vector<Spot>& drawn);
 
     /// The largest spot for a figure within a box, with its foot at the origin.
     Spot fitted(const Figure& figure, double width, double height);
