@@ -48,6 +48,15 @@ protected:
         return ids;
     }
 
+    /// The treasures on the board, wherever they are.
+    std::vector<Ref<>> treasures() {
+        std::vector<Ref<>> found;
+        for (const char* kind : {"treasures", "heart", "coin", "fruits", "candies", "snacks"}) {
+            for (const Ref<>& treasure : findAll({.id = kind})) found.push_back(treasure);
+        }
+        return found;
+    }
+
     /// Every body in the world belongs to what the current scene shows.
     int bodiesShown(const Ref<>& node) {
         int count = app().physics().bodyOf(node) ? 1 : 0;
@@ -210,6 +219,45 @@ TEST_F(MazeGame, ATouchThatBeginsBesideTheFigureMovesNothingAndOneOnItHoldsOn) {
     wait(1s);
     EXPECT_NEAR(figure->position().distanceTo(start + Vec2{-200, 200}), 0, 1);
     input.fingerUp(2, board->toScreen(start + Vec2{-200, 200}));
+}
+
+TEST_F(MazeGame, EachPlayScattersNewTreasuresAndOneTouchedIsCollectedOnceAndFliesOff) {
+    std::vector<Vec2> before;
+    for (int play = 0; play < 2; ++play) {
+        ASSERT_NO_FATAL_FAILURE(playUsersMaze(wallFixture()));
+        std::vector<Vec2> places;
+        for (const Ref<>& treasure : treasures()) places.push_back(treasure->position());
+        EXPECT_GE(places.size(), 10u);
+        EXPECT_LE(places.size(), 15u);
+        EXPECT_NE(places, std::exchange(before, places));
+    }
+
+    const Ref<> figure = find({.id = "player"});
+    const auto expectCollected = [&](const Ref<>& treasure) {
+        (void)takeSounds();
+        treasure->setPosition(figure->position() + Vec2{5, 0});
+        wait(100ms);
+        const auto heard = takeSounds();
+        EXPECT_EQ(std::ranges::count_if(heard,
+                                        [](const std::string& sound) {
+                                            return sound == "bite" || sound == "coin" || sound == "treasure_found";
+                                        }),
+                  1);
+        EXPECT_FALSE(app().physics().bodyOf(treasure));
+        EXPECT_NE(treasure->parent()->id(), "interactive") << "it flies off in a group of its own";
+        wait(2s);
+        EXPECT_FALSE(treasure) << "it is gone";
+    };
+    const auto scattered = treasures();
+    expectCollected(scattered[0]);
+    expectCollected(scattered[1]);
+
+    // Touched as the child leaves: the step that takes it away finds nothing to do.
+    scattered[2]->setPosition(figure->position());
+    driver().step();
+    blankScene();
+    wait(1s);
+    EXPECT_EQ(overlayName(), "");
 }
 
 TEST_F(MazeGame, TheNextLevelTouchesNothingOfTheOneBefore) {

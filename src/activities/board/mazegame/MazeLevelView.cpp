@@ -9,7 +9,6 @@
 #include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "engine/display/Image.h"
-#include "media/Music.h"
 #include "media/assets/AssetLoader.h"
 #include "play/levels/PagedStrip.h"
 
@@ -77,7 +76,6 @@ Ref<> createView(App& app, const LevelViewParams& params) {
                                         onPage % kRows * (thumb.height + rowGap)};
         const int level = static_cast<int>(index) + 1;
         const auto choose = [&app, params, listed, packName, level] {
-            app.music().playEventSound("buttonSelect");
             app.packManager().SetCurrentPackName(packName);
             app.state().availableMazes = listed;
             params.choose(app, {.id = level});
