@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/widgets/Alerts.h"
 #include "harness/players/MazePlayer.h"
 #include "harness/players/PicturePlayer.h"
 
@@ -141,6 +142,20 @@ TEST_F(MazeGame, AMissingOrBrokenMazeLeavesTheBackButtonAlone) {
         EXPECT_THAT(controls(), ElementsAre("back"));
         EXPECT_FALSE(find({.id = "player"}));
     }
+}
+
+TEST_F(MazeGame, AFigurePhotoThatIsGoneIsReportedAndLeavesNothingToMove) {
+    std::string file = wallFixture();
+    file.replace(file.find(R"("player": {"id": 1, "isPreDefined": true)"), 40,
+                 R"("player": {"id": 5, "isPreDefined": false)");
+    ASSERT_NO_FATAL_FAILURE(playUsersMaze(file));
+    const Alert* alert = engine().alerts().current();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "Can't find image");
+    EXPECT_EQ(alert->text, "Image player/mplayer5.png may have been deleted");
+    EXPECT_THAT(alert->buttons, ElementsAre("OK"));
+    ASSERT_TRUE(engine().alerts().answer(1));
+    EXPECT_THAT(controls(), ElementsAre("back"));
 }
 
 TEST_F(MazeGame, AUsersMazeIsFinishedByDraggingTheFigureHome) {
