@@ -267,6 +267,13 @@ TEST_F(MazeGame, EachPlayScattersNewTreasuresAndOneTouchedIsCollectedOnceAndFlie
     expectCollected(scattered[0]);
     expectCollected(scattered[1]);
 
+    // One that lies on a wall is pushed off it, and stays to be collected.
+    const double radius = consts::treasureSizes[SizeOption::Starter] / 2;
+    scattered[3]->setPosition({514, 300});
+    wait(500ms);
+    EXPECT_GE(std::abs(scattered[3]->x() - 512), WallShape::barWidth / 2 + radius - 1);
+    EXPECT_TRUE(app().physics().bodyOf(scattered[3]));
+
     // Touched as the child leaves: the step that takes it away finds nothing to do.
     scattered[2]->setPosition(figure->position());
     driver().step();

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 
-#include "app/Analytics.h"
 #include "app/AppState.h"
 #include "app/consts/Numbers.h"
 #include "app/packs/PackManager.h"
@@ -188,14 +187,12 @@ void ActivityMaze::finish() {
     if (std::exchange(levelCompleted_, true)) return;
     isTouched_ = false;
     figure_->releaseTouches();
-    figureBody_.setVelocity({});
     tween(backControl(), {.alpha = 0});
     app().music().playEventSound(kFinishSound, {.startChannel = Music::treasureStartChannel});
 
     // They shrink side by side over the walls, which no longer hold them.
-    Physics& physics = app().physics();
     figureBody_.remove();
-    physics.bodyOf(home_).remove();
+    app().physics().bodyOf(home_).remove();
     const AppState& state = app().state();
     const Json pack = app().packManager().readPackFile();
     const auto shrink = [&](const Ref<>& picture, const char* width, const char* height, Vec2 to) {
@@ -210,7 +207,6 @@ void ActivityMaze::finish() {
            {state.sceneX + home_->width() + kEndGap, state.center.y - home_->height() / 2});
 
     after(kEndAfter, [this] { endLevel(); });
-    app().analytics().logEvent("activityEnd");
 }
 
 }  // namespace plimble
