@@ -68,6 +68,13 @@ protected:
     }
 };
 
+/// A corridor one grid step wide, which leaves the figure 4 units to spare, with the figure in it.
+constexpr const char* kCorridor = R"({"name": 1700000000, "size": 1, "mode": "edit",
+    "bg": {"id": 1, "isPreDefined": true},
+    "player": {"id": 1, "isPreDefined": true, "x": 536, "y": 563},
+    "home": {"id": 1, "isPreDefined": true, "x": 920, "y": 59},
+    "maze": [[512, 131, 512, 611], [560, 131, 560, 611], [512, 611, 560, 611]]})";
+
 /// A board of the smallest grid with one upright wall across the middle, the figure left of it and the home far off
 /// on the right, under the top border; a corner of two walls at the bottom left.
 std::string wallFixture(double figureX = 400) {
@@ -196,6 +203,25 @@ TEST_F(MazeGame, AFigurePushedAtAWallForSecondsNeverCrossesItAndSlidesAlong) {
         // At rest, and asleep, for a while before the next push.
         if (!rested) wait(3s);
     }
+}
+
+TEST_F(MazeGame, AFigurePulledAslantUpANarrowCorridorSlidesUpItBetweenItsWalls) {
+    ASSERT_NO_FATAL_FAILURE(playUsersMaze(kCorridor));
+    const Ref<> figure = find({.id = "player"});
+    const double radius = (consts::playerPhysicsSizes[SizeOption::Starter] - 12) / 2;
+    Input& input = engine().input();
+    for (const Vec2 pull : {Vec2{900, 131}, Vec2{150, 600}, Vec2{536, 60}}) {
+        input.fingerDown(1, figure->toScreen());
+        input.fingerMoved(1, figure->parent()->toScreen(pull));
+        for (int frame = 0; frame < 120; ++frame) {
+            driver().step();
+            ASSERT_GE(figure->x(), 512 + 4 + radius - 1) << frame;
+            ASSERT_LE(figure->x(), 560 - 4 - radius + 1) << frame;
+        }
+        input.fingerUp(1, figure->parent()->toScreen(pull));
+    }
+    // Out at the top, where the finger went.
+    EXPECT_NEAR(figure->y(), 60, 1);
 }
 
 TEST_F(MazeGame, AFigurePressedIntoACornerComesOutOfIt) {
