@@ -122,9 +122,9 @@ Maze makeMaze(const Recipe& recipe, int size, int number) {
     const MazeGrid maze(grid.columns, grid.rows, fmt::format("{}/{}/{}", recipe.name, size, number));
 
     // The figure starts in a corner, each maze of a size another, and its home is as far along the corridors as can be,
-    // on the far side of the board.
-    const GridPoint corners[] = {{0, 0}, {grid.columns - 1, grid.rows - 1}, {0, grid.rows - 1}, {grid.columns - 1, 0}};
-    const GridPoint start = corners[(number - 1) % 4];
+    // on the far side of the board. The top-left corner is the back button's, which would take the child's touch.
+    const GridPoint corners[] = {{grid.columns - 1, grid.rows - 1}, {0, grid.rows - 1}, {grid.columns - 1, 0}};
+    const GridPoint start = corners[(number - 1) % std::size(corners)];
     const GridPoint home = maze.furthestFrom(start, (grid.columns + grid.rows) / 2);
 
     const auto at = [&](GridPoint point) {

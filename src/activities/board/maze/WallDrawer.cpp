@@ -1,0 +1,33 @@
+#include "activities/board/maze/WallDrawer.h"
+
+#include "app/App.h"
+#include "engine/display/Shapes.h"
+#include "engine/physics/Physics.h"
+
+namespace plimble {
+
+void WallDrawer::init(const MazeRecord& record) {
+    fill_ = record.wallFill();
+    outline_ = record.wallOutline();
+}
+
+void WallDrawer::drawLineArr(App& app, const MazeRecord& record, const Ref<Group>& bars, const Ref<Group>& outlines,
+                             std::vector<DrawnWall>& lines) {
+    init(record);
+    for (const MazeWall& wall : record.maze) lines.push_back(draw(app, wall, bars, outlines, lines));
+}
+
+DrawnWall WallDrawer::draw(App& app, const MazeWall& wall, const Ref<Group>& bars, const Ref<Group>& outlines,
+                           const std::vector<DrawnWall>& lines) const {
+    const WallShape shape = WallLayout::shape(wall, lines.empty() ? nullptr : &lines.back().shape);
+    const auto rect = [&](const Ref<Group>& layer, double width, Color color) {
+        return layer->add<Rect>(Size{width, shape.length}, color).at(shape.centre).with({.rotation = shape.rotation});
+    };
+    DrawnWall drawn{.shape = shape,
+                    .bar = rect(bars, WallShape::barWidth, fill_),
+                    .outline = rect(outlines, WallShape::outlineWidth, outline_)};
+    app.physics().addBody(drawn.bar, {.type = BodyType::Static, .density = 10, .friction = 0, .bounce = 0});
+    return drawn;
+}
+
+}  // namespace plimble
