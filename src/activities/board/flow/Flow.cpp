@@ -1,0 +1,18 @@
+#include "activities/board/flow/Flow.h"
+
+#include "activities/board/flow/ActivityFlow.h"
+#include "activities/board/flow/FlowViews.h"
+#include "app/consts/SceneNames.h"
+
+namespace plimble {
+
+ActivityDescriptor pathGrid() {
+    return describe<ActivityFlow>({.sceneName = consts::FlowSceneName,
+                                   .packTypes = {"Flow"},
+                                   .levelView = flowLevelView(),
+                                   .pages = {{consts::flowPackSelectScreenName, [](App& app, SceneParams params) {
+                                                  return std::make_unique<FlowPackSelectPage>(app, std::move(params));
+                                              }}}});
+}
+
+}  // namespace plimble
