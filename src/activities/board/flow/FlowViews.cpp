@@ -1,5 +1,6 @@
 #include "activities/board/flow/FlowViews.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -96,6 +97,7 @@ LevelSelectView flowLevelView() {
 void FlowPackSelectPage::create() {
     constexpr double kRaise = 40;
     constexpr double kWideScreen = 1.7;
+    constexpr double kCircleSize = 200, kButtonShare = 0.8, kMostButtonScale = 2;
     const AppState& state = app().state();
     Navigation& navigation = app().navigation();
     backTarget_ = !params().fromScene.empty() ? params().fromScene
@@ -106,13 +108,15 @@ void FlowPackSelectPage::create() {
     const auto pack = FlowPack::current(app());
     const auto parts = view()->add().at(state.center.x, state.center.y - kRaise);
     const double s = state.screenW / 5;
+    const bool inOneRow = app().consts().screenRatio >= kWideScreen;
+    // The art's circle is larger than the spacing allows at twice its size: the buttons take most of the spacing.
+    const double spacing = inOneRow ? s : 1.5 * s;
+    const double scale = std::min(kMostButtonScale, kButtonShare * spacing / kCircleSize);
     const int count = pack ? static_cast<int>(pack->packsInfo.size()) : 0;
     for (int part = 1; part <= count; ++part) {
         Vec2 place{s * part, 0};
-        if (app().consts().screenRatio < kWideScreen) {
-            place = part <= 2 ? Vec2{s * (part - 0.5) * 1.5, 0} : Vec2{s * (part - 3) * 1.5, 1.5 * s};
-        }
-        addPart(parts, part, place);
+        if (!inOneRow) place = part <= 2 ? Vec2{s * (part - 0.5) * 1.5, 0} : Vec2{s * (part - 3) * 1.5, 1.5 * s};
+        addPart(parts, part, place, scale);
     }
     // The parts' group is centred on what it holds.
     const Bounds held = parts->bounds();
@@ -120,9 +124,9 @@ void FlowPackSelectPage::create() {
     utils::addBackButton(app(), view(), [this] { goBack(); });
 }
 
-void FlowPackSelectPage::addPart(const Ref<Group>& parts, int part, Vec2 place) {
+void FlowPackSelectPage::addPart(const Ref<Group>& parts, int part, Vec2 place, double scale) {
     constexpr std::array kIconFigures{1, 1, 2, 6, 2};
-    constexpr double kButtonScale = 2, kIconScale = 0.75, kLabelDrop = 0.6;
+    constexpr double kIconShare = 0.6, kLabelDrop = 0.6;
     const auto pack = FlowPack::current(app());
     const FlowPart& info = pack->packsInfo[part - 1];
     const int figure = kIconFigures[static_cast<std::size_t>(part - 1) % kIconFigures.size()];
@@ -130,7 +134,7 @@ void FlowPackSelectPage::addPart(const Ref<Group>& parts, int part, Vec2 place) 
     const auto button =
         ui::newCustomImageButton(
             app(), parts, info.fg + std::to_string(figure), [this, part] { open(part); },
-            {.skin = "circle", .over = "circle", .scale = kButtonScale, .overlayScale = kIconScale, .id = zone})
+            {.skin = "circle", .over = "circle", .scale = scale, .overlayScale = kIconShare * scale, .id = zone})
             .at(place);
     for (const Ref<Image>& skin : {button->skin(), button->pressedSkin()}) {
         if (skin) skin->setColor(consts::getMenuColor(part));

@@ -26,7 +26,7 @@ private:
     void create() override;
     void enter() override { leaving_ = false; }
 
-    void addPart(const Ref<Group>& parts, int part, Vec2 place);
+    void addPart(const Ref<Group>& parts, int part, Vec2 place, double scale);
     void open(int part);
     void goBack();
 
