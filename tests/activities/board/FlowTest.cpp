@@ -224,6 +224,31 @@ TEST_F(FlowGame, AZoneThatIsNoPartOfThePackLeavesOnlyTheBackButton) {
     }
 }
 
+TEST_F(FlowGame, JoiningEveryPairWithCellsLeftEmptyAsksForThemToBeFilled) {
+    const auto cell = [](int col, int row, int type) {
+        return fmt::format(R"({{"col": {}, "row": {}, "type": {}}})", col, row, type);
+    };
+    const std::string line0 =
+        fmt::format("[{}, {}, {}, {}, {}]", cell(1, 1, 1), cell(2, 1, 2), cell(3, 1, 2), cell(3, 2, 2), cell(3, 3, 1));
+    const std::string line1 =
+        fmt::format("[{}, {}, {}, {}]", cell(1, 2, 1), cell(1, 3, 2), cell(2, 3, 2), cell(2, 2, 1));
+    documents.write("packs/flow/levels/pack1/5x5/l1.json",
+                    fmt::format(R"({{"size": [3, 3], "lines": [{}, {}]}})", line0, line1));
+    ActivityFlow& flow = open(1, 1);
+    const FlowBoard& board = flow.board();
+    players::dragThrough(*this, board.solution(0));
+    players::dragThrough(*this, {board.cellAt(1, 2), board.cellAt(2, 2)});
+    EXPECT_EQ(board.completedCount(), 2);
+    ASSERT_TRUE(waitFor({.text = "Not quite!"}, 2s));
+    EXPECT_FALSE(flow.isSolved());
+    tapOn({.id = "OKButtonText"});
+    wait(500ms);
+
+    players::dragThrough(*this, board.solution(1));
+    EXPECT_TRUE(flow.isSolved());
+    EXPECT_TRUE(waitUntil([&] { return !overlayName().empty(); }, 5s)) << "the level does not end";
+}
+
 TEST_F(FlowGame, AHintRedrawsALineThatTheChildHasBegunSoThatTheBoardStaysSolvable) {
     ActivityFlow& flow = open(1, 1);
     const std::vector<int> first = flow.board().solution(0);
