@@ -290,6 +290,26 @@ TEST_F(FlowGame, ATouchDuringAHintWaitsUntilItEnds) {
     EXPECT_TRUE(flow.board().isCompleted(1));
 }
 
+TEST_F(FlowGame, ASecondFingerTakesTheDragOverAndTheFirstDrawsNoMore) {
+    ActivityFlow& flow = open(1, 1);
+    const std::vector<int> first = flow.board().solution(0), second = flow.board().solution(1);
+    const auto at = [&](int cell) { return flow.view()->toScreen(flow.centerOf(cell)); };
+    players::dragThrough(*this, {first[0]}, false, 1);
+    players::dragThrough(*this, {second[0]}, false, 2);
+    for (const int cell : first) {
+        engine().input().fingerMoved(1, at(cell));
+        driver().step();
+    }
+    EXPECT_TRUE(flow.board().path(0).empty());
+    EXPECT_TRUE(flow.board().path(1).empty());
+    engine().input().fingerUp(1, at(first.back()));
+    for (const int cell : second) {
+        engine().input().fingerMoved(2, at(cell));
+        driver().step();
+    }
+    EXPECT_TRUE(flow.board().isCompleted(1));
+}
+
 TEST_F(FlowGame, NoHintIsGivenOnceTheyAreUsedUpOrEveryPathIsJoined) {
     ActivityFlow& flow = open(1, 1);
     for (int hint = 0; hint < 4; ++hint) {

@@ -148,11 +148,12 @@ bool ActivityFlow::onCellTouch(int cell, const Touch& touch) {
     if (touch.began()) {
         // A hint draws from its own head: a finger that comes down meanwhile waits for it to end.
         if (takesTouches() && !isHinting_ && !levelCompleted_ && board_->canStart(cell)) startDrag(cell, touch);
-    } else if (touch.moved()) {
-        if (head_ && !levelCompleted_) follow(view()->toLocal(touch.position));
-    } else if (touch.over()) {
-        endDrag();
+        return true;
     }
+    // Only the finger that draws moves the head.
+    if (touch.id != dragFinger_) return true;
+    if (touch.moved() && head_ && !levelCompleted_) follow(view()->toLocal(touch.position));
+    if (touch.over()) endDrag();
     return true;
 }
 
@@ -160,6 +161,7 @@ void ActivityFlow::startDrag(int cell, const Touch& touch) {
     constexpr double kMarkerAlpha = 0.5;
     endDrag();
     cells_[cell]->capture(touch);
+    dragFinger_ = touch.id;
     app().music().playEventSound("pop");
     head_ = cell;
     const int line = *board_->lineOf(cell);
@@ -186,6 +188,7 @@ void ActivityFlow::follow(Vec2 finger) {
 void ActivityFlow::endDrag() {
     for (const Ref<>& cell : cells_) cell->releaseTouches();
     head_.reset();
+    dragFinger_.reset();
     if (marker_) marker_->remove();
     marker_ = {};
 }

@@ -62,6 +62,7 @@ private:
     std::vector<std::vector<Ref<>>> segments_;  ///< Of each line, in path order.
     std::vector<std::vector<int>> drawnPaths_;  ///< The path of each line as its segments show it.
     std::optional<int> head_;
+    std::optional<int> dragFinger_;  ///< The finger that draws from the head.
     Ref<Group> marker_;
     Ref<Group> hintGroup_;
     Ref<UiButton> hintButton_;
