@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -163,6 +165,10 @@ TEST(FlowLevels, ALevelIsFoundBySubPackAndPositionAndOnlyInsideThePack) {
     for (const auto& [part, id] : std::vector<std::pair<int, int>>{{1, 3}, {1, 4}, {1, 0}, {2, 1}, {2, 3}, {3, 1}})
         EXPECT_FALSE(flowLevelPath(pack, part, id)) << part << ", " << id;
 
+    const auto voiced = FlowPack::read(Json::parse(
+        R"({"pic2sound": {"animal1": "animal1", "animal2": "../../up", "animal3": "/abs", "animal4": ""}})"));
+    EXPECT_THAT(voiced->pic2sound, testing::ElementsAre(testing::Pair("animal1", "animal1")));
+
     EXPECT_EQ(pack.partOf(Zone::subPack(2)), 2);
     for (const Zone zone : {Zone{1}, Zone::subPack(0), Zone::subPack(3)}) EXPECT_FALSE(pack.partOf(zone)) << zone.key();
 }
@@ -212,14 +218,27 @@ TEST_F(FlowGame, TheLastLevelOfAPartPlaysAndIsFollowedByItsFirst) {
     EXPECT_EQ(app().character().currentGameZone(), Zone::subPack(5));
 }
 
-TEST_F(FlowGame, AZoneThatIsNoPartOfThePackLeavesOnlyTheBackButton) {
-    for (const Zone zone : {Zone{1}, Zone::subPack(6)}) {
-        SCOPED_TRACE(zone.key());
+TEST_F(FlowGame, AMissingOrBrokenLevelOrAZoneThatIsNoPartLeavesOnlyTheBackButton) {
+    const std::string file = "packs/flow/levels/pack1/5x5/l1.json";
+    const std::string good = documents.read(file);
+    const std::vector<std::pair<Zone, std::string>> cases{{Zone{1}, good},
+                                                          {Zone::subPack(6), good},
+                                                          {Zone::subPack(1), "{\"size\": [5, 5], \"lines\": [["},
+                                                          {Zone::subPack(1), ""}};
+    expectsMissing = true;
+    for (const auto& [zone, level] : cases) {
+        SCOPED_TRACE(zone.key() + " " + level);
+        if (level.empty()) {
+            std::filesystem::remove(documents / file);
+        } else {
+            documents.write(file, level);
+        }
         driver().play(consts::FlowPackName, 1);
-        ASSERT_TRUE(waitForScene("activityFlowLevel1", 5s));
         app().character().SetZone(zone);
         app().navigation().StartGame(consts::flowPackSelectScreenName);
-        ASSERT_TRUE(waitUntil([&] { return find({.id = "back"}) && !find({.id = "cell"}); }, 5s));
+        wait(1s);
+        EXPECT_TRUE(find({.id = "back"}));
+        EXPECT_FALSE(find({.id = "cell"}));
         EXPECT_FALSE(find({.id = "hint"}));
     }
 }

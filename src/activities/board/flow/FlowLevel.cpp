@@ -37,11 +37,14 @@ std::optional<FlowLevelRecord> FlowLevelRecord::current(App& app) {
     return level;
 }
 
-std::optional<FlowPack> FlowPack::current(App& app) {
+std::optional<FlowPack> FlowPack::read(const Json& json) {
     FlowPack pack;
-    if (!decode(app.packManager().readPackFile(), pack)) return std::nullopt;
+    if (!decode(json, pack)) return std::nullopt;
+    std::erase_if(pack.pic2sound, [](const auto& voice) { return !isPlainName(voice.second); });
     return pack;
 }
+
+std::optional<FlowPack> FlowPack::current(App& app) { return read(app.packManager().readPackFile()); }
 
 int FlowPack::levelCount(int part) const {
     if (part < 1 || part > partCount()) return 0;

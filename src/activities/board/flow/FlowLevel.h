@@ -92,7 +92,9 @@ struct FlowPack {
         field("hintNum", self.hintNum, 0, kMostLevels);
     }
 
-    /// The current pack's; nothing when that is not an object.
+    /// Nothing for what is not an object. A voice whose name would lead out of the pack's "sound" folder is dropped.
+    static std::optional<FlowPack> read(const Json& json);
+    /// The current pack's.
     static std::optional<FlowPack> current(App& app);
 
     int partCount() const { return static_cast<int>(levels.size()); }
