@@ -200,6 +200,10 @@ TEST_F(FlowGame, JoiningEveryPairMarksTheLevelAndGoesOnToTheNextInThePart) {
     players::finishPicture(*this);
     EXPECT_TRUE(app().character().IsCompletedItem(1, consts::FlowPackName));
     EXPECT_EQ(app().character().GetPackNumCompletedItems(consts::FlowPackName, "pack2"), 1);
+    // The mark is of that part's level alone.
+    app().character().SetZone(Zone::subPack(1));
+    EXPECT_FALSE(app().character().IsCompletedItem(1, consts::FlowPackName));
+    app().character().SetZone(Zone::subPack(2));
     ASSERT_TRUE(waitFor({.id = "go"}, 5s));
     wait(1500ms);
     tapOn({.id = "go"});
