@@ -1,3 +1,4 @@
+#include "activities/board/flow/Flow.h"
 #include "activities/board/mazegame/MazeGame.h"
 #include "activities/games/boards/ActivityDivideEqually.h"
 #include "activities/games/boards/ActivityDominoGame.h"
@@ -33,6 +34,7 @@ void addActivities(App& app) {
     standalone.add(slidingTiles());
     standalone.add(colourReveal());
     standalone.add(mazeGame());
+    standalone.add(pathGrid());
 
     auto& hosted = app.module<HostedActivities>();
 

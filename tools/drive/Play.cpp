@@ -46,6 +46,12 @@ void Driver::play(const std::string& pack, int level) {
     child.SetActivity(pack, data.pack_type, app_->state().currentGameType);
     if (data.isStandalone()) {
         if (data.isPuzzle()) child.SetZone({data.zoneOfLevel(level).value_or(0)});
+        // A pack of parts counts its levels through all of them: its level 130 is the tenth of the second part.
+        for (int part = 1; part <= std::ssize(data.subPackLevels) && !data.isCountedBySize(); ++part) {
+            child.SetZone(Zone::subPack(part));
+            if (level <= data.subPackLevels[part - 1]) break;
+            level -= data.subPackLevels[part - 1];
+        }
         child.SetLevel(level);
     } else {
         child.SetActivityLastLevel(level);

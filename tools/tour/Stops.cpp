@@ -3,6 +3,7 @@
 #include "app/Navigation.h"
 #include "app/consts/Activities.h"
 #include "app/consts/Consts.h"
+#include "app/consts/SceneNames.h"
 #include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "drive/Driver.h"
@@ -33,6 +34,11 @@ void showScene(Driver& driver, const std::string& name) {
     if (name == consts::levelEndScreenName) {
         playActivity(driver, consts::PuzzleSceneName, consts::DefaultPackName, kCutLevel);
         return driver.app().navigation().EndLevel();
+    }
+    if (name == consts::flowPackSelectScreenName) {
+        // The page of the path-joining pack's parts needs that pack, which is downloaded by starting a level of it.
+        driver.play(consts::FlowPackName, 1);
+        return driver.gotoScene(name, {});
     }
     driver.awaitStart();
     splitIntoZones(driver, name == consts::ZoneSelectScreenName);

@@ -116,7 +116,8 @@ std::string Character::currentMarksKey() const {
         const SizeOption size = pack->pack_type == "Dots" ? app_.state().dotsNumSize : app_.state().mazeSize;
         return std::to_string(static_cast<int>(size));
     }
-    return pack->num_levels_per_size ? GetZone().key() : "";
+    // A pack of parts keeps each part's marks apart, whether or not it counts its levels for each.
+    return pack->num_levels_per_size || !pack->subPackLevels.empty() ? GetZone().key() : "";
 }
 
 const Marks* Character::findMarks(std::string_view packName, std::string_view key) const {
