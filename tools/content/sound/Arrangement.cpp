@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
+
+#include <fmt/core.h>
 
 namespace plimble::content {
 namespace {
@@ -175,6 +178,10 @@ Sound recordLoop(const Score& score) {
         for (const Passage& passage : score.passages) arranger.addPassage(passage);
     }
     const Seconds length = arranger.played() / kTimes;
+    // Else each repeat would fall between samples, and the seam with it.
+    if (const double frames = length * kSampleRate; std::abs(frames - std::round(frames)) > 1e-6) {
+        throw std::runtime_error(fmt::format("a loop of {:.4f} s is no whole number of samples", length));
+    }
     const Arrangement arrangement = arranger.finish(arranger.played());
     const Sound played = perform(arrangement.players, arrangement.length);
 

@@ -81,7 +81,7 @@ Sound notes(const EffectLayer& layer) {
     Sound sound = mono(perform({player}, layer.length));
     fade(sound, 0, layer.length * kNotesFade);
     if (layer.tune != 0) sound = spedUp(sound, std::pow(2, -layer.tune / kCentsInOctave));
-    if (layer.cut > -60) {
+    if (layer.cut > EffectLayer{}.cut) {  // the default cuts nothing
         const float threshold = peak(sound) * gainOf(layer.cut);
         const auto risen =
             std::ranges::find_if(sound.samples, [&](float sample) { return std::abs(sample) >= threshold; });
