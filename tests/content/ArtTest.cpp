@@ -121,6 +121,17 @@ TEST_F(ArtTest, GivesTheSameBytesAgainAndRedrawsOnlyWhatChanged) {
     EXPECT_EQ(readFile(output_ / "res/rich@2x.png"), bytes);
 }
 
+TEST_F(ArtTest, ArtDrawnInLargerUnitsComesAtItsDensityAndSaysSoInItsRow) {
+    draw(R"(<image id="big" width="40" height="20" density=".5"><rect width="40" height="10" fill="#f00"/></image>)");
+    const Bitmap small = picture("big.png");
+    EXPECT_EQ(std::pair(small.width(), small.height()), std::pair(20, 10));
+    EXPECT_EQ(picture("big@2x.png").width(), 40);
+    EXPECT_EQ(small.at(10, 2), kRed);
+    EXPECT_NE(small.at(10, 7), kRed);
+    const nlohmann::json row = readJson(output_ / "res/assets.json")["images"][0];
+    EXPECT_EQ(row, nlohmann::json::parse(R"(["big", "res/big.png", 40, 20, 1, 40, 20, 0.5])"));
+}
+
 TEST_F(ArtTest, AFaultNamesItsFileItsLineAndTheReason) {
     const auto image = [](const std::string& svg) {
         return R"(<image id="a" width="9" height="9">)" + svg + "</image>";
@@ -140,6 +151,7 @@ TEST_F(ArtTest, AFaultNamesItsFileItsLineAndTheReason) {
         {R"(<image id="a"/>)", "needs a width and a height"},
         {R"(<packed id="a" width="8" height="8"><frame id="b" width="9" height="9"/></packed>)", "do not fit"},
         {R"(<packed id="a"><frame id="b" width="9" height="9"/></packed>)", "needs a width and a height"},
+        {R"(<image id="a" width="9" height="8" density=".5"/>)", "no whole number of pixels"},
     };
     for (const auto& [pictures, reason] : cases) {
         EXPECT_THAT(draw(pictures).errors,

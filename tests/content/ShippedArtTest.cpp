@@ -44,8 +44,13 @@ protected:
 TEST_F(ShippedArtTest, EveryRowAndFrameIsAPictureOfItsOwnAtItsStatedSize) {
     ASSERT_FALSE(registry_["images"].empty());
     for (const nlohmann::json& row : registry_["images"]) {
-        const Bitmap sheet = loadAtSize(row[1], row[5], row[6]);
-        const int width = row[2], height = row[3], columns = sheet.width() / width;
+        // Art drawn in units larger than it is shown in comes at fewer pixels to the unit, as its row says.
+        const double density = row.size() > 7 ? row[7].get<double>() : 1.0;
+        const auto pixels = [&](int units) { return static_cast<int>(std::lround(units * density)); };
+        const int width = pixels(row[2]), height = pixels(row[3]);
+        const Bitmap sheet = loadAtSize(row[1], width * (row[5].get<int>() / row[2].get<int>()),
+                                        height * (row[6].get<int>() / row[3].get<int>()));
+        const int columns = sheet.width() / width;
         for (int i = 0; i < row[4]; ++i) {
             expectAPictureOfItsOwn(sheet, {i % columns * width, i / columns * height, width, height},
                                    row[0].get<std::string>() + " " + std::to_string(i + 1));

@@ -53,6 +53,8 @@ TEST(SoundStage, NamesABrokenSourceAndTheReason) {
         {"music/a.txt", kTune + "melody c5\nplay a s flute", ":8: section \"a\" has 2 bars of melody and 1 of chords"},
         {"music/a.txt", kTune + "play b s flute", ":7: unknown section \"b\""},
         {"music/a.txt", kTune + "play a s kazoo", ": unknown instrument \"kazoo\""},
+        {"loops/a.txt", "tempo 90\nsection a\nchords C\nmelody c5 e5 g5 e5\nstyle s\nbass tuba 1\nplay a s flute",
+         ": a loop of 2.6667 s is no whole number of samples"},
         {"effects/a.txt", "effect a -20\ntone pitch=300>", ":2: \"\" is not a number"},
         {"effects/a.txt", "effect a -20\ntone colour=3", ":2: unknown setting \"colour\""},
         {"effects/a.txt", "effect a -20\ntone\neffect b -20", ": effect \"b\": nothing can be heard"},

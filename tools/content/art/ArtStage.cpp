@@ -1,5 +1,8 @@
 #include "content/art/ArtStage.h"
 
+#include <cmath>
+
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "content/jigsaw/JigsawStage.h"
@@ -58,7 +61,8 @@ private:
         ImageFile image{.source = file.sourceOf(picture),
                         .path = folderOf(picture) + picture.attribute("file").as_string(id.c_str()) + "." +
                                 inherited(picture, "format").as_string("png"),
-                        .hasTwin = inherited(picture, "twin").as_bool(true)};
+                        .hasTwin = inherited(picture, "twin").as_bool(true),
+                        .density = inherited(picture, "density").as_double(1)};
         if (picture.name() == std::string_view("image")) {
             image.frames = {drawingOf(file, picture, picture)};
         } else {
@@ -67,11 +71,14 @@ private:
             image.columns = std::max(1, picture.attribute("columns").as_int(static_cast<int>(image.frames.size())));
         }
 
+        checkDensity(image);
         if (inherited(picture, "listed").as_bool(true)) {
             claim(id, image.source);
             const Drawing& frame = image.frames.front();
-            images_.push_back(
-                {id, image.path, frame.width, frame.height, image.frames.size(), image.width(), image.height()});
+            nlohmann::json row = {
+                id, image.path, frame.width, frame.height, image.frames.size(), image.width(), image.height()};
+            if (image.density != 1) row.push_back(image.density);
+            images_.push_back(std::move(row));
         }
         plan_.add(imageJob(rasteriser_, std::move(image)));
     }
@@ -94,6 +101,20 @@ private:
             sheets_.push_back({{"name", id}, {"dir", folderOf(packed)}, {"frames", names}});
         }
         plan_.add(packedSheetJob(rasteriser_, std::move(sheet)));
+    }
+
+    /// A frame must come to whole pixels at 2x, so that the 1x file is exactly half of it.
+    static void checkDensity(const ImageFile& image) {
+        if (image.density == 1) return;
+        const auto isWhole = [&](int units) {
+            const double pixels = units * 2 * image.density;
+            return pixels == std::round(pixels) && static_cast<long>(pixels) % 2 == 0;
+        };
+        const Drawing& frame = image.frames.front();
+        if (image.density <= 0 || image.density > 1 || !isWhole(frame.width) || !isWhole(frame.height)) {
+            throw Error(image.source, fmt::format("at a density of {}, {} by {} is no whole number of pixels",
+                                                  image.density, frame.width, frame.height));
+        }
     }
 
     void claim(const std::string& id, const std::string& source) {

@@ -1,16 +1,19 @@
 #include "content/raster/ImageFile.h"
 
+#include <optional>
+
 namespace plimble::content {
 
 namespace {
 
-Bitmap renderGrid(const Rasteriser& rasteriser, const ImageFile& image, int scale) {
-    Bitmap grid(image.width() * scale, image.height() * scale);
+Bitmap renderGrid(const Rasteriser& rasteriser, const ImageFile& image, double scale) {
+    std::optional<Bitmap> grid;
     for (int i = 0; i < std::ssize(image.frames); ++i) {
         const Bitmap frame = rasteriser.render(image.frames[i], scale);
-        grid.paste(frame, i % image.columns * frame.width(), i / image.columns * frame.height());
+        if (!grid) grid.emplace(frame.width() * image.columns, frame.height() * image.rows());
+        grid->paste(frame, i % image.columns * frame.width(), i / image.columns * frame.height());
     }
-    return grid;
+    return std::move(*grid);
 }
 
 }  // namespace
@@ -21,10 +24,11 @@ Job imageJob(std::shared_ptr<const Rasteriser> rasteriser, ImageFile image) {
     Job job{.source = image.source, .key = rasteriser->key(), .outputs = {image.path}};
     if (image.hasTwin) job.outputs.push_back(twinOf(image.path));
     job.key.add(image.columns);
+    if (image.density != 1) job.key.add(image.density);
     for (const Drawing& frame : image.frames) job.key.add(frame.key());
 
     job.make = [rasteriser = std::move(rasteriser), image = std::move(image)](const JobFiles& files) {
-        const Bitmap largest = renderGrid(*rasteriser, image, image.hasTwin ? 2 : 1);
+        const Bitmap largest = renderGrid(*rasteriser, image, (image.hasTwin ? 2 : 1) * image.density);
         largest.save(files.outputs.back());
         if (image.hasTwin) largest.halved().save(files.outputs.front());
     };

@@ -14,9 +14,12 @@ struct ImageFile {
     std::vector<Drawing> frames;
     int columns = 1;
     bool hasTwin = true;  ///< whether it also comes at 2x
+    /// Pixels to a content unit in the 1x file: below 1 for art that is drawn in larger units than it is shown in.
+    double density = 1;
 
+    int rows() const { return (static_cast<int>(frames.size()) + columns - 1) / columns; }
     int width() const { return frames.front().width * columns; }
-    int height() const { return frames.front().height * ((static_cast<int>(frames.size()) + columns - 1) / columns); }
+    int height() const { return frames.front().height * rows(); }
 };
 
 /// The job that draws an image. Its outputs are the 1x file and then the twin.

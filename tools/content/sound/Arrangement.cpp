@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
+
+#include <fmt/core.h>
 
 namespace plimble::content {
 namespace {
@@ -16,6 +19,7 @@ struct Seat {
     Decibels level;
     double pan;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the comparison of doubles for a pointer's
     auto operator<=>(const Seat&) const = default;
 };
 constexpr Seat kLead{0, 0};
@@ -37,6 +41,9 @@ constexpr double kLegato = 0.92;
 constexpr Seconds kLastChordLength = 1.6;
 constexpr Seconds kRingingLength = 1.4;
 constexpr Decibels kMusicLoudness = -18;
+constexpr Decibels kLoopLoudness = -20;
+/// How long the start of a loop takes to pass from the playing after it to its own.
+constexpr Seconds kLoopCrossFade = 0.05;
 /// Less than any step, and more than the rounding of their sums.
 constexpr double kInstant = 1e-6;
 
@@ -87,8 +94,11 @@ public:
         addPassage(passage);
     }
 
-    Arrangement finish() const {
-        Arrangement arrangement{.length = timeOf(0) + kLastChordLength + kRingingLength};
+    /// The time up to the end of the passages so far.
+    Seconds played() const { return timeOf(0); }
+
+    Arrangement finish(Seconds length) const {
+        Arrangement arrangement{.length = length};
         for (const auto& [id, player] : players_) {
             if (!player.notes.empty()) arrangement.players.push_back(player);
         }
@@ -108,7 +118,7 @@ private:
     }
 
     Musician& player(const std::string& instrument, Seat seat, int drum = 0) {
-        return players_.try_emplace({instrument, seat, drum}, instrument, seat.level, seat.pan).first->second;
+        return players_.try_emplace({instrument, seat, drum}, Musician{instrument, seat.level, seat.pan}).first->second;
     }
 
     void strike(Musician& player, double start, double end, int key) const {
@@ -157,7 +167,32 @@ Arrangement arrange(const Score& score) {
     Arranger arranger(score);
     for (const Passage& passage : score.passages) arranger.addPassage(passage);
     arranger.addEnding(score.passages.back());
-    return arranger.finish();
+    return arranger.finish(arranger.played() + kLastChordLength + kRingingLength);
+}
+
+Sound recordLoop(const Score& score) {
+    // Played three times over, the middle time hears the tails of the one before as the loop will hear its own.
+    constexpr int kTimes = 3;
+    Arranger arranger(score);
+    for (int time = 0; time < kTimes; ++time) {
+        for (const Passage& passage : score.passages) arranger.addPassage(passage);
+    }
+    const Seconds length = arranger.played() / kTimes;
+    // Else each repeat would fall between samples, and the seam with it.
+    if (const double frames = length * kSampleRate; std::abs(frames - std::round(frames)) > 1e-6) {
+        throw std::runtime_error(fmt::format("a loop of {:.4f} s is no whole number of samples", length));
+    }
+    const Arrangement arrangement = arranger.finish(arranger.played());
+    const Sound played = perform(arrangement.players, arrangement.length);
+
+    Sound loop = slice(played, length, 2 * length);
+    const Sound after = slice(played, 2 * length, 2 * length + kLoopCrossFade);
+    const std::size_t fading = after.samples.size();
+    for (std::size_t i = 0; i < fading; ++i) {
+        loop.samples[i] = std::lerp(after.samples[i], loop.samples[i], static_cast<float>(i) / fading);
+    }
+    level(loop, kLoopLoudness);
+    return loop;
 }
 
 Sound record(const Score& score) {

@@ -19,4 +19,8 @@ Arrangement arrange(const Score& score);
 /// The finished track.
 Sound record(const Score& score);
 
+/// The score played once as a loop: its end runs on into its start with no step, and the notes that ring past its end
+/// sound again under its start.
+Sound recordLoop(const Score& score);
+
 }  // namespace plimble::content

@@ -21,6 +21,9 @@ constexpr double kHighestPitch = 9000;
 constexpr int kMostHarmonics = 24;
 /// The share of their length over which sampled notes fade away.
 constexpr double kNotesFade = 0.4;
+constexpr double kCentsInOctave = 1200;
+/// What is kept of a note's head before it reaches the level where it is cut, faded in so that it does not click.
+constexpr Seconds kCutLead = 0.001;
 
 /// In hertz. Glides are even to the ear, not in frequency.
 double pitchAt(const EffectLayer& layer, Seconds time) {
@@ -77,6 +80,15 @@ Sound notes(const EffectLayer& layer) {
     }
     Sound sound = mono(perform({player}, layer.length));
     fade(sound, 0, layer.length * kNotesFade);
+    if (layer.tune != 0) sound = spedUp(sound, std::pow(2, -layer.tune / kCentsInOctave));
+    if (layer.cut > EffectLayer{}.cut) {  // the default cuts nothing
+        const float threshold = peak(sound) * gainOf(layer.cut);
+        const auto risen =
+            std::ranges::find_if(sound.samples, [&](float sample) { return std::abs(sample) >= threshold; });
+        const Seconds at = static_cast<double>(risen - sound.samples.begin()) / kSampleRate;
+        sound = slice(sound, at - kCutLead, sound.duration());
+        fade(sound, kCutLead, 0);
+    }
     return sound;
 }
 

@@ -36,6 +36,8 @@ const std::map<std::string, Setting> kSettings = {
     {"focus", {&EffectLayer::focus, 0.5, 20}},
     {"rate", {&EffectLayer::rate, kSlowestRate, kFastestRate}},
     {"speed", {&EffectLayer::speed, 0.5, 2}},
+    {"tune", {&EffectLayer::tune, -100, 100}},
+    {"cut", {&EffectLayer::cut, -60, -6}},
 };
 
 std::vector<double> parsePitches(const std::string& glide) {

@@ -31,6 +31,8 @@ struct EffectLayer {
 
     std::string instrument;
     std::vector<int> keys;
+    double tune = 0;     ///< In cents: what the instrument's recording is off its key, put right.
+    Decibels cut = -60;  ///< The notes start where they have risen to this far below their peak.
 
     Phrase phrase;
     double rate = 1;

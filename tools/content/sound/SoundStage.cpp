@@ -21,6 +21,12 @@ Batch scoreBatch(const Source& source) {
             [score = parseScore(source)] { return std::vector{record(score)}; }};
 }
 
+/// A loop is named as the pad that starts it, and lies beside the instruments' notes.
+Batch loopBatch(const Source& source) {
+    return {{"musictime/" + fs::path(source.name).stem().string()},
+            [score = parseScore(source)] { return std::vector{recordLoop(score)}; }};
+}
+
 Batch scriptBatch(const Source& source) {
     std::vector<std::string> names;
     std::vector<Phrase> phrases;
@@ -59,6 +65,7 @@ void planSound(Plan& plan) {
     planFolder(plan, "speech", scriptBatch);
     planFolder(plan, "effects", recipeBatch);
     planFolder(plan, "music", scoreBatch);
+    planFolder(plan, "loops", loopBatch);
 }
 
 }  // namespace plimble::content
