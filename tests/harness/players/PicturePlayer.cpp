@@ -8,6 +8,7 @@
 #include "app/profiles/Character.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
+#include "harness/players/BalloonPlayer.h"
 #include "play/standalone/ActivityScene.h"
 
 namespace plimble::players {
@@ -52,6 +53,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::ScratchSceneName, rubOff},
     {consts::ColorizeSceneName, rubOff},
     {consts::PuzzleSwipeSceneName, solveTiles},
+    {consts::balloonPopSceneName, playBalloonRound},
 };
 
 }  // namespace
