@@ -45,6 +45,7 @@ constexpr double kWrongTapBoost = 1.2;
 constexpr double kSendOffSpin = 50;
 constexpr double kContentWidth = 64;  // of a picture on a balloon, before the balloon's scale
 constexpr Color kContentTint{0.157, 0.157, 0.157};
+constexpr double kContentRise = -5;
 constexpr Millis kRemoval = 300ms;
 constexpr Millis kZapGap = 120ms;
 constexpr Millis kZapTime = 600ms;
@@ -312,6 +313,8 @@ void ActivityBalloonPop::fill(RisingBalloon& balloon) {
         }
     }
     if (!balloon.item) return;
+    // On the middle of the round body, which stands a little above that of the picture with its knot.
+    balloon.item->setY(kContentRise * scale);
     if (balloon.item.as<Image>()) balloon.item->setScale(kContentWidth * scale / balloon.item->width());
     if (level_.theme != BalloonTheme::Toys) {
         balloon.item->setColor(kContentTint);
