@@ -238,10 +238,7 @@ void ActivityBalloonPop::arrive() {
     highlight_->setPosition(dots_.front()->position());
 }
 
-void ActivityBalloonPop::stop() {
-    spawnTimer_.cancel();
-    app().physics().pause();
-}
+void ActivityBalloonPop::stop() { spawnTimer_.cancel(); }
 
 void ActivityBalloonPop::setTimeFactor(double factor) {
     app().physics().setTimeStep(Millis{1000.0 / app().consts().gameFPS * factor});
