@@ -39,6 +39,7 @@ constexpr double kSpikeWidth = 40;
 constexpr double kWallWidth = 10;
 constexpr double kDisplayWidth = 160;
 constexpr double kDisplayFontSize = 56;
+constexpr Size kDisplayRoom{140, 64};  // that the font size is chosen for
 constexpr double kEdge = 12;
 constexpr double kDotSpacing = 1.2;  // in dot widths
 constexpr double kWrongTapBoost = 1.2;
@@ -143,8 +144,8 @@ void ActivityBalloonPop::addWallsAndSpikes() {
 void ActivityBalloonPop::addHeader() {
     const AppState& state = app().state();
     const double y = state.sceneOriginY + kSpikesTop / 2;
-    counterDisplay_ = {.parent = fg_, .anchor = anchor::kLeft, .place = {state.sceneX + kEdge, y}};
-    bestDisplay_ = {.parent = fg_, .anchor = anchor::kRight, .place = {state.maxContentX - kEdge, y}};
+    counterDisplay_ = {.id = "score", .parent = fg_, .anchor = anchor::kLeft, .place = {state.sceneX + kEdge, y}};
+    bestDisplay_ = {.id = "best", .parent = fg_, .anchor = anchor::kRight, .place = {state.maxContentX - kEdge, y}};
 
     points_ = fg_->add().at(state.center.x, y);
     AssetLoader& assets = app().assetLoader();
@@ -184,13 +185,12 @@ void ActivityBalloonPop::addPowerups() {
 void ActivityBalloonPop::showScore(ScoreDisplay& display, const std::string& text) {
     if (!display.text || text.size() > display.builtFor) {
         if (display.text) display.text->remove();
-        const double size =
-            adjustFontSizeByHeight(app(), kDisplayFontSize, text, {kDisplayWidth - 20, 64}, FitBy::Width);
+        const double size = adjustFontSizeByHeight(app(), kDisplayFontSize, text, kDisplayRoom, FitBy::Width);
         display.text = ui::newText(app(), display.parent, text,
                                    {.size = size, .color = consts::getHeaderColor(), .maxWidth = kDisplayWidth})
                            .with({.anchor = display.anchor});
         display.text->setPosition(display.place);
-        display.text->setId(&display == &counterDisplay_ ? "score" : "best");
+        display.text->setId(display.id);
         display.builtFor = text.size();
     }
     display.text->setText(text);

@@ -33,6 +33,7 @@ public:
 
 /// A text of the score or the best, which is made again at a smaller size when a longer number would not fit.
 struct ScoreDisplay {
+    const char* id = "";
     Ref<Group> parent;
     Vec2 anchor;
     Vec2 place;
