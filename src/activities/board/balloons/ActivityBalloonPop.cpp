@@ -107,7 +107,15 @@ void ActivityBalloonPop::addBackgroundBubbles() {
         const Vec2 from = ways[static_cast<std::size_t>(i % 4)].first,
                    to = ways[static_cast<std::size_t>(i % 4)].second;
         bubble->setPosition(from);
-        after(random.draw(1, 10) * 2000ms, [this, bubble, from, to] { drift(bubble, from, to); });
+        drifters_.push_back({bubble, to});
+    }
+}
+
+void ActivityBalloonPop::startDrifting() {
+    for (const auto& drifter : drifters_) {
+        const Ref<> bubble = drifter.first;
+        const Vec2 from = bubble->position(), to = drifter.second;
+        after(app().random().draw(1, 10) * 2000ms, [this, bubble, from, to] { drift(bubble, from, to); });
     }
 }
 
@@ -223,6 +231,7 @@ void ActivityBalloonPop::begin() {
         for (std::size_t i = 0; i < dots_.size() && i < colors_.size(); ++i) dots_[i]->setColor(colors_[i].color);
     }
     tween(active_, {.y = 0, .time = kArrival, .onComplete = [this] { arrive(); }});
+    startDrifting();
     after(kFirstBalloon, [this] { spawn(); });
     state.externalActionActive = false;
 }

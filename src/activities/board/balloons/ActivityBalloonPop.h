@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/board/balloons/BalloonRules.h"
@@ -64,6 +65,7 @@ private:
     bool inOrder() const { return level_.mode().popInOrder; }
     void addBackground();
     void addBackgroundBubbles();
+    void startDrifting();
     void drift(const Ref<>& bubble, Vec2 from, Vec2 to);
     void addWallsAndSpikes();
     void addHeader();
@@ -103,6 +105,7 @@ private:
     bool gameOver_ = false;
 
     Ref<Group> bgObjs_, active_, fg_;
+    std::vector<std::pair<Ref<>, Vec2>> drifters_;  ///< The background bubbles, each with the far side of its way.
     ScoreDisplay counterDisplay_, bestDisplay_;
     Ref<Group> points_;
     Ref<> highlight_;
