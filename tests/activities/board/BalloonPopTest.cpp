@@ -123,12 +123,15 @@ TEST_F(BalloonPop, APoppedBalloonTakesNoMoreTaps) {
                     *this, theme == BalloonTheme::Numbers ? std::optional{game.expectedIndex()} : std::nullopt));
         }));
         const Vec2 place = balloon->bounds().center();
+        const double force = balloon->force;
         takeSounds();
         tap(place);
         wait(50ms);
         tap(place);
         wait(200ms);
         EXPECT_TRUE(balloon->popped);
+        // Nor is it sent off as a wrong one once the next colour is due.
+        EXPECT_EQ(balloon->force, force);
         EXPECT_EQ(game.score(), theme == BalloonTheme::Numbers ? 1 : 0);
         const std::vector<std::string> sounds = takeSounds();
         EXPECT_EQ(std::ranges::count(sounds, std::string{"pop"}), 1);

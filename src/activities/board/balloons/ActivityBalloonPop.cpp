@@ -277,7 +277,8 @@ void ActivityBalloonPop::spawn() {
     body.setVelocity(utils::forcesByAngle(balloon->force, random.between(60, 120)));
     body.onContact([this, balloon](const Contact& contact) { onContact(balloon, contact); });
     balloon->onTouch([this, balloon](const Touch& event) {
-        if (!takesTouches()) return false;
+        // One on its way out lets the finger through to whatever lies below.
+        if (!takesTouches() || (event.began() && (balloon->popped || balloon->hit))) return false;
         touch(balloon, event);
         return true;
     });
@@ -337,6 +338,8 @@ void ActivityBalloonPop::touch(const Ref<RisingBalloon>& balloon, const Touch& e
     if (!event.over() || balloon->finger != event.id) return;
     balloon->finger.reset();
     balloon->releaseTouches();
+    // A zap may have taken it while the finger was down.
+    if (balloon->popped) return;
     if (!inOrder() || balloon->index == expected_) {
         pop(balloon);
     } else {
@@ -345,7 +348,7 @@ void ActivityBalloonPop::touch(const Ref<RisingBalloon>& balloon, const Touch& e
 }
 
 void ActivityBalloonPop::sendOff(const Ref<RisingBalloon>& balloon) {
-    if (balloon->hit || balloon->popped) return;
+    if (balloon->hit) return;
     balloon->force *= kWrongTapBoost;
     const Body body = app().physics().bodyOf(balloon);
     body.setVelocity(utils::forcesByAngle(balloon->force, app().random().between(45, 135)));
@@ -428,7 +431,7 @@ void ActivityBalloonPop::removeBalloon(const Ref<RisingBalloon>& balloon) {
     bubbles_.erase(found);
     const Body body = app().physics().bodyOf(balloon);
     if (balloon->popped) {
-        const auto flash = app().assetLoader().NewImage(active_, "consumeEffect", {.mayBeMissing = true});
+        const auto flash = app().assetLoader().NewImage(active_, "consumeEffect");
         if (flash) {
             flash->setPosition(balloon->position() + body.velocity() / 10);
             flash->setBlend(Blend::Add);
