@@ -214,15 +214,25 @@ TEST_F(BalloonPop, LeavingDuringTheLastBurstsOpensNoLevelEndOverAnotherScreen) {
     EXPECT_TRUE(overlayName().empty()) << overlayName();
 }
 
-TEST_F(BalloonPop, AThemeThatIsNoneOfTheFiveShowsOnlyTheBackButton) {
+TEST_F(BalloonPop, AThemeThatIsNoneOfTheFiveOrAPackWithoutItsPicturesShowsOnlyTheBackButton) {
+    const auto expectOnlyTheBackButton = [this] {
+        ASSERT_TRUE(waitUntil([&] { return sceneName().starts_with(consts::balloonPopSceneName); }, 5s));
+        wait(3s);
+        EXPECT_TRUE(find({.id = "back"}));
+        EXPECT_FALSE(find({.id = "balloon"}));
+        EXPECT_FALSE(find({.id = "spike"}));
+    };
     players::openBalloonTheme(*this, BalloonTheme::Colors);
     app().state().currentBalloonPopPack = 6;
     app().navigation().StartGame();
-    ASSERT_TRUE(
-        waitUntil([&] { return !players::balloonGame(*this) || players::balloonGame(*this)->balloons().empty(); }));
-    wait(3s);
-    EXPECT_TRUE(find({.id = "back"}));
-    EXPECT_FALSE(find({.id = "balloon"}));
+    expectOnlyTheBackButton();
+
+    expectsMissing = true;
+    documents.write("packs/balloonPop/levels.json",
+                    R"({"pack_type": "balloonPop", "scene_type": "standalone", "numColorsInSeq": 4})");
+    start();
+    players::openBalloonTheme(*this, BalloonTheme::Numbers);
+    expectOnlyTheBackButton();
 }
 
 }  // namespace

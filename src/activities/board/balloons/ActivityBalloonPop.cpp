@@ -63,6 +63,10 @@ constexpr std::array kStarToys{3, 88};
 
 bool ActivityBalloonPop::build(const BalloonPopLevel& level) {
     level_ = level;
+    // The pack's own pictures: without its spikes a round could never end.
+    for (const char* picture : {"balloonBack", "balloonOverlay", "arrow", "border"}) {
+        if (!app().assetLoader().getAssetById(picture)) return false;
+    }
     bubbles_.clear();
     app().physics().pause();
     addBackground();
@@ -77,12 +81,12 @@ bool ActivityBalloonPop::build(const BalloonPopLevel& level) {
         addHeader();
         addPowerups();
     }
-    return true;
+    return built_ = true;
 }
 
 Ref<> ActivityBalloonPop::addBackControl() {
     // The themes that pop in order end by themselves, and a child would only ever leave them by mistake.
-    return inOrder() ? Ref<>{} : ActivityScene::addBackControl();
+    return inOrder() && built_ ? Ref<>{} : ActivityScene::addBackControl();
 }
 
 void ActivityBalloonPop::addBackground() {

@@ -91,6 +91,7 @@ private:
     void setTimeFactor(double factor);
 
     BalloonPopLevel level_;
+    bool built_ = false;
     std::vector<BalloonColor> colors_;
     std::vector<Ref<RisingBalloon>> bubbles_;  ///< On screen, in the order that they came.
     SpawnQueue spawnQueue_;
