@@ -1,3 +1,4 @@
+#include "activities/board/balloons/BalloonPop.h"
 #include "activities/board/flow/Flow.h"
 #include "activities/board/mazegame/MazeGame.h"
 #include "activities/games/boards/ActivityDivideEqually.h"
@@ -35,6 +36,7 @@ void addActivities(App& app) {
     standalone.add(colourReveal());
     standalone.add(mazeGame());
     standalone.add(pathGrid());
+    standalone.add(balloonPop());
 
     auto& hosted = app.module<HostedActivities>();
 

@@ -8,6 +8,7 @@
 #include "app/profiles/Character.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
+#include "harness/players/BalloonPlayer.h"
 #include "harness/players/FlowPlayer.h"
 #include "harness/players/MazePlayer.h"
 #include "play/standalone/ActivityScene.h"
@@ -50,9 +51,13 @@ void solveTiles(AppTest& test) {
 
 /// Who plays each activity, by its scene name.
 const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
-    {consts::PuzzleSceneName, solveJigsaw},  {consts::ScratchSceneName, rubOff},
-    {consts::ColorizeSceneName, rubOff},     {consts::PuzzleSwipeSceneName, solveTiles},
-    {consts::MazeSceneName, dragFigureHome}, {consts::FlowSceneName, joinEveryPair},
+    {consts::PuzzleSceneName, solveJigsaw},
+    {consts::ScratchSceneName, rubOff},
+    {consts::ColorizeSceneName, rubOff},
+    {consts::PuzzleSwipeSceneName, solveTiles},
+    {consts::MazeSceneName, dragFigureHome},
+    {consts::FlowSceneName, joinEveryPair},
+    {consts::balloonPopSceneName, playBalloonRound},
 };
 
 }  // namespace
