@@ -1,3 +1,4 @@
+#include "activities/board/dots/Dots.h"
 #include "activities/games/boards/ActivityDivideEqually.h"
 #include "activities/games/boards/ActivityDominoGame.h"
 #include "activities/games/bubbles/MatchGame.h"
@@ -31,6 +32,7 @@ void addActivities(App& app) {
     standalone.add(scratch());
     standalone.add(slidingTiles());
     standalone.add(colourReveal());
+    standalone.add(dotToDot());
 
     auto& hosted = app.module<HostedActivities>();
 

@@ -8,6 +8,7 @@
 #include "app/profiles/Character.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
+#include "harness/players/DotsPlayer.h"
 #include "play/standalone/ActivityScene.h"
 
 namespace plimble::players {
@@ -48,10 +49,8 @@ void solveTiles(AppTest& test) {
 
 /// Who plays each activity, by its scene name.
 const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
-    {consts::PuzzleSceneName, solveJigsaw},
-    {consts::ScratchSceneName, rubOff},
-    {consts::ColorizeSceneName, rubOff},
-    {consts::PuzzleSwipeSceneName, solveTiles},
+    {consts::PuzzleSceneName, solveJigsaw},     {consts::ScratchSceneName, rubOff}, {consts::ColorizeSceneName, rubOff},
+    {consts::PuzzleSwipeSceneName, solveTiles}, {consts::DotsSceneName, joinDots},
 };
 
 }  // namespace
