@@ -17,11 +17,13 @@ namespace {
 constexpr double kDotsDrop = 12;
 constexpr double kDotHeight = 16;
 
-/// The picture with rounded corners, under a cover until the level is completed.
+/// The picture in a frame with rounded corners, under a cover until the level is completed.
 void fillItem(App& app, const Ref<Group>& item, const LevelThumbnail& thumbnail, int level, Size size,
               bool withPlaceholder) {
+    constexpr double kFrame = 4;
     AssetLoader& assets = app.assetLoader();
     item->setId("level" + std::to_string(level));
+    assets.NewImageRect(item, "popup3", Bounds::around({}, size).grown(kFrame).size());
     if (const auto texture = assets.loadTexture(thumbnail.file)) {
         Mask corners = assets.loadMask(File::resource(consts::controlsDir) / "introMask2.png");
         corners.scale = {size.width / consts::thumbImageWidth, size.height / consts::thumbImageHeight};

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/text/Text.h"
 #include "harness/players/DotsPlayer.h"
 #include "support/EngineTest.h"
 
@@ -88,9 +89,10 @@ protected:
     void open(int level, ConnectDotMethod method = ConnectDotMethod::Draw) {
         app().state().connectDotsMethod = method;
         app().state().activitiesPlayedInSession = 0;  // no prize is due, so the level end stays
+        const Scene* before = engine().scenes().current();
         driver().play(kPack, level);
         driver().step();
-        ASSERT_TRUE(waitUntil([&] { return game() != nullptr; }, 5s)) << "is in " << sceneName();
+        ASSERT_TRUE(waitUntil([&] { return game() && game() != before; }, 5s)) << "is in " << sceneName();
     }
 
     ActivityDots* game() { return dynamic_cast<ActivityDots*>(engine().scenes().current()); }
@@ -192,6 +194,41 @@ TEST_F(Dots, TheFirstDotIsHintedAfterFiveSecondsUnlessHintsAreOff) {
         lift(dotAt(2));
         EXPECT_EQ(game()->currNum(), 2);
     }
+}
+
+TEST_F(Dots, InLetterModeTheDotsShowAndSayLetters) {
+    app().state().seqMode = SeqMode::EnABC;
+    app().state().voiceOver = true;
+    ASSERT_NO_FATAL_FAILURE(open(1, ConnectDotMethod::Tap));
+    const std::size_t dots = players::dotsInOrder(*this).size();
+    std::vector<std::string> shown, expected;
+    for (const Ref<>& number : findAll({.id = "number"})) shown.push_back(number.as<Text>()->text());
+    for (std::size_t i = 0; i < dots; ++i) expected.push_back(std::string(1, static_cast<char>('A' + i)));
+    EXPECT_EQ(shown, expected);
+    takeSounds();
+    tap(dotAt(1));
+    tap(dotAt(2));
+    wait(1500ms);
+    const auto sounds = takeSounds();
+    EXPECT_THAT(sounds, Contains("abc1"));
+    EXPECT_THAT(sounds, Contains("abc2"));
+}
+
+TEST_F(Dots, ALevelOfTwoDotsEndsOnTheSecondAndOneOfOneDotNeverEnds) {
+    ASSERT_NO_FATAL_FAILURE(open(1));
+    documents.write("packs/zubodots/maze/small/pair.json", R"({"maze": [[300, 371, 1], [700, 371, 2]]})");
+    documents.write("packs/zubodots/maze/small/single.json", R"({"maze": [[512, 371, 1]]})");
+    app().state().availableMazes = {{"pair.png", true, SizeOption::Starter}, {"single.png", true, SizeOption::Starter}};
+    ASSERT_NO_FATAL_FAILURE(open(1));
+    players::drawDots(*this);
+    ASSERT_TRUE(waitUntil([&] { return findAll({.id = "line"}).size() == 2; }, 1s)) << "no closing line";
+    EXPECT_TRUE(waitUntil([&] { return overlayName() == consts::levelEndScreenName; }, 6s));
+
+    ASSERT_NO_FATAL_FAILURE(open(2));
+    players::drawDots(*this);
+    EXPECT_EQ(game()->currNum(), 1);
+    wait(6s);
+    EXPECT_EQ(overlayName(), "");
 }
 
 /// The dots stand on the edge of the picture that shows at the end: within a finger's width of each, some of the
