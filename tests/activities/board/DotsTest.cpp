@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/Text.h"
+#include "engine/widgets/Alerts.h"
 #include "harness/players/DotsPlayer.h"
 #include "support/EngineTest.h"
 
@@ -309,6 +310,22 @@ TEST_F(Dots, ALevelThatIsMissingBrokenOrOutsideThePackLeavesOnlyTheWayBack) {
     ASSERT_NO_FATAL_FAILURE(open(4));
     EXPECT_TRUE(waitFor({.id = "dot1"}, 2s));
     EXPECT_EQ(app().character().GetNextLevelIds().level, 1);
+}
+
+TEST_F(Dots, AHiddenPictureNamedOutsideItsFolderIsNotShownAndTheLevelPlaysOn) {
+    ASSERT_NO_FATAL_FAILURE(open(1));
+    documents.write("packs/zubodots/escape.png", documents.read("packs/zubodots/player/tent.png"));
+    documents.write("packs/zubodots/maze/small/escape.json",
+                    R"({"maze": [[300, 371, 1], [700, 371, 2], [500, 200, 3]],
+                        "player": {"id": "../escape.png", "isPreDefined": true, "x": 512, "y": 371}})");
+    app().state().availableMazes = {{"escape.png", true, SizeOption::Starter}};
+    ASSERT_NO_FATAL_FAILURE(open(1));
+    ASSERT_TRUE(engine().alerts().current());
+    EXPECT_EQ(engine().alerts().current()->title, "Can't find image");
+    ASSERT_TRUE(engine().alerts().answer(1));
+    players::drawDots(*this);
+    EXPECT_TRUE(waitUntil([&] { return overlayName() == consts::levelEndScreenName; }, 6s));
+    EXPECT_FALSE(find({.id = "picture"}));
 }
 
 TEST_F(Dots, TheLevelPageShowsEveryLevelOfASizePageByPageAndHandsTheGameTheWholeList) {
