@@ -1,4 +1,5 @@
 #include "activities/board/balloons/BalloonPop.h"
+#include "activities/board/dots/Dots.h"
 #include "activities/board/flow/Flow.h"
 #include "activities/board/mazegame/MazeGame.h"
 #include "activities/games/boards/ActivityDivideEqually.h"
@@ -37,6 +38,7 @@ void addActivities(App& app) {
     standalone.add(mazeGame());
     standalone.add(pathGrid());
     standalone.add(balloonPop());
+    standalone.add(dotToDot());
 
     auto& hosted = app.module<HostedActivities>();
 

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
 #include "harness/players/BalloonPlayer.h"
+#include "harness/players/DotsPlayer.h"
 #include "harness/players/FlowPlayer.h"
 #include "harness/players/MazePlayer.h"
 #include "play/standalone/ActivityScene.h"
@@ -58,6 +59,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::MazeSceneName, dragFigureHome},
     {consts::FlowSceneName, joinEveryPair},
     {consts::balloonPopSceneName, playBalloonRound},
+    {consts::DotsSceneName, joinDots},
 };
 
 }  // namespace
