@@ -97,6 +97,8 @@ public:
     void gotoScene(const std::string& name, const SceneParams& params);
     /// Starts a level as choosing it would, downloading the pack first if need be.
     void play(const std::string& pack, int level = 1);
+    /// Fetches a pack that is not on the device yet, as opening it would.
+    void download(const std::string& pack);
 
     /// Bottom to top, parents before their children.
     std::vector<Sighting> tree() const;
@@ -113,7 +115,6 @@ private:
     class ScratchFolder;
 
     void listen();
-    void download(const std::string& pack);
 
     std::unique_ptr<ScratchFolder> scratch_;
     std::unique_ptr<WavWriter> audio_;

@@ -40,6 +40,13 @@ void showScene(Driver& driver, const std::string& name) {
         driver.play(consts::FlowPackName, 1);
         return driver.gotoScene(name, {});
     }
+    if (name == consts::spotDiffPackSelectScreenName) {
+        // The page shows the pack, which is fetched first.
+        driver.awaitStart();
+        driver.download(consts::SpotDiffPackName);
+        driver.app().packManager().SetCurrentPackName(consts::SpotDiffPackName);
+        return driver.gotoScene(name, {});
+    }
     driver.awaitStart();
     splitIntoZones(driver, name == consts::ZoneSelectScreenName);
     driver.app().packManager().SetCurrentPackName(consts::DefaultPackName);

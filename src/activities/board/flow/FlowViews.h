@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/TrackedScene.h"
-#include "play/levels/LevelSelectView.h"
+#include "activities/board/parts/PartPage.h"
 #include "play/levels/PagedStrip.h"
 
 namespace plimble {
+
+struct FlowPack;
 
 namespace flowItemSelectView {
 
@@ -18,20 +19,13 @@ Ref<PagedStrip> create(App& app, const LevelViewParams& params);
 LevelSelectView flowLevelView();
 
 /// Lets the child pick a part of the path-joining pack, whose levels the level-selection page then shows.
-class FlowPackSelectPage : public TrackedScene {
+class FlowPackSelectPage : public PartPage {
 public:
-    using TrackedScene::TrackedScene;
+    using PartPage::PartPage;
 
 private:
-    void create() override;
-    void enter() override { leaving_ = false; }
-
-    void addPart(const Ref<Group>& parts, int part, Vec2 place, double scale);
-    void open(int part);
-    void goBack();
-
-    std::string backTarget_;
-    bool leaving_ = false;  ///< Set by the first tap that leaves, which holds.
+    void addParts(const Ref<Group>& parts) override;
+    void addPart(const FlowPack& pack, const Ref<Group>& parts, int part, Vec2 place, double scale);
 };
 
 }  // namespace plimble
