@@ -103,8 +103,10 @@ TEST_F(DotsSelectViewTest, ATapHandsOnTheWholeListOfTheShownSizeAndOnlyFinishedL
         }
         return ids;
     };
+    takeSounds();
     tapOn({.id = "level5"});
     EXPECT_EQ(chosen, std::vector{5});
+    EXPECT_THAT(takeSounds(), testing::IsEmpty());
     ASSERT_EQ(written().size(), 13u);
     EXPECT_EQ(written().front(), "1-1.png");
     EXPECT_EQ(written()[4], "1-5.png");
