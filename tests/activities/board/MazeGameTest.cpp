@@ -38,6 +38,15 @@ protected:
         ASSERT_TRUE(waitFor({.id = "back"}, 2s));
     }
 
+    /// Turns the level page to the next page, as a finger does.
+    void turnPage() {
+        const Vec2 from = app().state().center + Vec2{200, 0};
+        driver().drag(from, from - Vec2{400, 0}, 200ms);
+        wait(800ms);
+    }
+
+    bool isOnScreen(const Ref<>& item) { return item && app().state().visible().contains(item->bounds()); }
+
     ActivityMaze* maze() { return dynamic_cast<ActivityMaze*>(engine().scenes().current()); }
 
     /// The objects that a finger can reach, by id.
@@ -95,6 +104,9 @@ TEST_F(MazeGame, TheFirstAndLastMazesOfEachPackPlayOfflineAndLeadToTheNext) {
             ASSERT_TRUE(app().packManager().SetCurrentPackName(pack));
             gotoScene(consts::LevelSelectScreenName);
             ASSERT_TRUE(waitFor({.id = "level12"}, 2s));
+            wait(600ms);
+            turnPage();
+            ASSERT_TRUE(isOnScreen(find({.id = "level12"})));
             tapOn({.id = "level12"});
             ASSERT_EQ(app().state().availableMazes.size(), 12u);
             EXPECT_EQ(app().state().availableMazes[11].id, "12");
@@ -115,7 +127,7 @@ TEST_F(MazeGame, TheFirstAndLastMazesOfEachPackPlayOfflineAndLeadToTheNext) {
     }
 }
 
-TEST_F(MazeGame, TheLevelPageShowsEveryMazeOfTheChosenSizeCoveredUntilFinished) {
+TEST_F(MazeGame, TheLevelPageShowsEveryMazeOfTheChosenSizeSixToAPageCoveredUntilFinished) {
     ASSERT_NO_FATAL_FAILURE(download("zubomaze"));
     ASSERT_TRUE(app().packManager().SetCurrentPackName("zubomaze"));
     app().state().mazeSize = SizeOption::Advanced;
@@ -123,13 +135,18 @@ TEST_F(MazeGame, TheLevelPageShowsEveryMazeOfTheChosenSizeCoveredUntilFinished) 
     app().character().SetCompletedItem();
     gotoScene(consts::LevelSelectScreenName);
     ASSERT_TRUE(waitFor({.id = "level12"}, 2s));
-    for (int level = 1; level <= 12; ++level) {
-        const Ref<> item = find({.id = "level" + std::to_string(level)});
-        ASSERT_TRUE(item) << level;
-        EXPECT_TRUE(engine().stage()->bounds().contains(item->bounds())) << level;
-        bool covered = false;
-        for (const Ref<>& part : item.as<Group>()->children()) covered |= part->describe().asset == "placeholder";
-        EXPECT_EQ(covered, level != 3) << level;
+    wait(600ms);
+    EXPECT_EQ(findAll({.asset = "stripPoint", .frame = 1}).size(), 2u);
+    for (int page = 0; page < 2; ++page) {
+        for (int level = 1; level <= 12; ++level) {
+            const Ref<> item = find({.id = "level" + std::to_string(level)});
+            ASSERT_TRUE(item) << level;
+            EXPECT_EQ(isOnScreen(item), (level - 1) / 6 == page) << "level " << level << " on page " << page + 1;
+            bool covered = false;
+            for (const Ref<>& part : item.as<Group>()->children()) covered |= part->describe().asset == "placeholder";
+            EXPECT_EQ(covered, level != 3) << level;
+        }
+        turnPage();
     }
     EXPECT_FALSE(find({.id = "level13"}));
 }
