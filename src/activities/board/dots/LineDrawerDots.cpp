@@ -19,6 +19,7 @@ namespace {
 constexpr double kSegment = 32;
 constexpr int kMostSegments = 8;
 constexpr double kNumberSize = 32;
+constexpr double kLongNumberSize = 24;  ///< Two digits at the full size would be wider than their dot.
 constexpr Millis kFadeIn = 150ms;
 constexpr Color kPermanentGrey{0.157, 0.157, 0.157};
 
@@ -44,11 +45,12 @@ std::vector<lineDrawerDots::DrawnDot> lineDrawerDots::drawPoints(App& app, const
                                             {.name = "empTo", .start = 3},
                                             {.name = "empFrom", .start = 4}})
                                 .at(record.maze[i].place);
+        const std::string label = utils::num2Text(number, mode);
         const auto text = group
-                              ->add<Text>(utils::num2Text(number, mode), TextStyle{.font = app.consts().gameFontName,
-                                                                                   .size = kNumberSize,
-                                                                                   .align = Align::Center,
-                                                                                   .embossed = true})
+                              ->add<Text>(label, TextStyle{.font = app.consts().gameFontName,
+                                                           .size = label.size() > 1 ? kLongNumberSize : kNumberSize,
+                                                           .align = Align::Center,
+                                                           .embossed = true})
                               .at(record.maze[i].place);
         text->setId("number");
         group->after(delay * number, [&app, group, silent] {
