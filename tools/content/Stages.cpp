@@ -7,6 +7,7 @@
 #include "content/languages/LanguagesStage.h"
 #include "content/packs/PacksStage.h"
 #include "content/sound/SoundStage.h"
+#include "content/words/WordsStage.h"
 
 namespace plimble::content {
 
@@ -19,6 +20,7 @@ void planAllStages(Plan& plan) {
     planLanguages(plan);
     planPacks(plan);
     planBoards(plan);
+    planWords(plan);
 }
 
 }  // namespace plimble::content
