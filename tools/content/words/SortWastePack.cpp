@@ -30,11 +30,11 @@ struct Category {
     const char* sample;
 };
 constexpr std::array<Category, 6> kCategories{{{"Organic", "strawberry"},
-                                                {"Paper", "paper10"},
-                                                {"Glass", "glass1"},
-                                                {"Metal", "coke2"},
-                                                {"Plastic", "cup3"},
-                                                {"Electronic", "robot3"}}};
+                                               {"Paper", "paper10"},
+                                               {"Glass", "glass1"},
+                                               {"Metal", "coke2"},
+                                               {"Plastic", "cup3"},
+                                               {"Electronic", "robot3"}}};
 
 /// A line of what the pack says: the name of its file and the words.
 struct Spoken {
@@ -95,7 +95,8 @@ void planSortWastePack(Plan& plan) {
         }
         if (image.id == category->sample) continue;
         const auto label = image.attributes.find("label");
-        if (label == image.attributes.end() || label->second.empty()) throw Error(image.source, "the picture has no label");
+        if (label == image.attributes.end() || label->second.empty())
+            throw Error(image.source, "the picture has no label");
         items.push_back({{"sort", sort},
                          {"file", image.id + ".png"},
                          {"width", image.width},
@@ -106,8 +107,9 @@ void planSortWastePack(Plan& plan) {
         ++counts[sort];
     }
     for (const Category& category : kCategories) {
-        const bool hasSample = std::ranges::any_of(
-            images, [&](const PackImage& image) { return image.path == fmt::format("{}/{}.png", category.name, category.sample); });
+        const bool hasSample = std::ranges::any_of(images, [&](const PackImage& image) {
+            return image.path == fmt::format("{}/{}.png", category.name, category.sample);
+        });
         if (!hasSample) throw Error(source, fmt::format("{} has no sample {}", category.name, category.sample));
         if (counts[category.name] < kLeastItems) {
             throw Error(source, fmt::format("{} has {} pictures of {} at least", category.name, counts[category.name],
@@ -119,8 +121,8 @@ void planSortWastePack(Plan& plan) {
     plan.add(speechJob(plan, plan.nameOf(folder / (std::string(kName) + ".txt")),
                        readInstructions(plan, folder / (std::string(kName) + ".txt"))));
     plan.addText(source, std::string(kFolder) + "data/items.json", items.dump());
-    const json data{{"version", kPackVersion},       {"pack_name", kName},         {"pack_type", "SortWords"},
-                    {"scene_type", "standalone"},    {"isPreloadedPack", false},   {"levels", json::array({json::object()})},
+    const json data{{"version", kPackVersion},    {"pack_name", kName},       {"pack_type", "SortWords"},
+                    {"scene_type", "standalone"}, {"isPreloadedPack", false}, {"levels", json::array({json::object()})},
                     {"assets", json::array()}};
     plan.addText(source, std::string(kFolder) + "levels.json", data.dump());
     planPackArchives(plan, source, kFolder, std::string("mirror/data/packs/") + kName, false);

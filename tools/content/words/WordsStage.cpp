@@ -88,8 +88,7 @@ private:
 };
 
 /// Reads "zone N" lines, which must come in order from 1, and hands every other line over with its zone.
-void readZones(const Plan& plan, const fs::path& file,
-               const std::function<void(int zone, const Statement& line)>& read,
+void readZones(const Plan& plan, const fs::path& file, const std::function<void(int zone, const Statement& line)>& read,
                const std::function<void(int zone, const Statement& line)>& opened = nullptr) {
     int zone = 0;
     readStatements({plan.nameOf(file), readFile(file)}, [&](const Statement& line) {
@@ -113,9 +112,9 @@ json zonesOfPacks() {
 }
 
 json packData(const std::string& name, json levels, std::optional<int> levelsPerZone) {
-    json data{{"version", kPackVersion},      {"pack_name", name}, {"pack_type", name},
-              {"scene_type", "standalone"},   {"isPreloadedPack", true},
-              {"zones", zonesOfPacks()},      {"levels", std::move(levels)}};
+    json data{{"version", kPackVersion},    {"pack_name", name},       {"pack_type", name},
+              {"scene_type", "standalone"}, {"isPreloadedPack", true}, {"zones", zonesOfPacks()},
+              {"levels", std::move(levels)}};
     if (levelsPerZone) data["num_levels_per_size"] = *levelsPerZone;
     return data;
 }
