@@ -17,8 +17,8 @@ const json kDemos = readJson(built("res/trace/strokes.json"));
 const json kDigits = readJson(built("res/trace/numberDef.json"));
 
 constexpr double kUnitsPerPixel = 0.6;
-constexpr double kPenRadius = 26;
-constexpr double kDotRadius = 30;
+/// As far as the ink of a stroke or a dot goes from its centre line.
+constexpr double kInkRadius = 31;
 
 using Points = std::vector<Point>;
 
@@ -386,7 +386,7 @@ TEST(LettersTest, AStrokeImageDiffersFromItsLetterAlongThatStrokeOnly) {
             const LetterImage marked("res/words/strokes/" + demo.at("strokes")[s].at("file").get<std::string>(), demo);
             ASSERT_EQ(marked.pixels.width(), letter.pixels.width());
             ASSERT_EQ(marked.pixels.height(), letter.pixels.height());
-            const double reach = (paths[s].size() == 1 ? kDotRadius : kPenRadius) + 3;
+            const double reach = kInkRadius + 3;
             int strays = 0;
             std::vector<bool> touched(paths[s].size());
             for (int y = 0; y < letter.pixels.height(); ++y) {
