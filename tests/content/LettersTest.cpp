@@ -36,6 +36,16 @@ std::vector<Points> strokesOf(const json& record) {
     return strokes;
 }
 
+/// Checkpoints as numbers to compare exactly, and to show when they differ.
+std::vector<std::vector<std::pair<double, double>>> exactly(const std::vector<Points>& strokes) {
+    std::vector<std::vector<std::pair<double, double>>> numbers;
+    for (const Points& stroke : strokes) {
+        numbers.emplace_back();
+        for (const Point& p : stroke) numbers.back().emplace_back(p.x, p.y);
+    }
+    return numbers;
+}
+
 std::vector<std::string> allLetters() {
     std::vector<std::string> keys;
     for (char c = 'a'; c <= 'z'; ++c) keys.emplace_back(1, c);
@@ -149,15 +159,7 @@ TEST(LettersTest, TheGivenRecordsAreKeptExactly) {
         EXPECT_DOUBLE_EQ(record.at("width").get<double>(), letter.width) << letter.key;
         EXPECT_DOUBLE_EQ(record.at("height").get<double>(), letter.height) << letter.key;
         EXPECT_EQ(record.at("offset").get<double>(), 0) << letter.key;
-        const std::vector<Points> dots = strokesOf(record);
-        ASSERT_EQ(dots.size(), letter.dots.size()) << letter.key;
-        for (std::size_t s = 0; s < dots.size(); ++s) {
-            ASSERT_EQ(dots[s].size(), letter.dots[s].size()) << letter.key << " stroke " << s + 1;
-            for (std::size_t k = 0; k < dots[s].size(); ++k) {
-                EXPECT_EQ(dots[s][k].x, letter.dots[s][k].x) << letter.key << " " << s + 1 << "/" << k + 1;
-                EXPECT_EQ(dots[s][k].y, letter.dots[s][k].y) << letter.key << " " << s + 1 << "/" << k + 1;
-            }
-        }
+        EXPECT_EQ(exactly(strokesOf(record)), exactly(letter.dots)) << letter.key;
     }
     // The demonstrations that are given by their size and stroke image.
     for (const auto& [key, width, height] : {std::tuple("c", 330.6, 359.4), std::tuple("a", 321.0, 337.8)}) {
@@ -201,15 +203,7 @@ TEST(LettersTest, TheDigitsKeepTheirGivenCheckpoints) {
         EXPECT_EQ(record.at("audio"), "nm" + key);
         EXPECT_EQ(record.at("width").get<double>(), 340);
         EXPECT_EQ(record.at("height").get<double>(), 476);
-        const std::vector<Points> dots = strokesOf(record);
-        ASSERT_EQ(dots.size(), given[d].size()) << key;
-        for (std::size_t s = 0; s < dots.size(); ++s) {
-            ASSERT_EQ(dots[s].size(), given[d][s].size()) << key;
-            for (std::size_t k = 0; k < dots[s].size(); ++k) {
-                EXPECT_EQ(dots[s][k].x, given[d][s][k].x) << key << " " << s + 1 << "/" << k + 1;
-                EXPECT_EQ(dots[s][k].y, given[d][s][k].y) << key << " " << s + 1 << "/" << k + 1;
-            }
-        }
+        EXPECT_EQ(exactly(strokesOf(record)), exactly(given[d])) << key;
     }
 }
 
