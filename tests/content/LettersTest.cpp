@@ -315,8 +315,9 @@ TEST(LettersTest, EveryCheckpointAndPathPointLiesOnTheInk) {
 
 /// Follows a stroke's demonstration path with a finger, by the trace object's rules at one scale: it starts on the
 /// start marker, reaches each checkpoint within the width of the one before (70 for the start marker, 60 for a dot,
-/// a third of that for the last), strays once it is 2.6 segment lengths from either end of its segment, and only
-/// moves that go more than a quarter of the ink's width count. Returns the checkpoint it strayed at, if it did.
+/// 0.3 of that for the last), strays once it is 2.6 segment lengths, or 2.6 dot widths if that is more, from either
+/// end of its segment, and only moves that go more than a quarter of the ink's width count. Returns the checkpoint
+/// it strayed at, if it did.
 std::optional<std::size_t> strayOf(const Points& dots, const Points& path, double scale, double inkWidth) {
     const std::size_t last = dots.size() - 1;
     std::size_t k = 0;
@@ -328,7 +329,7 @@ std::optional<std::size_t> strayOf(const Points& dots, const Points& path, doubl
             const Point finger = scaled({path[i - 1].x + (path[i].x - path[i - 1].x) * step / 20,
                                          path[i - 1].y + (path[i].y - path[i - 1].y) * step / 20});
             const Point cur = scaled(dots[k]), next = scaled(dots[std::min(k + 1, last)]);
-            const double segment = k == last ? widthOf(k) : distance(cur, next);
+            const double segment = std::max(k == last ? widthOf(k) : distance(cur, next), 60.0);
             if (std::max(distance(finger, cur), distance(finger, next)) >= 2.6 * segment) return k;
             if (distance(finger, painted) <= inkWidth * scale / 4) continue;
             painted = finger;
@@ -360,9 +361,6 @@ TEST(LettersTest, FollowingTheLineCompletesEveryStroke) {
                 EXPECT_LT(from, paths[s].size()) << key << " stroke " << s + 1 << " misses checkpoint " << k + 1;
             }
             for (const auto& [scale, ink] : std::isupper(key[0]) ? capitals : smalls) {
-                // The checkpoints of b are fixed, and lie so close on its stem that in a word of five letters or more
-                // the finger that goes down to the foot has reached the one after it on the way, and strays.
-                if (key == "b" && scale < 0.5) continue;
                 const auto stray = strayOf(dots[s], paths[s], scale, ink);
                 EXPECT_FALSE(stray) << key << " stroke " << s + 1 << " at scale " << scale
                                     << " strays after checkpoint " << *stray + 1;
