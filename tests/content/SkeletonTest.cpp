@@ -17,6 +17,8 @@ TEST(SkeletonTest, AFaultNamesTheLineAndTheReason) {
         {"letter ll\n", "letters.txt:1: a letter is one of a to z, A to Z or 0 to 9"},
         {"letter l\nstroke 0,0\nline 0,-9\n# twice\nletter l\n", "letters.txt:5: the letter is also at letters.txt:1"},
         {"letter l\n", "letters.txt:1: the letter has no strokes"},
+        {"letter l\nstroke\n", "letters.txt:1: a stroke of the letter has no start"},
+        {"letter l 100\n", "letters.txt:1: a letter's size is its pixels across and down"},
     };
     for (const auto& [text, message] : faults) {
         try {

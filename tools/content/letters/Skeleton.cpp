@@ -210,6 +210,8 @@ public:
     std::vector<Glyph> finish() {
         for (Glyph& glyph : glyphs_) {
             if (glyph.strokes.empty()) throw Error(glyph.source, "the letter has no strokes");
+            if (std::ranges::any_of(glyph.strokes, [](const PenStroke& stroke) { return stroke.line.empty(); }))
+                throw Error(glyph.source, "a stroke of the letter has no start");
             if (glyph.pixelWidth == 0) place(glyph);
         }
         return std::move(glyphs_);
@@ -233,6 +235,8 @@ private:
         } else if (line.words.size() == 3) {
             glyph.pixelWidth = static_cast<int>(parseNumber(line.words[1], 1, 4000));
             glyph.pixelHeight = static_cast<int>(parseNumber(line.words[2], 1, 4000));
+        } else if (line.words.size() != 1) {
+            throw std::runtime_error("a letter's size is its pixels across and down");
         }
         glyph.text = fmt::format("letter {}\n", fmt::join(line.words, " "));
         for (const Glyph& other : glyphs_) {
