@@ -26,7 +26,7 @@ constexpr double kWordGap = 40;
 
 /// White, with a soft rim below and to the right, so that a tint keeps its shading.
 constexpr const char* kRim = "#d6d9de";
-constexpr double kRimWidth = 8;
+constexpr Point kRimShift{2.5, 3.5};
 constexpr const char* kMark = "#ff8a1e";
 constexpr const char* kStart = "#2fb552";
 constexpr const char* kArrow = "#fff1d6";
@@ -70,13 +70,17 @@ std::string penOf(const Glyph& glyph, const PenStroke& stroke, const std::string
                        pathData(stroke.line), dx, dy, colour, width);
 }
 
+/// The letter in grey, and over it in white, moved up and to the left but kept within the letter, so that a rim
+/// shows only along its lower right edges and never where strokes meet.
 std::string letterSvg(const Glyph& glyph) {
     std::string rims, faces;
     for (const PenStroke& stroke : glyph.strokes) {
         rims += penOf(glyph, stroke, kRim, 0);
-        faces += penOf(glyph, stroke, "#fff", kRimWidth, -1.5, -2);
+        faces += penOf(glyph, stroke, "#fff", 0);
     }
-    return rims + faces;
+    return fmt::format(R"~(<mask id="ink" maskUnits="userSpaceOnUse" x="-2000" y="-2000" width="4000" )~"
+                       R"~(height="4000">{}</mask>{}<g mask="url(#ink)"><g transform="translate({} {})">{}</g></g>)~",
+                       faces, rims, -kRimShift.x, -kRimShift.y, faces);
 }
 
 double lengthOf(const std::vector<Point>& line) {
