@@ -25,6 +25,7 @@
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
+#include "activities/words/traceabc/TraceABC.h"
 #include "boot/Tables.h"
 #include "play/host/HostedActivity.h"
 
@@ -40,6 +41,7 @@ void addActivities(App& app) {
     standalone.add(pathGrid());
     standalone.add(balloonPop());
     standalone.add(dotToDot());
+    standalone.add(letterTracing());
     addSpotDiffPages(app);
 
     auto& hosted = app.module<HostedActivities>();

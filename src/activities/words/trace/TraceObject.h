@@ -75,6 +75,8 @@ public:
     bool complete = false;  ///< Its user has taken the letter as done.
     int index = 0;          ///< Its place among the letters of a word, from 1.
 
+    /// Of the checkpoints' places: a point of a stroke lies at its coordinates times this.
+    double scale() const { return params_.scale; }
     int strokeCount() const { return static_cast<int>(dots_.size()); }
     /// The stroke to be traced, from 1; past the last once the trace is done.
     int currentStroke() const { return stroke_; }
