@@ -84,25 +84,62 @@ TEST(LettersTest, TheGivenRecordsAreKeptExactly) {
         std::vector<Points> dots;
     };
     const std::vector<Given> given{
-        {"a", "lower/a.png", 321, 337.8,
-         {{{72.65625, -105.46875}, {-44.53125, -124.21875}, {-119.53125, -51.5625}, {-103.125, 60.9375},
-           {-14.0625, 119.53125}, {84.375, 82.03125}, {121.875, -121.875}, {119.53125, -11.71875},
+        {"a",
+         "lower/a.png",
+         321,
+         337.8,
+         {{{72.65625, -105.46875},
+           {-44.53125, -124.21875},
+           {-119.53125, -51.5625},
+           {-103.125, 60.9375},
+           {-14.0625, 119.53125},
+           {84.375, 82.03125},
+           {121.875, -121.875},
+           {119.53125, -11.71875},
            {124.21875, 121.875}}}},
-        {"A", "upper/a.png", 563.4, 624,
-         {{{-4.6875, -248.4375}, {-63.28125, -124.21875}, {-117.1875, -2.34375}, {-175.78125, 119.53125},
+        {"A",
+         "upper/a.png",
+         563.4,
+         624,
+         {{{-4.6875, -248.4375},
+           {-63.28125, -124.21875},
+           {-117.1875, -2.34375},
+           {-175.78125, 119.53125},
            {-239.0625, 255.46875}},
-          {{-4.6875, -248.4375}, {58.59375, -131.25}, {110.15625, -7.03125}, {164.0625, 112.5},
-           {232.03125, 260.15625}},
+          {{-4.6875, -248.4375}, {58.59375, -131.25}, {110.15625, -7.03125}, {164.0625, 112.5}, {232.03125, 260.15625}},
           {{-145.3125, 76}, {-9.375, 76}, {126.5625, 76}}}},
-        {"b", "lower/b.png", 306.6, 550.8,
-         {{{-119.875, -234.375}, {-119.875, -114.84375}, {-119.875, 0}, {-119.875, 119.53125},
-           {-119.875, 229.6875}, {-63.28125, 9.375}, {39.84375, -2.34375}, {110.15625, 70.3125},
-           {93.75, 185.15625}, {-14.0625, 227.34375}, {-89.0625, 182.8125}}}},
-        {"B", "upper/b.png", 331.8, 624,
-         {{{-105.46875, -260.15625}, {-105.46875, -128.90625}, {-105.46875, -4.6875}, {-105.46875, 133.59375},
+        {"b",
+         "lower/b.png",
+         306.6,
+         550.8,
+         {{{-119.875, -234.375},
+           {-119.875, -114.84375},
+           {-119.875, 0},
+           {-119.875, 119.53125},
+           {-119.875, 229.6875},
+           {-63.28125, 9.375},
+           {39.84375, -2.34375},
+           {110.15625, 70.3125},
+           {93.75, 185.15625},
+           {-14.0625, 227.34375},
+           {-89.0625, 182.8125}}}},
+        {"B",
+         "upper/b.png",
+         331.8,
+         624,
+         {{{-105.46875, -260.15625},
+           {-105.46875, -128.90625},
+           {-105.46875, -4.6875},
+           {-105.46875, 133.59375},
            {-105.46875, 255.46875}},
-          {{-105.46875, -260.15625}, {28.125, -248.4375}, {112.5, -140.625}, {58.59375, -30.46875},
-           {-66.25, -7.03125}, {56.25, 25.78125}, {112.5, 138.28125}, {39.84375, 243.75},
+          {{-105.46875, -260.15625},
+           {28.125, -248.4375},
+           {112.5, -140.625},
+           {58.59375, -30.46875},
+           {-66.25, -7.03125},
+           {56.25, 25.78125},
+           {112.5, 138.28125},
+           {39.84375, 243.75},
            {-105.46875, 255.46875}}}},
     };
     for (const Given& letter : given) {
@@ -138,11 +175,21 @@ TEST(LettersTest, TheDigitsKeepTheirGivenCheckpoints) {
         {{{0, -148}, {0, -62}, {0, 24}, {0, 110}}},
         {{{-74, -88}, {-30, -142}, {42, -132}, {68, -60}, {24, 10}, {-32, 68}, {-84, 118}, {4, 118}, {80, 116}}},
         {{{-62, -112}, {6, -142}, {58, -88}, {-2, -30}, {62, 20}, {40, 106}, {-42, 112}, {-76, 62}}},
-        {{{36, -136}, {-10, -78}, {-60, -12}, {-90, 50}, {-2, 52}, {76, 50}}, {{43, -140}, {43, -48}, {43, 30}, {43, 120}}},
+        {{{36, -136}, {-10, -78}, {-60, -12}, {-90, 50}, {-2, 52}, {76, 50}},
+         {{43, -140}, {43, -48}, {43, 30}, {43, 120}}},
         {{{-28, -139}, {-56, -24}, {26, -30}, {62, 62}, {-10, 118}, {-76, 78}}, {{-28, -139}, {68, -139}}},
         {{{14, -136}, {-22, -64}, {-62, 12}, {-54, 96}, {26, 110}, {56, 30}, {-8, -14}}},
         {{{-84, -140}, {-2, -140}, {70, -138}, {26, -50}, {-13, 28}, {-52, 112}}},
-        {{{0, -140}, {-66, -90}, {-2, -20}, {64, 22}, {44, 104}, {-52, 100}, {-72, 14}, {-2, -24}, {58, -92}, {0, -140}}},
+        {{{0, -140},
+          {-66, -90},
+          {-2, -20},
+          {64, 22},
+          {44, 104},
+          {-52, 100},
+          {-72, 14},
+          {-2, -24},
+          {58, -92},
+          {0, -140}}},
         {{{62, -88}, {-6, -140}, {-70, -76}, {-10, -12}, {64, -68}, {24, 16}, {-24, 112}}},
     };
     ASSERT_EQ(kDigits.size(), 10U);
@@ -189,7 +236,8 @@ TEST(LettersTest, EveryLetterHasBothRecordsAndItsImagesInTheRegistry) {
         const json& demo = kDemos.at(key);
         EXPECT_EQ(letter.at("file"), folder + small + ".png") << key;
         EXPECT_EQ(letter.at("name"), small) << key;
-        for (const char* field : {"file", "name", "width", "height"}) EXPECT_EQ(demo.at(field), letter.at(field)) << key;
+        for (const char* field : {"file", "name", "width", "height"})
+            EXPECT_EQ(demo.at(field), letter.at(field)) << key;
         ASSERT_EQ(demo.at("strokes").size(), letter.at("dots").size()) << key;
         ASSERT_EQ(demo.at("dots").size(), letter.at("dots").size()) << key;
         expectRegistered(letter.at("file"), "res/words/" + letter.at("file").get<std::string>(), letter);
@@ -239,7 +287,8 @@ TEST(LettersTest, CheckpointsAndPathsAreSpacedForAFinger) {
             EXPECT_LE(dots[s].size(), 21U) << key;
             for (std::size_t k = 1; k < dots[s].size(); ++k) {
                 const double gap = distance(dots[s][k - 1], dots[s][k]);
-                EXPECT_TRUE(gap >= (given ? 80 : 90) && gap <= 230) << key << " stroke " << s + 1 << " dot " << k + 1 << ": " << gap;
+                EXPECT_TRUE(gap >= (given ? 80 : 90) && gap <= 230)
+                    << key << " stroke " << s + 1 << " dot " << k + 1 << ": " << gap;
             }
             for (std::size_t k = 1; k < paths[s].size(); ++k) {
                 const double gap = distance(paths[s][k - 1], paths[s][k]);
@@ -308,15 +357,17 @@ TEST(LettersTest, FollowingTheLineCompletesEveryStroke) {
             // The path passes each checkpoint closely, in order.
             std::size_t from = 0;
             for (std::size_t k = 0; k < dots[s].size(); ++k) {
-                while (from < paths[s].size() && distanceToLine(dots[s][k], {paths[s].begin() + static_cast<long>(from),
-                                                                               paths[s].begin() + static_cast<long>(std::min(from + 2, paths[s].size()))}) > 6)
+                while (from < paths[s].size() &&
+                       distanceToLine(dots[s][k],
+                                      {paths[s].begin() + static_cast<long>(from),
+                                       paths[s].begin() + static_cast<long>(std::min(from + 2, paths[s].size()))}) > 6)
                     ++from;
                 EXPECT_LT(from, paths[s].size()) << key << " stroke " << s + 1 << " misses checkpoint " << k + 1;
             }
             for (const auto& [scale, ink] : uses) {
                 const auto stray = strayOf(dots[s], paths[s], scale, ink);
-                EXPECT_FALSE(stray) << key << " stroke " << s + 1 << " at scale " << scale << " strays after checkpoint "
-                                    << *stray + 1;
+                EXPECT_FALSE(stray) << key << " stroke " << s + 1 << " at scale " << scale
+                                    << " strays after checkpoint " << *stray + 1;
             }
         }
     }
@@ -339,11 +390,13 @@ TEST(LettersTest, AStrokeImageDiffersFromItsLetterAlongThatStrokeOnly) {
                     if (letter.pixels.at(x, y) == marked.pixels.at(x, y)) continue;
                     const Point at = letter.unitsAt(x, y);
                     if (distanceToLine(at, paths[s]) > reach) ++strays;
-                    for (std::size_t i = 0; i < paths[s].size(); ++i) touched[i] = touched[i] || distance(at, paths[s][i]) < 4;
+                    for (std::size_t i = 0; i < paths[s].size(); ++i)
+                        touched[i] = touched[i] || distance(at, paths[s][i]) < 4;
                 }
             }
             EXPECT_EQ(strays, 0) << key << " stroke " << s + 1;
-            EXPECT_EQ(std::ranges::count(touched, false), 0) << key << " stroke " << s + 1 << " is not marked all along";
+            EXPECT_EQ(std::ranges::count(touched, false), 0)
+                << key << " stroke " << s + 1 << " is not marked all along";
         }
     }
 }

@@ -17,8 +17,6 @@ namespace plimble {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
-using testing::Not;
 
 /// How far the hand goes in a frame, and a little more.
 constexpr double kFrameTravel = 8;
@@ -76,6 +74,15 @@ TEST_F(Lesson, TheHandDrawsEachStrokeAlongItsPathWhileThatStrokeIsMarked) {
     EXPECT_TRUE(trace->isActive);
 }
 
+TEST_F(Lesson, TheSampleOfTheSmallQIsSmallerThanThatOfEveryOtherLetter) {
+    for (const auto& [letter, letterCase, scale] : std::vector<std::tuple<const char*, LetterCase, double>>{
+             {"q", LetterCase::Lower, 0.3}, {"q", LetterCase::Upper, 0.34}, {"p", LetterCase::Lower, 0.34}}) {
+        make({.appLetter = letter, .letterCase = letterCase});
+        ASSERT_TRUE(traceWhenReady());
+        EXPECT_NEAR(lesson->sample()->xScale(), scale, 1e-9) << lesson->letter();
+    }
+}
+
 TEST_F(Lesson, RemovedDuringADemonstrationItLeavesNoHandAndNeverCompletes) {
     make({.appLetter = "a", .showStrokes = true});
     ASSERT_TRUE(waitUntil([&] { return hand() && hand()->alpha() == 1; }, 3s));
@@ -97,9 +104,8 @@ TEST_F(Lesson, VowelsAreRedWithPinkInkAndEveryOtherLetterBlueWithMintInk) {
         const Ref<TraceObject> trace = traceWhenReady();
         ASSERT_TRUE(trace);
         EXPECT_EQ(lesson->sample()->color(), consts::traceColor::lightpurple) << "once landed";
-        const auto picture = std::ranges::find_if(trace->children(), [](const Ref<>& child) {
-            return child.as<Image>() && child->width() > 100;
-        });
+        const auto picture = std::ranges::find_if(
+            trace->children(), [](const Ref<>& child) { return child.as<Image>() && child->width() > 100; });
         ASSERT_NE(picture, trace->children().end());
         EXPECT_EQ((*picture)->color(), tint);
         takeSounds();

@@ -20,7 +20,6 @@ namespace plimble {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 constexpr const char* kPack = consts::TraceABCPackName;
 
@@ -110,6 +109,31 @@ TEST_F(TraceABC, LeavingBeforeTheSecondTraceStartsNothingMoreAndEndsTheRun) {
     EXPECT_FALSE(find({.id = "dragger"}));
 }
 
+TEST_F(TraceABC, TheEndOfALetterRemovesOnlyTheStampsThatAreSpent) {
+    ASSERT_NO_FATAL_FAILURE(open(5));
+    ASSERT_NO_FATAL_FAILURE(players::solvePicture(*this));
+    ASSERT_TRUE(waitUntil([&] { return game()->iteration() == 2 && !game()->lesson()->traces().empty(); }, 10s));
+    const Ref<LetterLesson> lesson = game()->lesson();
+    ASSERT_NO_FATAL_FAILURE(players::solvePicture(*this));
+    // As a game would, just after the trace: some stamps are done with, and some kept.
+    std::vector<PlayStamp>& stamps = game()->takeStamps(*lesson->traces().back()->traceObject());
+    ASSERT_GE(stamps.size(), 2u);
+    stamps.front().isAlive = false;
+    stamps.back().isAlive = true;
+    const Ref<Image> spent = stamps.front().image, kept = stamps.back().image;
+    EXPECT_EQ(spent->parent(), game()->playGroup().get());
+    const auto borders = [&] {
+        return std::ranges::count_if(game()->playGroup()->children(),
+                                     [](const Ref<>& child) { return child->id() == "bar"; });
+    };
+    EXPECT_EQ(borders(), 4);
+    ASSERT_TRUE(waitUntil([&] { return game()->level() == 6 && game()->lesson() != lesson; }, 5s));
+    EXPECT_FALSE(lesson) << "the lesson goes";
+    EXPECT_FALSE(spent);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(borders(), 4);
+}
+
 TEST_F(TraceABC, TheMascotHopsOnceForATapAndSaysTheLetterOnlyWithTheVoiceOn) {
     for (const bool voiceOver : {false, true}) {
         app().state().voiceOver = voiceOver;
@@ -133,8 +157,8 @@ TEST_F(TraceABC, TheLevelPageOffersTheLettersOfTheChosenCaseWithTheirStars) {
     ASSERT_NO_FATAL_FAILURE(open(28));
     ASSERT_NO_FATAL_FAILURE(playLetter());
     ASSERT_TRUE(completed(28));
-    for (const auto& [option, first, letter] :
-         std::vector<std::tuple<ABCOption, int, const char*>>{{ABCOption::Capitals, 1, "A"}, {ABCOption::SmallLetters, 27, "a"}}) {
+    for (const auto& [option, first, letter] : std::vector<std::tuple<ABCOption, int, const char*>>{
+             {ABCOption::Capitals, 1, "A"}, {ABCOption::SmallLetters, 27, "a"}}) {
         app().state().abcOption = option;
         app().packManager().SetCurrentPackName(kPack);
         gotoScene(consts::LevelSelectScreenName);

@@ -25,9 +25,11 @@ protected:
         scene = &blankScene();
         trace = TraceObject::make(*scene, scene->view(),
                                   {.dots = std::move(dots), .iteration = iteration, .scale = scale, .name = "a"});
-        trace->dotReached.connect(*scene, [this](int stroke, int dot) { heard.push_back(fmt::format("dot {}.{}", stroke, dot)); });
+        trace->dotReached.connect(
+            *scene, [this](int stroke, int dot) { heard.push_back(fmt::format("dot {}.{}", stroke, dot)); });
         trace->offPath.connect(*scene, [this] { heard.push_back("off"); });
-        trace->strokeCompleted.connect(*scene, [this](int stroke) { heard.push_back(fmt::format("stroke {}", stroke)); });
+        trace->strokeCompleted.connect(*scene,
+                                       [this](int stroke) { heard.push_back(fmt::format("stroke {}", stroke)); });
         trace->traceCompleted.connect(*scene, [this] { heard.push_back("done"); });
         wait(1s);  // the first stroke's checkpoints have shown
         return trace;

@@ -43,12 +43,14 @@ std::string fileOf(const Glyph& glyph) {
 
 /// The asset id and path below res/words/strokes/ of the image of a stroke, counted from 1.
 std::string strokeFileOf(const Glyph& glyph, std::size_t stroke) {
-    return fmt::format("{}stroke{}{}.png", glyph.kind == GlyphKind::capital ? "upper/" : "lower/", stroke, lower(glyph.key));
+    return fmt::format("{}stroke{}{}.png", glyph.kind == GlyphKind::capital ? "upper/" : "lower/", stroke,
+                       lower(glyph.key));
 }
 
 std::string pathData(const std::vector<Point>& line) {
     std::string d;
-    for (std::size_t i = 0; i < line.size(); ++i) d += fmt::format("{}{:.2f} {:.2f}", i == 0 ? "M" : "L", line[i].x, line[i].y);
+    for (std::size_t i = 0; i < line.size(); ++i)
+        d += fmt::format("{}{:.2f} {:.2f}", i == 0 ? "M" : "L", line[i].x, line[i].y);
     return d;
 }
 
@@ -75,7 +77,8 @@ std::string letterSvg(const Glyph& glyph) {
 
 double lengthOf(const std::vector<Point>& line) {
     double length = 0;
-    for (std::size_t i = 1; i < line.size(); ++i) length += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+    for (std::size_t i = 1; i < line.size(); ++i)
+        length += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
     return length;
 }
 
@@ -116,7 +119,8 @@ Drawing inImage(const Glyph& glyph, const std::string& svg) {
 
 json pointsOf(const std::vector<Point>& points) {
     json list = json::array();
-    for (const Point& p : points) list.push_back({{"x", std::round(p.x * 1e5) / 1e5}, {"y", std::round(p.y * 1e5) / 1e5}});
+    for (const Point& p : points)
+        list.push_back({{"x", std::round(p.x * 1e5) / 1e5}, {"y", std::round(p.y * 1e5) / 1e5}});
     return list;
 }
 
@@ -129,9 +133,11 @@ std::string proofSvg(const Glyph& glyph) {
         const char* colour = kColours[s % kColours.size()];
         const std::vector<Point> path = demoPathOf(glyph.strokes[s]);
         if (path.size() > 1) {
-            svg += fmt::format(R"(<path d="{}" fill="none" stroke="{}" stroke-width="2" opacity=".7"/>)", pathData(path), colour);
+            svg += fmt::format(R"(<path d="{}" fill="none" stroke="{}" stroke-width="2" opacity=".7"/>)",
+                               pathData(path), colour);
         }
-        for (const Point& p : path) svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="3.5" fill="{}"/>)", p.x, p.y, colour);
+        for (const Point& p : path)
+            svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="3.5" fill="{}"/>)", p.x, p.y, colour);
     }
     for (std::size_t s = 0; s < glyph.strokes.size(); ++s) {
         const char* colour = kColours[s % kColours.size()];
@@ -151,12 +157,15 @@ std::string proofSvg(const Glyph& glyph) {
 }
 
 Job glyphJob(std::shared_ptr<const Rasteriser> rasteriser, const Key& code, const Glyph& glyph) {
-    const std::string folder = glyph.kind == GlyphKind::digit ? "digit-" : glyph.kind == GlyphKind::capital ? "upper-" : "lower-";
+    const std::string folder = glyph.kind == GlyphKind::digit     ? "digit-"
+                               : glyph.kind == GlyphKind::capital ? "upper-"
+                                                                  : "lower-";
     Job job{.source = glyph.source,
             .key = Key(code).add(rasteriser->key()).add(glyph.text),
             .outputs = {kWords + fileOf(glyph), fmt::format("{}{}{}.png", kProofs, folder, lower(glyph.key))}};
     if (glyph.kind != GlyphKind::digit) {
-        for (std::size_t s = 1; s <= glyph.strokes.size(); ++s) job.outputs.push_back(kStrokes + strokeFileOf(glyph, s));
+        for (std::size_t s = 1; s <= glyph.strokes.size(); ++s)
+            job.outputs.push_back(kStrokes + strokeFileOf(glyph, s));
     }
     job.make = [rasteriser, glyph](const JobFiles& files) {
         const std::string letter = letterSvg(glyph);
@@ -206,7 +215,8 @@ Job wordsJob(const Key& code, const std::vector<Glyph>& glyphs) {
         const std::string word = kProofWords[w];
         const double scale = wordScale(word.size());
         double total = 0;
-        for (const char c : word) total += (*std::ranges::find(glyphs, std::string(1, c), &Glyph::key)).width() * scale + kWordGap;
+        for (const char c : word)
+            total += (*std::ranges::find(glyphs, std::string(1, c), &Glyph::key)).width() * scale + kWordGap;
         double x = kWidth / 2.0 - total / 2 + kWordGap / 2;
         const double baseline = kRow * (w + 0.78);
         baselines.push_back(baseline);
@@ -294,11 +304,12 @@ json letterAssets(const Plan& plan) {
         if (glyph.kind == GlyphKind::digit) continue;
         // The images carry more pixels than units, as the data's sizes say.
         const auto row = [&](const std::string& id, const std::string& path) {
-            rows.push_back({id, path, glyph.width(), glyph.height(), 1, glyph.width(), glyph.height(),
-                            1 / Glyph::kUnitsPerPixel});
+            rows.push_back(
+                {id, path, glyph.width(), glyph.height(), 1, glyph.width(), glyph.height(), 1 / Glyph::kUnitsPerPixel});
         };
         row(fileOf(glyph), kWords + fileOf(glyph));
-        for (std::size_t s = 1; s <= glyph.strokes.size(); ++s) row(strokeFileOf(glyph, s), kStrokes + strokeFileOf(glyph, s));
+        for (std::size_t s = 1; s <= glyph.strokes.size(); ++s)
+            row(strokeFileOf(glyph, s), kStrokes + strokeFileOf(glyph, s));
     }
     return rows;
 }

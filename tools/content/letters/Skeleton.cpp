@@ -15,18 +15,18 @@ namespace plimble::content {
 namespace {
 
 /// Where the skeletons of letters without a size of their own stand: the baseline is at y 0, y points down.
-constexpr double kSmallTop = 41;     ///< room above the highest point of a small letter's centre line
-constexpr double kSmallFoot = 46;    ///< from the baseline, or a descender's lowest point, to the image's foot
-constexpr double kSmallSide = 38;    ///< beside the centre line
-constexpr double kDescends = 20;     ///< a small letter that goes further below the baseline has a descender
+constexpr double kSmallTop = 41;   ///< room above the highest point of a small letter's centre line
+constexpr double kSmallFoot = 46;  ///< from the baseline, or a descender's lowest point, to the image's foot
+constexpr double kSmallSide = 38;  ///< beside the centre line
+constexpr double kDescends = 20;   ///< a small letter that goes further below the baseline has a descender
 constexpr double kCapitalHeight = 624;
 constexpr double kCapitalMiddle = -255;  ///< the baseline lies this far below a capital's centre
 constexpr double kCapitalSide = 46;
 constexpr double kDigitWidth = 340;
 constexpr double kDigitHeight = 476;
 
-constexpr double kStep = 1.5;       ///< between the points of a flattened centre line
-constexpr double kBendAngle = 50;   ///< a turn sharper than this, in degrees, where two pieces meet is a bend
+constexpr double kStep = 1.5;      ///< between the points of a flattened centre line
+constexpr double kBendAngle = 50;  ///< a turn sharper than this, in degrees, where two pieces meet is a bend
 constexpr double kCheckpointGap = 135;
 constexpr double kLeastCheckpointGap = 95;
 constexpr double kMostCheckpointGap = 225;
@@ -101,8 +101,10 @@ void extendArc(std::vector<Point>& line, Point centre, double rx, double ry, dou
         const double radians = degrees * std::numbers::pi / 180;
         return Point{centre.x + rx * std::cos(radians), centre.y + ry * std::sin(radians)};
     };
-    if (line.empty()) line.push_back(at(from));
-    else extendStraight(line, at(from));
+    if (line.empty())
+        line.push_back(at(from));
+    else
+        extendStraight(line, at(from));
     const double length = std::abs(to - from) * std::numbers::pi / 180 * std::max(rx, ry);
     const int steps = std::max(2, static_cast<int>(std::ceil(length / kStep)));
     for (int i = 1; i <= steps; ++i) line.push_back(at(from + (to - from) * i / steps));
@@ -176,7 +178,8 @@ public:
             if (!line.words.empty()) glyph.strokes.back().line.push_back(parsePoint(line.word(0, "a start")));
             return;
         }
-        if (glyph.strokes.empty()) throw std::runtime_error(fmt::format("\"{}\" comes before any stroke", line.keyword));
+        if (glyph.strokes.empty())
+            throw std::runtime_error(fmt::format("\"{}\" comes before any stroke", line.keyword));
         PenStroke& stroke = glyph.strokes.back();
         if (line.keyword == "dots") {
             stroke.checkpoints = parsePoints(line, 1);
@@ -190,7 +193,8 @@ public:
             for (std::size_t i = 1; i < 5; ++i) n.push_back(parseNumber(line.words[i], -2000, 2000));
             extendArc(stroke.line, parsePoint(line.words[0]), n[0], n[1], n[2], n[3]);
         } else {
-            if (stroke.line.empty()) throw std::runtime_error(fmt::format("\"{}\" needs the stroke's start", line.keyword));
+            if (stroke.line.empty())
+                throw std::runtime_error(fmt::format("\"{}\" needs the stroke's start", line.keyword));
             if (line.keyword == "line") {
                 for (const Point& p : parsePoints(line, 1)) extendStraight(stroke.line, p);
             } else if (line.keyword == "curve" || line.keyword == "bend") {
@@ -217,7 +221,7 @@ private:
             throw std::runtime_error("a letter is one of a to z, A to Z or 0 to 9");
         }
         const char c = glyph.key[0];
-        glyph.kind = std::isdigit(static_cast<unsigned char>(c)) ? GlyphKind::digit
+        glyph.kind = std::isdigit(static_cast<unsigned char>(c))   ? GlyphKind::digit
                      : std::isupper(static_cast<unsigned char>(c)) ? GlyphKind::capital
                                                                    : GlyphKind::small;
         if (glyph.kind == GlyphKind::digit) {
@@ -272,7 +276,8 @@ std::vector<Point> spread(const PenStroke& stroke, double gap, double least, dou
         const double run = nodes[i] - nodes[i - 1];
         int count = std::max(1, static_cast<int>(std::lround(run / gap)));
         while (run / count > most) ++count;
-        for (int k = 1; k <= count; ++k) points.push_back(pointAtLength(stroke.line, lengths, nodes[i - 1] + run * k / count));
+        for (int k = 1; k <= count; ++k)
+            points.push_back(pointAtLength(stroke.line, lengths, nodes[i - 1] + run * k / count));
     }
     return points;
 }

@@ -10,9 +10,9 @@ namespace plimble::content {
 
 /// One stroke of a letter: the line that the pen's centre follows, in drawing order.
 struct PenStroke {
-    std::vector<Point> line;          ///< dense, a unit or two apart; a single point for a dot
-    std::vector<std::size_t> bends;   ///< where in `line` the pen turns sharply, in order
-    std::vector<Point> checkpoints;   ///< those the source gives, kept as they are; none if the builder places them
+    std::vector<Point> line;         ///< dense, a unit or two apart; a single point for a dot
+    std::vector<std::size_t> bends;  ///< where in `line` the pen turns sharply, in order
+    std::vector<Point> checkpoints;  ///< those the source gives, kept as they are; none if the builder places them
 };
 
 enum class GlyphKind { small, capital, digit };
@@ -25,8 +25,8 @@ struct Glyph {
     GlyphKind kind = GlyphKind::small;
     int pixelWidth = 0;  ///< of its image
     int pixelHeight = 0;
-    double offset = 0;   ///< how far the image's foot lies below the baseline, in units
-    double givenWidth = 0;   ///< the size of a digit, which is not that of its pixels; else 0
+    double offset = 0;      ///< how far the image's foot lies below the baseline, in units
+    double givenWidth = 0;  ///< the size of a digit, which is not that of its pixels; else 0
     double givenHeight = 0;
     std::vector<PenStroke> strokes;
 

@@ -67,48 +67,45 @@ void LetterLesson::demonstrate(std::size_t stroke, Millis delay) {
     std::vector<Vec2> path;
     for (const TracePoint& point : demo_->dots[stroke]) path.push_back(point.at());
     add<StrokeDemo>(scene_, StrokeDemoOptions{.path = std::move(path),
-                                             .position = centre_,
-                                             .scale = options_.scale,
-                                             .time = kHandSpeed,
-                                             .delay = delay,
-                                             .callback = guard([this, marked, stroke] {
-                                                 if (marked) marked->setVisible(false);
-                                                 demonstrate(stroke + 1, kNextDemoDelay);
-                                             })});
+                                              .position = centre_,
+                                              .scale = options_.scale,
+                                              .time = kHandSpeed,
+                                              .delay = delay,
+                                              .callback = guard([this, marked, stroke] {
+                                                  if (marked) marked->setVisible(false);
+                                                  demonstrate(stroke + 1, kNextDemoDelay);
+                                              })});
 }
 
 void LetterLesson::flyToSample() {
     if (!sample_) return startTrace();
     const double scale = letter_ == "q" ? kSmallQScale : kSampleScale;
-    tween(sample_, {.position = kSamplePlace,
-                    .scale = scale,
-                    .dRotation = kSampleTurn,
-                    .time = kFlight,
-                    .onComplete = [this] {
-                        sample_->setColor(consts::traceColor::lightpurple);
-                        for (const Ref<Image>& stroke : strokeImages_) {
-                            stroke->setPosition(sample_->position());
-                            stroke->setScale(sample_->xScale(), sample_->yScale());
-                            stroke->setRotation(sample_->rotation());
-                            stroke->setVisible(true);
-                        }
-                        startTrace();
-                    }});
+    tween(sample_,
+          {.position = kSamplePlace, .scale = scale, .dRotation = kSampleTurn, .time = kFlight, .onComplete = [this] {
+               sample_->setColor(consts::traceColor::lightpurple);
+               for (const Ref<Image>& stroke : strokeImages_) {
+                   stroke->setPosition(sample_->position());
+                   stroke->setScale(sample_->xScale(), sample_->yScale());
+                   stroke->setRotation(sample_->rotation());
+                   stroke->setVisible(true);
+               }
+               startTrace();
+           }});
 }
 
 void LetterLesson::startTrace() {
     App& app = App::of(scene_);
-    traces_.push_back(add<LetterTrace>(
-        scene_, LetterTraceOptions{.position = centre_,
-                                   .letter = letter_,
-                                   .scale = options_.scale,
-                                   .strokeWidth = options_.width,
-                                   .dotScale = options_.dotscale,
-                                   .active = true,
-                                   .iteration = options_.iteration,
-                                   .callback = guard([this](const Ref<TraceObject>& trace) {
-                                       if (options_.onComplete) options_.onComplete(true, trace);
-                                   })}));
+    traces_.push_back(
+        add<LetterTrace>(scene_, LetterTraceOptions{.position = centre_,
+                                                    .letter = letter_,
+                                                    .scale = options_.scale,
+                                                    .strokeWidth = options_.width,
+                                                    .dotScale = options_.dotscale,
+                                                    .active = true,
+                                                    .iteration = options_.iteration,
+                                                    .callback = guard([this](const Ref<TraceObject>& trace) {
+                                                        if (options_.onComplete) options_.onComplete(true, trace);
+                                                    })}));
     if (options_.audio) {
         app.music().playItemEventSound(kPrompts[static_cast<std::size_t>(options_.iteration - 1)],
                                        consts::wordsAudioDir, {.volume = app.state().VoiceVolume});

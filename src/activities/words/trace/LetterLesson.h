@@ -14,14 +14,14 @@ enum class LetterCase { Lower, Upper };
 
 struct LessonOptions {
     std::string appLetter;
-    LetterCase letterCase = LetterCase::Lower;  ///< A capital is made of the letter for `Upper`.
-    std::optional<Vec2> position;               ///< Of the letter; the centre of the content unless given.
-    double scale = 0.8;   ///< Of the letter, its demonstration and its trace.
-    double width = 70;    ///< Of the trace's ink, before scaling.
-    double dotscale = 1;  ///< Of the trace's checkpoints.
+    LetterCase letterCase = LetterCase::Lower;    ///< A capital is made of the letter for `Upper`.
+    std::optional<Vec2> position;                 ///< Of the letter; the centre of the content unless given.
+    double scale = 0.8;                           ///< Of the letter, its demonstration and its trace.
+    double width = 70;                            ///< Of the trace's ink, before scaling.
+    double dotscale = 1;                          ///< Of the trace's checkpoints.
     Color hue = consts::traceColor::lightpurple;  ///< Of a consonant as it is shown.
-    bool showStrokes = false;             ///< The hand draws each stroke before the child traces.
-    bool audio = false;                   ///< A prompt is said as the trace begins.
+    bool showStrokes = false;                     ///< The hand draws each stroke before the child traces.
+    bool audio = false;                           ///< A prompt is said as the trace begins.
     int iteration = 1;  ///< 1 to 3: ink or stamps, and which prompt; anything above counts as 1.
     std::function<void(bool, const Ref<TraceObject>&)> onComplete;
 };

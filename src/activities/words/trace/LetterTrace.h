@@ -14,7 +14,7 @@ struct LetterTraceOptions {
     double strokeWidth = 48;  ///< Of the ink, before scaling.
     double dotScale = 1;
     bool active = false;
-    int iteration = 1;  ///< 1 lays ink, 2 stamps of the letter's small picture.
+    int iteration = 1;                                      ///< 1 lays ink, 2 stamps of the letter's small picture.
     std::function<void(const Ref<TraceObject>&)> callback;  ///< When the letter is complete.
 };
 

@@ -40,10 +40,9 @@ StrokeDemo::StrokeDemo(Group& parent, Scene& scene, StrokeDemoOptions options)
         return;
     }
     hand_->setPosition(points.front().position + kLeadIn);
-    utils::setPath(*this, hand_, points,
-                   {.constantTime = options.time,
-                    .delay = options.delay,
-                    .callBack = [this] { after(kLinger, [this] { finish(); }); }});
+    utils::setPath(*this, hand_, points, {.constantTime = options.time, .delay = options.delay, .callBack = [this] {
+                                              after(kLinger, [this] { finish(); });
+                                          }});
 }
 
 void StrokeDemo::finish() {

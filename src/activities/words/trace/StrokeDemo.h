@@ -11,7 +11,7 @@ namespace plimble {
 class Scene;
 
 struct StrokeDemoOptions {
-    std::vector<Vec2> path;  ///< Along one stroke, from the letter's centre, at scale 1.
+    std::vector<Vec2> path;        ///< Along one stroke, from the letter's centre, at scale 1.
     std::optional<Vec2> position;  ///< Of the letter's centre; the centre of the content unless given.
     double scale = 1;
     /// Of the first, tiny leg onto the path, which sets the hand's speed for the rest.

@@ -8,9 +8,7 @@
 namespace plimble {
 namespace {
 
-Json readShipped(App& app, const char* path) {
-    return readFileContent(app.engine().storage(), File::resource(path));
-}
+Json readShipped(App& app, const char* path) { return readFileContent(app.engine().storage(), File::resource(path)); }
 
 }  // namespace
 

@@ -40,9 +40,8 @@ constexpr Tag kShowing = "showing";
 
 Ref<TraceObject> TraceObject::make(Scene& scene, const Ref<Group>& parent, TraceParams params) {
     if (!params.dots) {
-        fmt::print(stderr,
-                   "TRACE OBJECT NOT CREATED: You must pass a 'dots' table into your argument when calling "
-                   "traceObjects.new()\n");
+        fmt::print(stderr, "TRACE OBJECT NOT CREATED: You must pass a 'dots' table into your argument when calling "
+                           "traceObjects.new()\n");
         return {};
     }
     TraceStrokes dots = *params.dots;
@@ -105,10 +104,10 @@ void TraceObject::addCheckpoints() {
 
 void TraceObject::wobble(const Ref<Image>& image) {
     const double target = image->rotation() > 0 ? -kWobble : kWobble;
-    image->tween({.rotation = target,
-                  .time = kSwing,
-                  .ease = Ease::InOutSine,
-                  .onComplete = [this, node = image.get()] { wobble(Ref<Image>{node}); }});
+    image->tween(
+        {.rotation = target, .time = kSwing, .ease = Ease::InOutSine, .onComplete = [this, node = image.get()] {
+             wobble(Ref<Image>{node});
+         }});
 }
 
 void TraceObject::show(const TraceCheckpoint& checkpoint, Millis delay) {
@@ -123,12 +122,8 @@ void TraceObject::show(const TraceCheckpoint& checkpoint, Millis delay) {
 void TraceObject::hide(const TraceCheckpoint& checkpoint, Millis delay) {
     const Ref<Image>& image = checkpoint.image;
     image->cancelTagged(kShowing);
-    image->tween({.scale = kHiddenScale,
-                  .alpha = 0,
-                  .time = kHideTime,
-                  .delay = delay,
-                  .ease = Ease::InBack,
-                  .tag = kShowing});
+    image->tween(
+        {.scale = kHiddenScale, .alpha = 0, .time = kHideTime, .delay = delay, .ease = Ease::InBack, .tag = kShowing});
 }
 
 void TraceObject::showStroke(int stroke, std::optional<Millis> delay) {

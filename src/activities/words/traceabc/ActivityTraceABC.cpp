@@ -61,7 +61,8 @@ Vec2 ActivityTraceABC::runOffset() const { return {app().state().screenFullW, 0}
 bool ActivityTraceABC::build() {
     const AppState& state = app().state();
     engine().physics().start();
-    level_ = std::clamp(static_cast<int>(app().character().GetLevelID().number().value_or(1)), 1, 2 * traceABC::kLetters);
+    level_ =
+        std::clamp(static_cast<int>(app().character().GetLevelID().number().value_or(1)), 1, 2 * traceABC::kLetters);
     case_ = level_ <= traceABC::kLetters ? LetterCase::Upper : LetterCase::Lower;
 
     background_ = addLayer("bg");
@@ -118,7 +119,7 @@ void ActivityTraceABC::addStrip() {
     const double spacing = std::min(kStripSpacing, (right - left) / (traceABC::kLetters - 1));
     const double rowWidth = (traceABC::kLetters - 1) * spacing;
     double start = app().consts().isIPad ? right - rowWidth : state.center.x - rowWidth / 2;
-    start = std::clamp(start, left, right - rowWidth);
+    start = std::max(left, std::min(start, right - rowWidth));
     for (int i = 0; i < traceABC::kLetters; ++i)
         strip_[static_cast<std::size_t>(i)]->setPosition({start + i * spacing, y});
 }
@@ -137,19 +138,20 @@ void ActivityTraceABC::startLetter() {
 void ActivityTraceABC::makeLesson(bool showStrokes, std::function<void(const Ref<TraceObject>&)> onComplete) {
     const CaseLesson& settings = case_ == LetterCase::Upper ? kCapitals : kSmallLetters;
     lesson_ = playGroup_->add<LetterLesson>(
-        *this, LessonOptions{.appLetter = traceABC::letterOf(level_),
-                             .letterCase = case_,
-                             .position = app().state().center,
-                             .scale = settings.scale,
-                             .width = settings.width,
-                             .dotscale = settings.dotscale,
-                             .hue = consts::traceColor::ltrblue,
-                             .showStrokes = showStrokes,
-                             .audio = true,
-                             .iteration = iteration_,
-                             .onComplete = [this, onComplete = std::move(onComplete)](bool, const Ref<TraceObject>& trace) {
-                                 if (alive_) onComplete(trace);
-                             }});
+        *this,
+        LessonOptions{.appLetter = traceABC::letterOf(level_),
+                      .letterCase = case_,
+                      .position = app().state().center,
+                      .scale = settings.scale,
+                      .width = settings.width,
+                      .dotscale = settings.dotscale,
+                      .hue = consts::traceColor::ltrblue,
+                      .showStrokes = showStrokes,
+                      .audio = true,
+                      .iteration = iteration_,
+                      .onComplete = [this, onComplete = std::move(onComplete)](bool, const Ref<TraceObject>& trace) {
+                          if (alive_) onComplete(trace);
+                      }});
 }
 
 void ActivityTraceABC::firstTraceDone() {

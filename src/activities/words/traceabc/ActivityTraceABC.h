@@ -17,8 +17,8 @@ class ActivityTraceABC;
 /// A stamp that a mini-game has taken out of a finished trace into the play group.
 struct PlayStamp {
     Ref<Image> image;
-    int number = 0;    ///< Its place among the trace's stamps, from 1.
-    Vec2 home;         ///< Where it was laid, on the screen.
+    int number = 0;  ///< Its place among the trace's stamps, from 1.
+    Vec2 home;       ///< Where it was laid, on the screen.
     /// Unset for what the activity keeps; false for what the end of the letter removes; true while still a target.
     std::optional<bool> isAlive;
     std::string id;

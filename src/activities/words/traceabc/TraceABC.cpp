@@ -55,18 +55,22 @@ Ref<Group> ABCTraceItemSelectView::create(App& app, const LevelViewParams& param
 
     for (int i = 1; i <= traceABC::kLetters; ++i) {
         const int id = i + offset;
-        const auto button = ui::newTextButton(
-            app, letters, "", [&app, params, id, chosen] {
-                if (std::exchange(*chosen, true)) return;
-                params.choose(app, {.id = id});
-            },
-            {.skin = "rectButton2", .over = "rectButton2", .text = traceABC::letterOf(id), .scale = kButtonScale,
-             .id = "letter" + std::to_string(id)});
+        const auto button = ui::newTextButton(app, letters, "",
+                                              [&app, params, id, chosen] {
+                                                  if (std::exchange(*chosen, true)) return;
+                                                  params.choose(app, {.id = id});
+                                              },
+                                              {.skin = "rectButton2",
+                                               .over = "rectButton2",
+                                               .text = traceABC::letterOf(id),
+                                               .scale = kButtonScale,
+                                               .id = "letter" + std::to_string(id)});
         for (const Ref<Image>& skin : {button->skin(), button->pressedSkin()}) {
             if (skin) skin->setColor(consts::getMenuColor(i));
         }
         const Size size = button->size();
-        app.assetLoader().NewImageRect(button->face(), traceABC::letterOf(traceABC::kLetters + i), {kPictureSize, kPictureSize})
+        app.assetLoader()
+            .NewImageRect(button->face(), traceABC::letterOf(traceABC::kLetters + i), {kPictureSize, kPictureSize})
             .at(kPictureShift);
         if (const Ref<Text>& label = button->text()) {
             label->toFront();
