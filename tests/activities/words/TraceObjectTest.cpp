@@ -229,9 +229,15 @@ TEST_F(Trace, LeavingMidStrokeTakesTheDraggerAwayFromAboveTheNextScene) {
     EXPECT_FALSE(another);
 }
 
-TEST_F(Trace, WithoutCheckpointsNoObjectIsMade) {
+TEST_F(Trace, WithoutCheckpointsNoObjectIsMadeAndAStrokeWithoutAnyIsPassedOver) {
     TrackedScene& blank = blankScene();
     EXPECT_FALSE(TraceObject::make(blank, blank.view(), {.iteration = 1}));
+
+    make({{}, {{0, 0}}});
+    EXPECT_EQ(trace->strokeCount(), 1);
+    down({0, 0});
+    up({0, 0});
+    EXPECT_THAT(heard, ElementsAre("dot 1.0", "stroke 1", "done"));
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ TraceObject::TraceObject(Group& parent, Scene& scene, TraceParams params, TraceS
       params_(std::move(params)),
       dots_(std::move(dots)),
       dotScale_(params_.dotScale.value_or(params_.scale)) {
+    // A stroke without checkpoints has nothing to trace.
+    std::erase_if(dots_, [](const auto& stroke) { return stroke.empty(); });
     const AppState& state = app_.state();
     const Size size = params_.size.value_or(Size{state.screenFullW, state.screenFullH}) * params_.scale;
     setPosition(params_.position.value_or(state.center));
@@ -159,7 +161,7 @@ TraceObject::Leg TraceObject::leg() const {
 }
 
 bool TraceObject::onTouch(const Touch& touch) {
-    if (done() || dots_.empty() || (tracing_ && touch.id != finger_)) return true;
+    if (done() || (tracing_ && touch.id != finger_)) return true;
     const Vec2 point = toLocal(touch.position);
     const Leg current = leg();
     const double toCur = point.distanceTo(current.cur->image->position());
