@@ -25,6 +25,7 @@
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
+#include "activities/words/traceabc/TraceABC.h"
 #include "boot/Tables.h"
 #include "play/host/HostedActivity.h"
 
@@ -41,6 +42,7 @@ void addActivities(App& app) {
     standalone.add(balloonPop());
     standalone.add(dotToDot());
     standalone.add(spotDiff());
+    standalone.add(letterTracing());
 
     auto& hosted = app.module<HostedActivities>();
 

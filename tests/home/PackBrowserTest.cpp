@@ -174,15 +174,15 @@ TEST_F(PackBrowserTest, ALinkedPackThatCannotOpenIsTriedOnceAndLeavesAWorkingBro
 TEST_F(PackBrowserTest, APackThatShipsWithoutItsDataSaysItCannotOpenAndNeverWaitsForADownload) {
     openSection("Language");
     for (int tap = 0; tap < 2; ++tap) {
-        tapOn({.id = consts::TraceABCPackName});
+        tapOn({.id = consts::SlingshotPackName});
         wait(1500ms);
         EXPECT_EQ(sceneName(), consts::NewPacksPageName);
         EXPECT_TRUE(find({.text = "This pack cannot be opened yet"}));
-        EXPECT_EQ(status(consts::TraceABCPackName), PackStatus::Available);
+        EXPECT_EQ(status(consts::SlingshotPackName), PackStatus::Available);
         wait(4s);
     }
     start();
-    EXPECT_EQ(status(consts::TraceABCPackName), PackStatus::Available);
+    EXPECT_EQ(status(consts::SlingshotPackName), PackStatus::Available);
 }
 
 TEST_F(PackBrowserTest, ALinkShowsAPackThatIsInNoSection) {
