@@ -1,4 +1,6 @@
+#include <cmath>
 #include <filesystem>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -229,6 +231,28 @@ TEST_F(Songs, TheSwitchButtonStopsTheTuneAndOpensTheMusicRoomsPack) {
     EXPECT_THAT(takeSounds(), testing::Contains("keyboard"));
     EXPECT_EQ(app().packManager().GetCurrentPackName(), consts::MusicTimePackName);
     EXPECT_EQ(songs.position(), position);
+}
+
+}  // namespace
+}  // namespace plimble::music
+
+namespace plimble::music {
+namespace {
+
+TEST_F(Songs, TheSongsStandInOneRowWhereTwelveFitInFourFifthsOfTheWidthElseInTwoOfSix) {
+    for (const auto& [size, rows] : {std::pair{Size{1024, 742}, 2u}, {Size{1920, 1080}, 2u}, {Size{2560, 1080}, 1u}}) {
+        SCOPED_TRACE(size.width);
+        options.size = size;
+        start();
+        open();
+        std::set<double> heights;
+        for (const Song& song : songNotes) heights.insert(std::round(find({.id = song.id})->toScreen().y));
+        EXPECT_EQ(heights.size(), rows);
+        // The keyboard stays clear of the songs, and on the screen.
+        const Bounds keyboard = find({.asset = "piano_base"})->bounds();
+        EXPECT_GE(keyboard.top, find({.id = "songs"})->bounds().bottom);
+        EXPECT_TRUE(app().state().visible().contains(keyboard));
+    }
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void ActivityMusicSongs::addTopBar() {
     addSongButtons(bar.left, bar.right, bar.middleY);
 }
 
-void ActivityMusicSongs::addSongButtons(double left, double right, double top) {
+void ActivityMusicSongs::addSongButtons(double left, double right, double middleY) {
     const double scale = kSongScale * scales_.ui;
     AssetLoader& assets = app().assetLoader();
     const auto songs = top_->add();
@@ -98,7 +98,7 @@ void ActivityMusicSongs::addSongButtons(double left, double right, double top) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const double column = static_cast<double>(i % perRow) - static_cast<double>(perRow - 1) / 2;
         entries[i]->setPosition(
-            {middle + column * holder.width, top + static_cast<double>(i / perRow) * holder.height});
+            {middle + column * holder.width, middleY + static_cast<double>(i / perRow) * holder.height});
     }
     songsBottom_ = std::max(songsBottom_, songs->bounds().bottom);
 }
