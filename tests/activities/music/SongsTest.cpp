@@ -231,6 +231,12 @@ TEST_F(Songs, TheSwitchButtonStopsTheTuneAndOpensTheMusicRoomsPack) {
     wait(100ms);
     EXPECT_THAT(takeSounds(), testing::Contains("keyboard"));
     EXPECT_EQ(app().packManager().GetCurrentPackName(), consts::MusicTimePackName);
+    // A pack of the app's own, which a level of its activity plays.
+    const PackData* room = app().packManager().GetCurrentPackData();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->pack_type, consts::MusicTimePackName);
+    EXPECT_EQ(room->scene_type, "standalone");
+    EXPECT_TRUE(room->isPreloadedPack);
     EXPECT_EQ(songs.position(), position);
 }
 
