@@ -14,6 +14,7 @@
 #include "harness/players/MazePlayer.h"
 #include "harness/players/SpotDiffPlayer.h"
 #include "harness/players/TracePlayer.h"
+#include "harness/players/MusicPlayer.h"
 #include "play/standalone/ActivityScene.h"
 
 namespace plimble::players {
@@ -64,6 +65,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::DotsSceneName, joinDots},
     {consts::SpotDiffSceneName, findEveryDifference},
     {consts::TraceABCSceneName, traceCurrentLesson},
+    {consts::MusicSongsSceneName, followTheMarker},
 };
 
 }  // namespace
