@@ -7,6 +7,7 @@
 #include "content/languages/LanguagesStage.h"
 #include "content/packs/PacksStage.h"
 #include "content/sound/SoundStage.h"
+#include "content/stories/StoriesStage.h"
 
 namespace plimble::content {
 
@@ -19,6 +20,7 @@ void planAllStages(Plan& plan) {
     planLanguages(plan);
     planPacks(plan);
     planBoards(plan);
+    planStories(plan);
 }
 
 }  // namespace plimble::content
