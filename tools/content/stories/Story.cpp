@@ -313,6 +313,27 @@ StoryPage pageOf(const Story& story, const Kit& kit, pugi::xml_node element, lon
     return page;
 }
 
+/// A picture that no page shows or a sound that no object plays would only weigh down the download.
+void checkAllUsed(const Story& story) {
+    std::set<std::string> shown;
+    std::set<std::string> played;
+    for (const StoryPage& page : story.pages) {
+        for (const char* name : {"bg", "fg"}) {
+            if (page.record.contains(name)) shown.insert(page.record[name].get<std::string>());
+        }
+        for (const ordered_json& object : page.record["objs"]) {
+            shown.insert(object["id"].get<std::string>());
+            if (object.contains("sound")) played.insert(object["sound"].get<std::string>());
+        }
+    }
+    for (const StoryPicture& picture : story.pictures) {
+        if (!shown.contains(picture.id)) throw Error(picture.source, "no page shows " + picture.id);
+    }
+    for (const StorySound& sound : story.sounds) {
+        if (!played.contains(sound.id)) throw Error(sound.source, "no object plays " + sound.id);
+    }
+}
+
 }  // namespace
 
 Story Story::read(Kit& kit, const fs::path& file) {
@@ -361,6 +382,7 @@ Story Story::read(Kit& kit, const fs::path& file) {
             throw Error(kit.locate(element), fmt::format("a story holds no <{}>", name));
     }
     if (story.pages.empty()) throw Error(story.source, "the story has no page");
+    checkAllUsed(story);
     return story;
 }
 
