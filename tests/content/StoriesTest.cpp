@@ -76,11 +76,10 @@ bool isPositive(const json& value) { return value.is_number() && value.get<doubl
 bool isList(const json& value) { return value.is_array(); }
 bool isFalse(const json& value) { return value == false; }
 bool isStoryId(const json& value) {
-    return value.is_number_integer() && value.get<long long>() >= 1'000'000'000 && value.get<long long>() < 10'000'000'000;
+    return value.is_number_integer() && value.get<long long>() >= 1'000'000'000 &&
+           value.get<long long>() < 10'000'000'000;
 }
-bool isColor(const json& value) {
-    return value.is_array() && value.size() == 3 && std::ranges::all_of(value, isShare);
-}
+bool isColor(const json& value) { return value.is_array() && value.size() == 3 && std::ranges::all_of(value, isShare); }
 bool isAcross(const json& value) {
     return value.is_number() || value == "center" || value == "left" || value == "right";
 }
@@ -93,21 +92,31 @@ bool isDirection(const json& value) { return value == "forward" || value == "bou
 bool isStory(const json& value) { return value == "Story"; }
 bool isStandalone(const json& value) { return value == "standalone"; }
 
-const std::map<std::string, Check> kRecordKeys{
-    {"id", isStoryId},       {"pack_display_name", isText}, {"version", isNumber},       {"pack_name", isText},
-    {"pack_type", isStory},  {"pack_subtype", isText},      {"scene_type", isStandalone}, {"bg_image", isText},
-    {"author", isText},      {"title_image", isText},       {"isPreloadedPack", isFalse}, {"assets", isList},
-    {"sheets", isList},      {"pages", isList},             {"story_ext", isText}};
-const std::map<std::string, Check> kPageKeys{{"id", isStoryId},  {"bg", isText},   {"scaleOption", isWhole},
-                                             {"bgColor", isColor}, {"fg", isText},  {"objs", isList},
+const std::map<std::string, Check> kRecordKeys{{"id", isStoryId},
+                                               {"pack_display_name", isText},
+                                               {"version", isNumber},
+                                               {"pack_name", isText},
+                                               {"pack_type", isStory},
+                                               {"pack_subtype", isText},
+                                               {"scene_type", isStandalone},
+                                               {"bg_image", isText},
+                                               {"author", isText},
+                                               {"title_image", isText},
+                                               {"isPreloadedPack", isFalse},
+                                               {"assets", isList},
+                                               {"sheets", isList},
+                                               {"pages", isList},
+                                               {"story_ext", isText}};
+const std::map<std::string, Check> kPageKeys{{"id", isStoryId},    {"bg", isText}, {"scaleOption", isWhole},
+                                             {"bgColor", isColor}, {"fg", isText}, {"objs", isList},
                                              {"text", isList}};
-const std::map<std::string, Check> kPlaceKeys{{"x", isAcross},      {"xOff", isNumber},   {"y", isDown},
-                                              {"yOff", isNumber},   {"anchorX", isShare}, {"anchorY", isShare}};
+const std::map<std::string, Check> kPlaceKeys{{"x", isAcross},    {"xOff", isNumber},   {"y", isDown},
+                                              {"yOff", isNumber}, {"anchorX", isShare}, {"anchorY", isShare}};
 const std::map<std::string, Check> kObjectKeys{
-    {"id", isText},          {"index", isWhole},          {"numOfFrames", isWhole}, {"startFrame", isWhole},
-    {"loopCount", isWhole},  {"time", isPositive},        {"loopDirection", isDirection}, {"alpha", isShare},
-    {"scale", isPositive},   {"action", isAction},        {"actionEffect", isMove}, {"actionX", isNumber},
-    {"actionY", isNumber},   {"sound", isText}};
+    {"id", isText},         {"index", isWhole},   {"numOfFrames", isWhole},       {"startFrame", isWhole},
+    {"loopCount", isWhole}, {"time", isPositive}, {"loopDirection", isDirection}, {"alpha", isShare},
+    {"scale", isPositive},  {"action", isAction}, {"actionEffect", isMove},       {"actionX", isNumber},
+    {"actionY", isNumber},  {"sound", isText}};
 const std::map<std::string, Check> kTextKeys{{"v", isText}, {"size", isPositive}, {"color", isColor}};
 
 /// Each key of the element is one that its kind has, with a value of its type; `required` ones are there.
@@ -210,7 +219,8 @@ TEST(Stories, EachArchiveHoldsEveryPictureSoundAndNarrationOfItsPackAndNothingEl
         for (std::size_t n = 0; n < data["pages"].size(); ++n) {
             const json& page = data["pages"][n];
             for (const json& object : page["objs"]) {
-                if (object.contains("sound")) files.insert(folder + "sound/" + object["sound"].get<std::string>() + ".mp3");
+                if (object.contains("sound"))
+                    files.insert(folder + "sound/" + object["sound"].get<std::string>() + ".mp3");
             }
             for (const json& text : page["text"]) {
                 const std::size_t lines = splitLines(text["v"]).size();
@@ -301,11 +311,12 @@ TEST(Stories, EveryTextStandsOnThePageClearOfTheButtonsAtTheAppsTextSize) {
                 const double left = placed(text, "x", width, 0, 1024);
                 const double top = placed(text, "y", height, 0, 742);
                 const Box card{left - kCard, top - kCard, left + width + kCard, top + height + kCard};
-                const std::string where = fmt::format("{} page {}: {}", entry->name, n + 1, text["v"].get<std::string>());
+                const std::string where =
+                    fmt::format("{} page {}: {}", entry->name, n + 1, text["v"].get<std::string>());
                 EXPECT_TRUE(card.left >= page.left && card.right <= page.right && card.top >= page.top &&
                             card.bottom <= page.bottom)
-                    << where << fmt::format(" ({:.0f}, {:.0f} to {:.0f}, {:.0f})", card.left, card.top, card.right,
-                                            card.bottom);
+                    << where
+                    << fmt::format(" ({:.0f}, {:.0f} to {:.0f}, {:.0f})", card.left, card.top, card.right, card.bottom);
                 EXPECT_FALSE(card.meets(back) || card.meets(go)) << where;
             }
         }

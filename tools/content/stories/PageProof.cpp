@@ -41,10 +41,14 @@ std::string prefixed(std::string svg, const std::string& prefix) {
 std::string escaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -148,9 +152,9 @@ Drawing pageProof(const Story& story, const StoryPage& page, const std::optional
         const double scaleY = option == 1 || option == 2 ? kDesignHeight / bg.height : 1;
         const double scale = option == 2 ? std::max(scaleX, scaleY) : scaleX;
         svg += fmt::format(R"~(<g transform="translate({} {}) scale({} {})">{}</g>)~",
-                           (kDesignWidth - bg.width * scale) / 2, (kDesignHeight - bg.height * (option == 1 ? scaleY : scale)) / 2,
-                           scale, option == 1 ? scaleY : scale,
-                           placedDrawing(bg, 0, 0, 1, 1, prefix()));
+                           (kDesignWidth - bg.width * scale) / 2,
+                           (kDesignHeight - bg.height * (option == 1 ? scaleY : scale)) / 2, scale,
+                           option == 1 ? scaleY : scale, placedDrawing(bg, 0, 0, 1, 1, prefix()));
     }
     std::string rings;
     for (const nlohmann::ordered_json& object : record["objs"]) {
@@ -163,7 +167,8 @@ Drawing pageProof(const Story& story, const StoryPage& page, const std::optional
         const double left = across(object) - object.value("anchorX", 0.5) * width;
         const double top = down(object) - object.value("anchorY", 0.5) * height;
         svg += placedDrawing(drawing, left, top, scale, object.value("alpha", 1.0), prefix());
-        if (object.value("action", "") == "PlayOnTouch" || (!object.contains("action") && object.contains("actionEffect"))) {
+        if (object.value("action", "") == "PlayOnTouch" ||
+            (!object.contains("action") && object.contains("actionEffect"))) {
             rings += fmt::format(R"~(<circle cx="{}" cy="{}" r="56" fill="none" stroke="#ffd21f" stroke-width="5" )~"
                                  R"~(stroke-dasharray="14 9" opacity=".9"/>)~",
                                  left + width / 2, top + height / 2);
@@ -183,7 +188,8 @@ Drawing pageProof(const Story& story, const StoryPage& page, const std::optional
                            block->left - kCardMargin, block->top - kCardMargin, block->width + 2 * kCardMargin,
                            block->height + 2 * kCardMargin);
         const double size = page.text->size();
-        const nlohmann::ordered_json color = page.text->item.value("color", nlohmann::ordered_json{0.157, 0.157, 0.157});
+        const nlohmann::ordered_json color =
+            page.text->item.value("color", nlohmann::ordered_json{0.157, 0.157, 0.157});
         for (const TextBlock::Word& word : block->words) {
             // The page puts a word's middle on its line; a line of Rubik sits about 0.3 of its height above its foot.
             const double baseline = block->top + block->lineHeight * (word.line + 0.5) + size * 0.35;

@@ -22,14 +22,27 @@ constexpr long long kFirstId = 1'700'000'000;
 constexpr long long kIdRange = 90'000'000;
 
 /// The moves of the app's toy catalogue, and those of the one story extension.
-constexpr std::array kMoves{"none",     "random", "left",     "right",     "bottomLeft", "bottomRight",
-                            "topLeft",  "topRight", "down",   "up",        "rotate90",   "rotate360",
-                            "pop",      "bounceRight", "bounceLeft"};
-constexpr std::array kExtensionActions{"sunSpeck",   "dirtFlower", "createAndDropLeaves", "dropLeaf",
-                                       "createSmokeAndHide", "windowHide", "dog3run", "dream",
-                                       "jumpCat",    "dropApple",  "createAndDropApple",  "fly",
-                                       "jumpAndBirdFly", "dog8run", "dog9run",  "moveBoard",
-                                       "pullDog",    "runAll"};
+constexpr std::array kMoves{"none",        "random",    "left",     "right",       "bottomLeft",
+                            "bottomRight", "topLeft",   "topRight", "down",        "up",
+                            "rotate90",    "rotate360", "pop",      "bounceRight", "bounceLeft"};
+constexpr std::array kExtensionActions{"sunSpeck",
+                                       "dirtFlower",
+                                       "createAndDropLeaves",
+                                       "dropLeaf",
+                                       "createSmokeAndHide",
+                                       "windowHide",
+                                       "dog3run",
+                                       "dream",
+                                       "jumpCat",
+                                       "dropApple",
+                                       "createAndDropApple",
+                                       "fly",
+                                       "jumpAndBirdFly",
+                                       "dog8run",
+                                       "dog9run",
+                                       "moveBoard",
+                                       "pullDog",
+                                       "runAll"};
 constexpr std::array kActions{"PlayAtStart", "PlayOnTouch"};
 constexpr std::array kDirections{"forward", "bounce"};
 
@@ -40,13 +53,13 @@ struct Field {
     Kind kind;
 };
 
-constexpr Field kPlaceFields[] = {{"x", Kind::Across},       {"xOff", Kind::Number},   {"y", Kind::Down},
-                                  {"yOff", Kind::Number},    {"anchorX", Kind::Number}, {"anchorY", Kind::Number}};
-constexpr Field kObjectFields[] = {{"id", Kind::Text},          {"index", Kind::Whole},       {"numOfFrames", Kind::Whole},
-                                   {"startFrame", Kind::Whole}, {"loopCount", Kind::Whole},   {"time", Kind::Number},
-                                   {"loopDirection", Kind::Text}, {"alpha", Kind::Number},    {"scale", Kind::Number},
-                                   {"action", Kind::Text},      {"actionEffect", Kind::Text}, {"actionX", Kind::Number},
-                                   {"actionY", Kind::Number},   {"sound", Kind::Text}};
+constexpr Field kPlaceFields[] = {{"x", Kind::Across},    {"xOff", Kind::Number},    {"y", Kind::Down},
+                                  {"yOff", Kind::Number}, {"anchorX", Kind::Number}, {"anchorY", Kind::Number}};
+constexpr Field kObjectFields[] = {
+    {"id", Kind::Text},         {"index", Kind::Whole}, {"numOfFrames", Kind::Whole},  {"startFrame", Kind::Whole},
+    {"loopCount", Kind::Whole}, {"time", Kind::Number}, {"loopDirection", Kind::Text}, {"alpha", Kind::Number},
+    {"scale", Kind::Number},    {"action", Kind::Text}, {"actionEffect", Kind::Text},  {"actionX", Kind::Number},
+    {"actionY", Kind::Number},  {"sound", Kind::Text}};
 constexpr Field kTextFields[] = {{"size", Kind::Number}};
 
 long long idOf(const std::string& name) {
@@ -107,8 +120,8 @@ void copyFields(pugi::xml_node element, std::initializer_list<std::span<const Fi
     for (const pugi::xml_attribute attribute : element.attributes()) {
         const Field* field = nullptr;
         for (const std::span<const Field> table : tables) {
-            const auto found =
-                std::ranges::find_if(table, [&](const Field& each) { return attribute.name() == std::string_view(each.name); });
+            const auto found = std::ranges::find_if(
+                table, [&](const Field& each) { return attribute.name() == std::string_view(each.name); });
             if (found != table.end()) field = &*found;
         }
         if (field) {
@@ -164,7 +177,8 @@ StoryPicture pictureOf(const ArtFile& art, pugi::xml_node element) {
         picture.path = "images/" + picture.id + (opaque ? ".jpg" : ".png");
         return picture;
     }
-    for (const pugi::xml_node frame : element.children("frame")) picture.frames.push_back(art.drawingOf(frame, width, height));
+    for (const pugi::xml_node frame : element.children("frame"))
+        picture.frames.push_back(art.drawingOf(frame, width, height));
     if (picture.frames.size() < 2) throw Error(picture.source, "a sheet needs two frames or more");
     picture.columns = std::max(1, element.attribute("columns").as_int(static_cast<int>(picture.frames.size())));
     picture.path = "images/" + picture.id + ".png";
@@ -225,9 +239,11 @@ ordered_json objectOf(const Story& story, pugi::xml_node element) {
         }
     }
     if (const pugi::xml_attribute direction = element.attribute("loopDirection")) checkOneOf(direction, kDirections);
-    if (object.contains("sound") && std::ranges::find(story.sounds, object["sound"].get<std::string>(), &StorySound::id) == story.sounds.end())
+    if (object.contains("sound") &&
+        std::ranges::find(story.sounds, object["sound"].get<std::string>(), &StorySound::id) == story.sounds.end())
         throw std::runtime_error(fmt::format("the story has no sound \"{}\"", object["sound"].get<std::string>()));
-    if (object.contains("scale") && object["scale"].get<double>() <= 0) throw std::runtime_error("scale must be above 0");
+    if (object.contains("scale") && object["scale"].get<double>() <= 0)
+        throw std::runtime_error("scale must be above 0");
 
     const auto frames = static_cast<long long>(picture->frames.size());
     if (object.contains("index")) {
@@ -284,13 +300,15 @@ StoryPage pageOf(const Story& story, const Kit& kit, pugi::xml_node element, lon
             throw std::runtime_error(fmt::format("the story has no picture \"{}\"", attribute.value()));
         record[name] = attribute.value();
     }
-    if (const pugi::xml_attribute option = element.attribute("scaleOption")) record["scaleOption"] = valueOf(option, Kind::Whole);
+    if (const pugi::xml_attribute option = element.attribute("scaleOption"))
+        record["scaleOption"] = valueOf(option, Kind::Whole);
     if (const pugi::xml_attribute color = element.attribute("bgColor")) record["bgColor"] = colorOf(color);
     for (const pugi::xml_attribute attribute : element.attributes()) {
         if (!record.contains(attribute.name()))
             throw std::runtime_error(fmt::format("<page> has no \"{}\"", attribute.name()));
     }
-    if (!record.contains("bg") && !record.contains("bgColor")) throw std::runtime_error("the page needs a bg or a bgColor");
+    if (!record.contains("bg") && !record.contains("bgColor"))
+        throw std::runtime_error("the page needs a bg or a bgColor");
     record["objs"] = ordered_json::array();
     for (const pugi::xml_node child : element.children()) {
         if (child.type() != pugi::node_element) continue;
@@ -366,7 +384,8 @@ Story Story::read(Kit& kit, const fs::path& file) {
     }
     for (const pugi::xml_node element : root.children("page")) {
         try {
-            story.pages.push_back(pageOf(story, kit, element, story.id + static_cast<long long>(story.pages.size()) + 1));
+            story.pages.push_back(
+                pageOf(story, kit, element, story.id + static_cast<long long>(story.pages.size()) + 1));
         } catch (const Error&) {
             throw;
         } catch (const std::exception& error) {
@@ -375,8 +394,8 @@ Story Story::read(Kit& kit, const fs::path& file) {
     }
     for (const pugi::xml_node element : root.children()) {
         const std::string_view name = element.name();
-        const bool known = name == "image" || name == "sheet" || name == "sound" || name == "page" || name == "define" ||
-                           name == "let" || name == "defs" || kit.macro(element.name()) ||
+        const bool known = name == "image" || name == "sheet" || name == "sound" || name == "page" ||
+                           name == "define" || name == "let" || name == "defs" || kit.macro(element.name()) ||
                            root.find_child_by_attribute("define", "name", element.name());
         if (element.type() == pugi::node_element && !known)
             throw Error(kit.locate(element), fmt::format("a story holds no <{}>", name));

@@ -64,7 +64,7 @@ struct Story {
     std::string author;
     std::string extension;  ///< the module that acts for its objects, if any
     bool hasTwins = false;
-    double rate = 1;  ///< of the narrator
+    double rate = 1;                 ///< of the narrator
     std::optional<double> textSize;  ///< of the text items that give none
     long long id = 0;
     std::vector<StoryPicture> pictures;
