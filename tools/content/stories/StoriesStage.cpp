@@ -41,7 +41,7 @@ void planPictures(Plan& plan, const std::shared_ptr<const Rasteriser>& rasterise
 
 void planSounds(Plan& plan, const Story& story) {
     if (story.sounds.empty()) return;
-    Job job{.source = story.source, .key = plan.code("sound")};
+    Job job{.source = story.sounds.front().source, .key = plan.code("sound")};
     std::vector<std::string> said;
     std::vector<Recipe> recipes;
     for (const StorySound& sound : story.sounds) {

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "content/sound/Phrase.h"
 #include "content/svg/ArtFile.h"
 
 namespace plimble::content {
@@ -366,6 +367,13 @@ Story Story::read(Kit& kit, const fs::path& file) {
     story.id = idOf(story.name);
     if (const pugi::xml_attribute size = root.attribute("textSize")) story.textSize = numberOf(size);
     if (story.title.empty()) throw Error(story.source, "the story has no title");
+    if (story.rate < kSlowestRate || story.rate > kFastestRate)
+        throw Error(story.source, fmt::format("the rate must be from {} to {}", kSlowestRate, kFastestRate));
+    for (const pugi::xml_attribute attribute : root.attributes()) {
+        constexpr std::array kRootAttributes{"title", "author", "extension", "twins", "rate", "textSize"};
+        if (std::ranges::find(kRootAttributes, std::string_view(attribute.name())) == kRootAttributes.end())
+            throw Error(story.source, fmt::format("<story> has no \"{}\"", attribute.name()));
+    }
 
     const ArtFile art(kit, root, {});
     for (const pugi::xml_node element : art.root().children()) {
