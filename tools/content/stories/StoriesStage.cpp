@@ -23,10 +23,13 @@ constexpr double kPageMargin = 4;
 
 std::string narrationOf(std::size_t page, std::size_t line) { return fmt::format("sound/page{}l{}.mp3", page, line); }
 
+/// What a player may add to a clip's length: an MP3 decoder that keeps the encoder's padding.
+constexpr Seconds kPlayerPadding = 0.05;
+
 /// The beats to add to a line of `words` words whose narration lasts `length`, so that it ends before the next line
 /// starts.
 int beatsFor(std::size_t words, Seconds length) {
-    const Seconds over = length - (kWordTime * static_cast<double>(words) + kLinePause);
+    const Seconds over = length + kPlayerPadding - (kWordTime * static_cast<double>(words) + kLinePause);
     return over > 0 ? static_cast<int>(std::ceil(over / kWordTime - 1e-9)) : 0;
 }
 
