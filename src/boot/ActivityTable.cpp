@@ -22,6 +22,7 @@
 #include "activities/learn/rows/ActivityMissingNumber.h"
 #include "activities/learn/rows/ActivityTellTime.h"
 #include "activities/learn/rows/FruitQuizzes.h"
+#include "activities/music/MusicTime.h"
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
@@ -40,6 +41,7 @@ void addActivities(App& app) {
     standalone.add(pathGrid());
     standalone.add(balloonPop());
     standalone.add(dotToDot());
+    standalone.add(musicRoom());
     addSpotDiffPages(app);
 
     auto& hosted = app.module<HostedActivities>();
