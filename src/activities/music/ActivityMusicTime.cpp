@@ -106,9 +106,13 @@ void ActivityMusicTime::select(std::string_view instrument, bool sayName) {
     if (sayName) app().music().playEventSound(instrument);
     // The loop is the old instrument's, and goes with it.
     const Ref<Group> old = group_;
+    const Ref<Emitter> oldAmbient = ambient_;
     stopLoop();
     buildInstrument();
-    if (old) old->remove();
+    if (old) {
+        app().emitterEffects().removeParticle(oldAmbient, *this);
+        old->remove();
+    }
     showSelection();
 }
 
@@ -124,7 +128,7 @@ void ActivityMusicTime::buildInstrument() {
     if (bg) bg->setScale(std::max(state.screenFullW / bg->width(), state.screenFullH / bg->height()));
     rays_ = music::addRays(app(), group_);
     raysTurning_ = music::turnForever(*this, rays_);
-    app().emitterEffects().showBGEffect("air_stars", group_, *this);
+    ambient_ = app().emitterEffects().showBGEffect("air_stars", group_, *this);
     // The surface lies below the art, which lets touches through to it, but for the pads and the drums.
     const auto surfaceLayer = group_->add();
     const auto art = group_->add();
@@ -135,6 +139,8 @@ void ActivityMusicTime::buildInstrument() {
     if (!layout_.eqBars.empty()) equaliser_.emplace(*this, layout_.eqBars);
 
     for (std::size_t i = 0; i < layout_.pads.size(); ++i) {
+        // A running pad shows its lit picture alone, and is touched again to stop.
+        layout_.pads[i].key->setHitWhenHidden(true);
         layout_.pads[i].key->onTouch([this, i](const Touch& touch) {
             if (touch.began()) {
                 layout_.pads[i].key->capture(touch);
@@ -204,14 +210,14 @@ void ActivityMusicTime::beat(std::size_t index, Vec2 onScreen) {
     MusicKey& drum = layout_.drums[index];
     if (drum.tapped) return;
     drum.tapped = true;
-    showLit(drum, true);
+    drum.onKey->setVisible(true);  // a glow over the drum
     drum.channel = app().music().playEventSound(drum.soundName, {.startChannel = Music::treasureStartChannel});
     throwStars(onScreen);
     // The drum is the instrument's, which may be gone by then.
     after(kDrumLock, [this, index, group = group_] {
         if (!group->alive() || group != group_) return;
         MusicKey& struck = layout_.drums[index];
-        showLit(struck, false);
+        struck.onKey->setVisible(false);
         struck.tapped = false;
     });
 }

@@ -9,6 +9,7 @@
 #include "activities/music/MusicScales.h"
 #include "activities/music/MusicTopBar.h"
 #include "activities/music/RoomLayouts.h"
+#include "engine/display/Emitter.h"
 #include "engine/display/Image.h"
 #include "play/standalone/ActivityScene.h"
 #include "toolkit/Button.h"
@@ -24,6 +25,8 @@ public:
     /// What is on the stage, for the tests' player.
     std::string_view instrument() const { return instrument_; }
     const music::RoomLayout& layout() const { return layout_; }
+    /// That plays the instrument's keys, and keeps them.
+    const Ref<music::KeySurface>& surface() const { return surface_; }
     /// The index of the pad whose loop is playing.
     std::optional<std::size_t> runningLoop() const { return loop_; }
     int loopChannel() const { return loop_ ? layout_.pads[*loop_].channel : kNoChannel; }
@@ -66,6 +69,7 @@ private:
     Ref<Group> group_;  ///< All of the instrument on the stage.
     Ref<Image> rays_;
     Task raysTurning_;
+    Ref<Emitter> ambient_;
     music::RoomLayout layout_;
     Ref<music::KeySurface> surface_;
     std::optional<music::Equaliser> equaliser_;
