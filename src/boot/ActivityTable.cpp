@@ -22,7 +22,8 @@
 #include "activities/learn/rows/ActivityMissingNumber.h"
 #include "activities/learn/rows/ActivityTellTime.h"
 #include "activities/learn/rows/FruitQuizzes.h"
-#include "activities/music/MusicTime.h"
+#include "activities/music/room/MusicTime.h"
+#include "activities/music/songs/MusicSongs.h"
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
@@ -42,6 +43,7 @@ void addActivities(App& app) {
     standalone.add(balloonPop());
     standalone.add(dotToDot());
     standalone.add(musicRoom());
+    standalone.add(musicSongs());
     addSpotDiffPages(app);
 
     auto& hosted = app.module<HostedActivities>();

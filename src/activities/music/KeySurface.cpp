@@ -55,18 +55,18 @@ void KeySurface::letGo(std::size_t index) {
     key.onKey->setVisible(false);
 }
 
-void KeySurface::releaseHeld() {
+void KeySurface::letGoHeld() {
     if (const auto index = std::exchange(held_, std::nullopt)) letGo(*index);
 }
 
 bool KeySurface::touch(const Touch& touch) {
     if (touch.began()) capture(touch);
     if (touch.over()) {
-        releaseHeld();
+        letGoHeld();
         return true;
     }
     if (held_ && keys_[*held_].key->bounds().contains(touch.position)) return true;
-    releaseHeld();
+    letGoHeld();
     const auto index = keyAt(touch.position);
     if (!index || (rules_.accepts && !rules_.accepts(keys_[*index]))) return true;
     held_ = index;

@@ -47,12 +47,13 @@ public:
     void press(std::size_t index);
     /// Shows the key's own image again, unless a finger holds it; what it sounds rings out.
     void letGo(std::size_t index);
+    /// Lets go of the key that a finger holds, if one does.
+    void letGoHeld();
 
     Description describe() const override { return {.kind = "keySurface"}; }
 
 private:
     bool touch(const Touch& touch);
-    void releaseHeld();
 
     App* app_ = nullptr;
     TrackedScene* scene_ = nullptr;

@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "activities/music/ActivityMusicTime.h"
+#include "activities/music/room/ActivityMusicTime.h"
 #include "app/consts/SceneNames.h"
 #include "boot/Boot.h"
 #include "engine/Engine.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "activities/music/ActivityMusicTime.h"
-#include "activities/music/RoomInstruments.h"
+#include "activities/music/room/ActivityMusicTime.h"
+#include "activities/music/room/RoomInstruments.h"
 #include "app/AppState.h"
 #include "app/consts/SceneNames.h"
 #include "engine/Engine.h"

@@ -1,7 +1,7 @@
 #include "harness/players/MusicRoomPlayer.h"
 
-#include "activities/music/ActivityMusicTime.h"
-#include "activities/music/RoomInstruments.h"
+#include "activities/music/room/ActivityMusicTime.h"
+#include "activities/music/room/RoomInstruments.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
 #include "media/Music.h"

@@ -12,6 +12,7 @@
 #include "harness/players/DotsPlayer.h"
 #include "harness/players/FlowPlayer.h"
 #include "harness/players/MazePlayer.h"
+#include "harness/players/MusicPlayer.h"
 #include "harness/players/MusicRoomPlayer.h"
 #include "play/standalone/ActivityScene.h"
 
@@ -62,6 +63,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::balloonPopSceneName, playBalloonRound},
     {consts::DotsSceneName, joinDots},
     {consts::MusicTimeSceneName, playMusicRoom},
+    {consts::MusicSongsSceneName, followTheMarker},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "activities/music/MusicTime.h"
+#include "activities/music/room/MusicTime.h"
 
-#include "activities/music/ActivityMusicTime.h"
+#include "activities/music/room/ActivityMusicTime.h"
 #include "app/consts/SceneNames.h"
 
 namespace plimble {

@@ -1,4 +1,4 @@
-#include "activities/music/RoomInstruments.h"
+#include "activities/music/room/RoomInstruments.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "activities/music/RoomLayouts.h"
+#include "activities/music/room/RoomLayouts.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 
 #include <fmt/core.h>
 
-#include "activities/music/Equaliser.h"
+#include "activities/music/room/Equaliser.h"
 #include "activities/music/PianoKeyboard.h"
-#include "activities/music/RoomInstruments.h"
+#include "activities/music/room/RoomInstruments.h"
 #include "app/App.h"
 #include "app/AppState.h"
 #include "app/consts/Consts.h"

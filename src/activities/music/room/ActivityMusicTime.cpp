@@ -1,11 +1,11 @@
-#include "activities/music/ActivityMusicTime.h"
+#include "activities/music/room/ActivityMusicTime.h"
 
 #include <algorithm>
 #include <string>
 
 #include "activities/music/NoteEffects.h"
 #include "activities/music/Rays.h"
-#include "activities/music/RoomInstruments.h"
+#include "activities/music/room/RoomInstruments.h"
 #include "app/AppState.h"
 #include "app/consts/Names.h"
 #include "app/consts/SceneNames.h"

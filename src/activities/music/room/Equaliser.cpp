@@ -1,4 +1,4 @@
-#include "activities/music/Equaliser.h"
+#include "activities/music/room/Equaliser.h"
 
 #include <cstddef>
 

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "activities/music/Equaliser.h"
+#include "activities/music/room/Equaliser.h"
 #include "activities/music/KeySurface.h"
 #include "activities/music/MusicScales.h"
 #include "activities/music/MusicTopBar.h"
-#include "activities/music/RoomLayouts.h"
+#include "activities/music/room/RoomLayouts.h"
 #include "engine/display/Emitter.h"
 #include "engine/display/Image.h"
 #include "play/standalone/ActivityScene.h"
