@@ -46,8 +46,8 @@ std::vector<Ref<UiButton>> ActivityMusicTime::icons() const {
 
 bool ActivityMusicTime::build() {
     scales_ = music::musicScales(app().state());
-    background_ = view()->add();
-    middle_ = view()->add();
+    // The instrument below, the top bar above it.
+    stage_ = view()->add();
     top_ = view()->add();
     const music::TopBar bar = music::addTopBar(app(), *this, top_, scales_,
                                                {.switchSkin = "song_button", .onSwitch = [this] {
@@ -121,7 +121,7 @@ void ActivityMusicTime::buildInstrument() {
     AssetLoader& assets = app().assetLoader();
     loop_.reset();
     equaliser_.reset();
-    group_ = middle_->add();
+    group_ = stage_->add();
     group_->setId("instrument");
 
     const auto bg = assets.NewImage(group_, "bg_" + std::string{instrument_}).at(state.center);

@@ -63,7 +63,7 @@ private:
     void throwStars(Vec2 onScreen);
 
     music::MusicScales scales_;
-    Ref<Group> background_, middle_, top_;
+    Ref<Group> stage_, top_;
     std::vector<Entry> entries_;
     std::string_view instrument_;
     Ref<Group> group_;  ///< All of the instrument on the stage.
