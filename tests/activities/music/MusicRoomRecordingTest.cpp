@@ -69,8 +69,8 @@ struct Recording {
             steepest = std::max<double>(steepest, std::abs(both[i] - both[i - 2]));
         return steepest;
     }
-    /// The first sample from `from` at which the sound has risen to a tenth of its peak in the window, and clearly above
-    /// what rang on before it.
+    /// The first sample from `from` at which the sound has risen to a tenth of its peak in the window, and clearly
+    /// above what rang on before it.
     std::size_t onset(std::size_t from, Millis window) const {
         const double before = loudest(from - framesIn(20ms), from);
         const double threshold = std::max(loudest(from, from + framesIn(window)) / 10, 2 * before);
@@ -148,17 +148,19 @@ TEST_F(MusicRoomRecording, EveryNoteIsInTuneAndOnTimeAndEveryLoopRunsOnAndFadesW
     wait(1s);
     std::vector<Touched> touches;
     std::map<std::string, std::vector<float>> loopSounds;
-    players::playMusicRoom(
-        *this, {.hold = 100ms,
-                .ring = 1100ms,
-                .loopRun =
-                    [&](const std::string& sound) {
-                        const Sound loop = app().music().getSoundHandleById(sound);
-                        if (!loop) return Millis{1s};
-                        loopSounds[sound] = atMixRate(*loop);
-                        return loop->duration + 600ms;  // past its end, into its start again
-                    },
-                .beforeTouch = [&](const RoomTouch& what) { touches.push_back({what, heard}); }});
+    players::playMusicRoom(*this, {.hold = 100ms,
+                                   .ring = 1100ms,
+                                   .loopRun =
+                                       [&](const std::string& sound) {
+                                           const Sound loop = app().music().getSoundHandleById(sound);
+                                           if (!loop) return Millis{1s};
+                                           loopSounds[sound] = atMixRate(*loop);
+                                           return loop->duration + 600ms;  // past its end, into its start again
+                                       },
+                                   .beforeTouch =
+                                       [&](const RoomTouch& what) {
+                                           touches.push_back({what, heard});
+                                       }});
     quit();
 
     const Recording recording(folder / "room.wav");
@@ -196,8 +198,7 @@ TEST_F(MusicRoomRecording, EveryNoteIsInTuneAndOnTimeAndEveryLoopRunsOnAndFadesW
         if (what.kind == RoomTouch::Kind::Key) {
             const auto lowest = kLowestKey.find(what.instrument);
             ASSERT_NE(lowest, kLowestKey.end());
-            const double pitch =
-                pitchOf(recording.between(onset + framesIn(50ms), onset + framesIn(350ms)), kRate);
+            const double pitch = pitchOf(recording.between(onset + framesIn(50ms), onset + framesIn(350ms)), kRate);
             const double off = centsFrom(pitch, lowest->second + kScale[what.number - 1]);
             EXPECT_LT(std::abs(off), 10) << pitch << " Hz";
             worstCents = std::max(worstCents, std::abs(off));

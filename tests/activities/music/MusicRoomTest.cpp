@@ -18,7 +18,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 class MusicRoom : public AppTest {
 protected:
@@ -172,8 +171,8 @@ TEST_F(MusicRoom, TouchesThrowStarsAndOnlyInstrumentsWithSpeakersBlowNotes) {
     }
     EXPECT_NE(effects.at("star1").textureFileName, effects.at("star2").textureFileName);
     // Stars and notes each, from a press of a key or a tap on a drum.
-    for (const auto& [instrument, notes] : {std::pair{"piano", 8}, {"guitar", 4}, {"saxophone", 4}, {"xylophone", 0},
-                                            {"drum", 0}}) {
+    for (const auto& [instrument, notes] :
+         {std::pair{"piano", 8}, {"guitar", 4}, {"saxophone", 4}, {"xylophone", 0}, {"drum", 0}}) {
         SCOPED_TRACE(instrument);
         choose(instrument);
         wait(2100ms);

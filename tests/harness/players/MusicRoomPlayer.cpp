@@ -11,9 +11,7 @@ namespace {
 
 constexpr int kFinger = 1;
 
-ActivityMusicTime& roomOf(AppTest& test) {
-    return dynamic_cast<ActivityMusicTime&>(*test.engine().scenes().current());
-}
+ActivityMusicTime& roomOf(AppTest& test) { return dynamic_cast<ActivityMusicTime&>(*test.engine().scenes().current()); }
 
 /// A point of the key that the surface gives to it, and to no key before it: its middle, where it can.
 Vec2 pointOn(ActivityMusicTime& room, std::size_t index) {
@@ -54,7 +52,8 @@ void playInstrument(AppTest& test, const RoomPlay& play) {
     const std::string instrument{room.instrument()};
     const auto& keys = room.surface()->keys();
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        touch(test, pointOn(room, k), play, {RoomTouch::Kind::Key, instrument, keys[k].soundName, static_cast<int>(k) + 1});
+        touch(test, pointOn(room, k), play,
+              {RoomTouch::Kind::Key, instrument, keys[k].soundName, static_cast<int>(k) + 1});
         test.wait(play.ring);
     }
     const auto& drums = room.layout().drums;

@@ -49,14 +49,12 @@ bool ActivityMusicTime::build() {
     // The instrument below, the top bar above it.
     stage_ = view()->add();
     top_ = view()->add();
-    const music::TopBar bar = music::addTopBar(app(), *this, top_, scales_,
-                                               {.switchSkin = "song_button", .onSwitch = [this] {
-                                                    app().music().playEventSound("songs");
-                                                    after(1ms, [this] {
-                                                        app().packManager().SetCurrentPack(consts::MusicSongsPackName,
-                                                                                           *this);
-                                                    });
-                                                }});
+    const music::TopBar bar = music::addTopBar(
+        app(), *this, top_, scales_,
+        {.switchSkin = "song_button", .onSwitch = [this] {
+             app().music().playEventSound("songs");
+             after(1ms, [this] { app().packManager().SetCurrentPack(consts::MusicSongsPackName, *this); });
+         }});
     addSelector(bar);
     select(music::roomInstruments.front(), false);
     music::registerNoteEffects(app());
@@ -193,8 +191,8 @@ void ActivityMusicTime::touchPad(std::size_t index) {
 void ActivityMusicTime::startLoop(std::size_t index) {
     MusicKey& pad = layout_.pads[index];
     showLit(pad, true);
-    pad.channel = app().music().playEventSound(
-        pad.soundName, {.startChannel = Music::treasureStartChannel, .loops = kForever});
+    pad.channel =
+        app().music().playEventSound(pad.soundName, {.startChannel = Music::treasureStartChannel, .loops = kForever});
     loop_ = index;
     if (equaliser_) equaliser_->run(app().random());
 }

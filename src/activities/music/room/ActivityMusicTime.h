@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "activities/music/room/Equaliser.h"
 #include "activities/music/KeySurface.h"
 #include "activities/music/MusicScales.h"
 #include "activities/music/MusicTopBar.h"
+#include "activities/music/room/Equaliser.h"
 #include "activities/music/room/RoomLayouts.h"
 #include "engine/display/Emitter.h"
 #include "engine/display/Image.h"

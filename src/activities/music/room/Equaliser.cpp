@@ -13,8 +13,8 @@ constexpr Millis kHold = 400ms;     // from the run to where the bottom bar woul
 
 constexpr Color kDark = Color::hex(0x2c3a66);
 /// From the bottom: green up to red, as on a meter.
-constexpr std::array<Color, Equaliser::kRows> kLit = {Color::hex(0x3ee07a), Color::hex(0xb6ea3c),
-                                                      Color::hex(0xffd23c), Color::hex(0xff5a4a)};
+constexpr std::array<Color, Equaliser::kRows> kLit = {Color::hex(0x3ee07a), Color::hex(0xb6ea3c), Color::hex(0xffd23c),
+                                                      Color::hex(0xff5a4a)};
 
 }  // namespace
 

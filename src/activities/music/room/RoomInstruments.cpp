@@ -44,7 +44,8 @@ std::vector<PartArt> loopPadsOf(std::string_view instrument, Random& random) {
     }
     if (instrument == "guitar") return numbered(6, "button_off", "button_on", "guitar_button");
     if (instrument == "drum") return numbered(6, "button_off", "button_on", "drum_button");
-    if (instrument == "saxophone") return {{"sax_tune_off", "sax_tune_on", fmt::format("sax_tune{}", random.draw(1, 2))}};
+    if (instrument == "saxophone")
+        return {{"sax_tune_off", "sax_tune_on", fmt::format("sax_tune{}", random.draw(1, 2))}};
     if (instrument == "xylophone") return numbered(2, "xyl_drum", "xyl_drum_on", "xyl_drum");
     return {};
 }

@@ -13,7 +13,8 @@ namespace plimble::music {
 
 /// The five instruments of the music room, in the order of the selector. An id is also the room's background
 /// "bg_<id>", the selector's icon "<id>_icon" and the sound of the instrument's spoken name.
-inline constexpr std::array<std::string_view, 5> roomInstruments = {"piano", "guitar", "drum", "saxophone", "xylophone"};
+inline constexpr std::array<std::string_view, 5> roomInstruments = {"piano", "guitar", "drum", "saxophone",
+                                                                    "xylophone"};
 
 /// A key, string, button, pad or drum as it is drawn and heard: its picture, its lit picture and its sound.
 struct PartArt {

@@ -6,8 +6,8 @@
 
 #include <fmt/core.h>
 
-#include "activities/music/room/Equaliser.h"
 #include "activities/music/PianoKeyboard.h"
+#include "activities/music/room/Equaliser.h"
 #include "activities/music/room/RoomInstruments.h"
 #include "app/App.h"
 #include "app/AppState.h"
@@ -103,14 +103,14 @@ RoomLayout piano(App& app, const Painter& paint, const Ref<Group>& group, Random
 RoomLayout guitar(const Painter& paint, Random& random) {
     constexpr double kTurn = -6;  // its neck rises to the right, as the pads below it do
     constexpr Size kBody{2400, 1200};
-    constexpr double kSoundHole = 0.07;     // of its width, left of its middle
-    constexpr double kStringsLeft = 30;     // of the middle
-    constexpr double kFirstString = -250;   // from the middle
-    constexpr double kStringStep = 100;     // down
-    constexpr double kPadStep = 270;        // across
-    constexpr double kPadRise = 2.5;        // in content units, from one pad to the next
-    constexpr double kPadsBelow = 140;      // the body's lower edge to the pads' centres
-    constexpr double kAboveCentre = 30;     // in content units, with the pads' row below it
+    constexpr double kSoundHole = 0.07;    // of its width, left of its middle
+    constexpr double kStringsLeft = 30;    // of the middle
+    constexpr double kFirstString = -250;  // from the middle
+    constexpr double kStringStep = 100;    // down
+    constexpr double kPadStep = 270;       // across
+    constexpr double kPadRise = 2.5;       // in content units, from one pad to the next
+    constexpr double kPadsBelow = 140;     // the body's lower edge to the pads' centres
+    constexpr double kAboveCentre = 30;    // in content units, with the pads' row below it
     const double s = paint.scale();
     RoomLayout layout;
     const Vec2 middle = paint.center() - Vec2{0, kAboveCentre};
@@ -133,17 +133,18 @@ RoomLayout guitar(const Painter& paint, Random& random) {
 RoomLayout drums(App& app, const Painter& stage, Random& random) {
     constexpr double kRowAbove = 30, kRowAboveOnIPad = 50;  // content units, above the centre
     constexpr double kRowStep = 600;
-    constexpr double kGap = 60;                 // between two drums of a row
-    constexpr double kHolderHangs = 50;         // content units below a drum's centre, less its lift
+    constexpr double kGap = 60;          // between two drums of a row
+    constexpr double kHolderHangs = 50;  // content units below a drum's centre, less its lift
     constexpr double kHiHatLitRise = 20;
-    constexpr double kPadsClear = 40;           // of the kit's widest row, either side
+    constexpr double kPadsClear = 40;  // of the kit's widest row, either side
     constexpr double kPadRowStep = 300;
     const Vec2 centre = stage.center();
     const double firstRow = centre.y - (app.consts().isIPad ? kRowAboveOnIPad : kRowAbove);
     // On a wide screen the art grows with the width, and the stands of the lower row would reach past the bottom.
     const auto stand = app.assetLoader().getAssetById("holder1");
     const auto shadow = app.assetLoader().getAssetById("holder_shadow");
-    const double standsDown = kRowStep + (stand ? stand->frameSize.height : 0) + (shadow ? shadow->frameSize.height : 0);
+    const double standsDown =
+        kRowStep + (stand ? stand->frameSize.height : 0) + (shadow ? shadow->frameSize.height : 0);
     const double room = app.state().maxContentFullY - firstRow - kHolderHangs;
     const Painter paint = stage.rescaled(std::min(stage.scale(), room / standsDown));
     const double s = paint.scale();
@@ -225,7 +226,8 @@ RoomLayout saxophone(const Painter& paint, Random& random) {
         const Vec2 at = middle + (kFirstButton + (kLastButton - kFirstButton) * along) * s;
         MusicKey part = paint.part(buttons[k], at, "key", static_cast<int>(k) + 1);
         // Turned as the tube turns; a touch still finds a button by its upright box.
-        for (const Ref<>& image : {part.key, part.onKey}) image->setRotation(kFirstTurn + kTurnStep * static_cast<double>(k));
+        for (const Ref<>& image : {part.key, part.onKey})
+            image->setRotation(kFirstTurn + kTurnStep * static_cast<double>(k));
         layout.keys.push_back(std::move(part));
     }
     layout.pads = paint.pads("saxophone", {middle + kPad * s}, random);
