@@ -51,6 +51,21 @@ protected:
     ActivityMusicTime* room = nullptr;
 };
 
+TEST_F(MusicRoom, TheCreateSectionOpensTheRoomOnThePianoWithoutAWordSaid) {
+    gotoScene(consts::NewPacksPageName, {.fromScene = consts::NewMenuScreenName, .section = "Create"});
+    wait(1s);
+    takeSounds();
+    ASSERT_EQ(sceneName(), consts::NewPacksPageName);
+    tapOn({.id = consts::MusicTimePackName});
+    ASSERT_TRUE(waitUntil([&] {
+        room = dynamic_cast<ActivityMusicTime*>(engine().scenes().current());
+        return room != nullptr;
+    }));
+    wait(1s);
+    EXPECT_EQ(room->instrument(), "piano");
+    EXPECT_THAT(takeSounds(), testing::Not(testing::Contains("piano")));
+}
+
 TEST_F(MusicRoom, EveryInstrumentSoundsEachOfItsKeysDrumsAndLoopsOnceWhenPlayed) {
     players::playMusicRoom(*this);
     std::vector<std::string> expected;
