@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/AppState.h"
 #include "app/TrackedScene.h"
+#include "engine/Engine.h"
 #include "media/Music.h"
 
 namespace plimble::music {
@@ -20,7 +21,7 @@ Bounds screenIn(const Group& parent, const Bounds& screen) {
 
 KeySurface::KeySurface(Group& parent, App& app, TrackedScene& scene, std::vector<MusicKey> keys,
                        std::vector<Ref<>> speakers, KeyRules rules)
-    : Rect(parent, screenIn(parent, app.state().visible())),
+    : Rect(parent, Size{}),
       app_(&app),
       scene_(&scene),
       keys_(std::move(keys)),
@@ -30,6 +31,13 @@ KeySurface::KeySurface(Group& parent, App& app, TrackedScene& scene, std::vector
     setAlpha(0);
     setHitWhenHidden(true);
     onTouch([this](const Touch& touch) { return this->touch(touch); });
+    const auto cover = [this] {
+        const Bounds screen = screenIn(*this->parent(), app_->state().visible());
+        setSize(screen.size());
+        setPosition(screen.center());
+    };
+    cover();
+    engine().resized.connect(*this, cover);
 }
 
 std::optional<std::size_t> KeySurface::keyAt(Vec2 onScreen) const {

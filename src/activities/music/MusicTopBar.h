@@ -21,7 +21,8 @@ struct TopBarOptions {
 };
 
 /// The bar across the top of both music activities: the home button at the left, the button to the other activity at
-/// the right, and room between them for what the activity puts there.
+/// the right, and room between them for what the activity puts there. What goes into `group` keeps to the top of the
+/// window as it is resized.
 struct TopBar {
     Ref<Group> group;
     Ref<UiButton> home;

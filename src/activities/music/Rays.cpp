@@ -7,6 +7,7 @@
 #include "engine/motion/Owner.h"
 #include "engine/motion/Sequence.h"
 #include "media/assets/AssetLoader.h"
+#include "toolkit/Furniture.h"
 
 namespace plimble::music {
 namespace {
@@ -24,9 +25,11 @@ Ref<Image> addRays(App& app, const Ref<Group>& parent) {
     const AppState& state = app.state();
     const auto rays = app.assetLoader().NewImage(parent, "bg_rays").at(state.center);
     if (!rays) return rays;
-    const double reach = std::hypot(state.screenFullW, state.screenFullH);
-    rays->setScale(reach / std::min(rays->width(), rays->height()));
     rays->setBlend(Blend::Multiply);
+    utils::nowAndOnResize(rays, [&state, rays = rays.get()] {
+        const double reach = std::hypot(state.screenFullW, state.screenFullH);
+        rays->setScale(reach / std::min(rays->width(), rays->height()));
+    });
     return rays;
 }
 

@@ -206,7 +206,7 @@ TEST_F(Songs, NothingIsChosenUntilTheInvitationHasEndedAndWithoutSoundNothingIsC
     ASSERT_TRUE(waitUntil([&] { return songs.song() != nullptr; }, 5s));
     EXPECT_THAT(takeSounds(), testing::Contains("song_do_re_mi"));
 
-    tapOn({.id = "home_button"});
+    tapOn({.id = "back"});
     ASSERT_TRUE(waitForScene(consts::NewPacksPageName, 2s));
     app().state().SFXVolume = 0;
     app().packManager().SetCurrentPack(consts::MusicSongsPackName, *app().navigation().currentScene());
@@ -253,6 +253,33 @@ TEST_F(Songs, TheSongsStandInOneRowWhereTwelveFitInFourFifthsOfTheWidthElseInTwo
         EXPECT_GE(keyboard.top, find({.id = "songs"})->bounds().bottom);
         EXPECT_TRUE(app().state().visible().contains(keyboard));
     }
+}
+
+}  // namespace
+}  // namespace plimble::music
+
+namespace plimble::music {
+namespace {
+
+TEST_F(Songs, TheTopBarAndTheKeyboardsSheetFollowTheWindow) {
+    options.size = {1920, 1080};
+    start();
+    ActivityMusicSongs& songs = open();
+    for (const Size window : {Size{1024, 742}, Size{800, 1000}, Size{2520, 1080}}) {
+        SCOPED_TRACE(window.width);
+        engine().resize(window);
+        driver().step();
+        const Bounds screen = app().state().visible();
+        for (const char* id : {"back", "instrument_button"})
+            EXPECT_TRUE(screen.contains(find({.id = id})->bounds())) << id;
+        EXPECT_NEAR(find({.asset = "top_bar"})->bounds().top, screen.top, 0.01);
+        EXPECT_NEAR(find({.asset = "top_bar"})->bounds().width(), screen.width(), 0.01);
+        const Bounds sheet = songs.surface()->bounds();
+        EXPECT_NEAR(sheet.left, screen.left, 0.01);
+        EXPECT_NEAR(sheet.bottom, screen.bottom, 0.01);
+    }
+    tapOn({.id = "back"});
+    EXPECT_TRUE(waitForScene(consts::NewPacksPageName, 1s));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "media/Music.h"
 #include "media/assets/AssetLoader.h"
 #include "toolkit/Buttons.h"
+#include "toolkit/Furniture.h"
 
 namespace plimble::music {
 namespace {
@@ -73,13 +74,13 @@ void ActivityMusicSongs::addTopBar() {
          }});
     home_ = bar.home;
     songsBottom_ = bar.bottom;
-    addSongButtons(bar.left, bar.right, bar.middleY);
+    addSongButtons(bar.group, bar.left, bar.right, bar.middleY);
 }
 
-void ActivityMusicSongs::addSongButtons(double left, double right, double middleY) {
+void ActivityMusicSongs::addSongButtons(const Ref<Group>& bar, double left, double right, double middleY) {
     const double scale = kSongScale * scales_.ui;
     AssetLoader& assets = app().assetLoader();
-    const auto songs = top_->add();
+    const auto songs = bar->add();
     songs->setId("songs");
     std::vector<Ref<Group>> entries;
     for (std::size_t i = 0; i < songNotes.size(); ++i) {
@@ -106,7 +107,9 @@ void ActivityMusicSongs::addSongButtons(double left, double right, double middle
 void ActivityMusicSongs::addBackground() {
     const AppState& state = app().state();
     const auto back = app().assetLoader().NewImage(background_, "bg_piano").at(state.center);
-    if (back) back->setScale(std::max(state.screenFullW / back->width(), state.screenFullH / back->height()));
+    utils::nowAndOnResize(back, [&state, back = back.get()] {
+        back->setScale(std::max(state.screenFullW / back->width(), state.screenFullH / back->height()));
+    });
     rays_ = addRays(app(), background_);
     turning_ = turnForever(*this, rays_);
 }

@@ -44,7 +44,7 @@ private:
     void startMusic() override;
 
     void addTopBar();
-    void addSongButtons(double left, double right, double middleY);
+    void addSongButtons(const Ref<Group>& bar, double left, double right, double middleY);
     void addBackground();
     void addKeyboard(double below);
     void addControls();
