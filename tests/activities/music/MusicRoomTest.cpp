@@ -128,7 +128,7 @@ TEST_F(MusicRoom, ChoosingAnInstrumentAlsoTheSameOneStopsTheLoop) {
 }
 
 TEST_F(MusicRoom, LeavingByTheHomeOrTheSongsButtonFadesTheLoop) {
-    for (const char* button : {"song_button", "home_button"}) {
+    for (const char* button : {"song_button", "back"}) {  // the home button is the way back
         SCOPED_TRACE(button);
         if (!room) {
             ASSERT_NO_FATAL_FAILURE(enter());

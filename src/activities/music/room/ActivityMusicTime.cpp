@@ -16,6 +16,7 @@
 #include "media/Music.h"
 #include "media/assets/AssetLoader.h"
 #include "toolkit/Buttons.h"
+#include "toolkit/Furniture.h"
 
 namespace plimble {
 namespace {
@@ -65,7 +66,8 @@ bool ActivityMusicTime::build() {
 void ActivityMusicTime::addSelector(const music::TopBar& bar) {
     AssetLoader& assets = app().assetLoader();
     const double scale = scales_.ui;
-    const auto selector = top_->add();
+    // In the bar, which keeps to the top of the window.
+    const auto selector = bar.group->add();
     selector->setId("selector");
     double step = 0;
     for (const std::string_view instrument : music::roomInstruments) {
@@ -123,7 +125,9 @@ void ActivityMusicTime::buildInstrument() {
     group_->setId("instrument");
 
     const auto bg = assets.NewImage(group_, "bg_" + std::string{instrument_}).at(state.center);
-    if (bg) bg->setScale(std::max(state.screenFullW / bg->width(), state.screenFullH / bg->height()));
+    utils::nowAndOnResize(bg, [&state, bg = bg.get()] {
+        bg->setScale(std::max(state.screenFullW / bg->width(), state.screenFullH / bg->height()));
+    });
     rays_ = music::addRays(app(), group_);
     raysTurning_ = music::turnForever(*this, rays_);
     ambient_ = app().emitterEffects().showBGEffect("air_stars", group_, *this);
