@@ -148,19 +148,24 @@ TEST_F(MusicRoomRecording, EveryNoteIsInTuneAndOnTimeAndEveryLoopRunsOnAndFadesW
     wait(1s);
     std::vector<Touched> touches;
     std::map<std::string, std::vector<float>> loopSounds;
-    players::playMusicRoom(*this, {.hold = 100ms,
-                                   .ring = 1100ms,
-                                   .loopRun =
-                                       [&](const std::string& sound) {
-                                           const Sound loop = app().music().getSoundHandleById(sound);
-                                           if (!loop) return Millis{1s};
-                                           loopSounds[sound] = atMixRate(*loop);
-                                           return loop->duration + 600ms;  // past its end, into its start again
-                                       },
-                                   .beforeTouch =
-                                       [&](const RoomTouch& what) {
-                                           touches.push_back({what, heard});
-                                       }});
+    const players::RoomPlay play{.hold = 100ms,
+                                 .ring = 1100ms,
+                                 .loopRun =
+                                     [&](const std::string& sound) {
+                                         const Sound loop = app().music().getSoundHandleById(sound);
+                                         if (!loop) return Millis{1s};
+                                         loopSounds[sound] = atMixRate(*loop);
+                                         return loop->duration + 600ms;  // past its end, into its start again
+                                     },
+                                 .beforeTouch = [&](const RoomTouch& what) { touches.push_back({what, heard}); }};
+    players::playMusicRoom(*this, play);
+    // The saxophone's pad plays one of two tunes, drawn as it is built: so again, until the other one comes.
+    constexpr std::size_t kLoops = 20;
+    for (int tries = 0; tries < 10 && loopSounds.size() < kLoops; ++tries) {
+        ASSERT_NO_FATAL_FAILURE(players::chooseInstrument(*this, "saxophone"));
+        const auto& room = dynamic_cast<ActivityMusicTime&>(*engine().scenes().current());
+        if (!loopSounds.contains(room.layout().pads.at(0).soundName)) players::playLoopPads(*this, play);
+    }
     quit();
 
     const Recording recording(folder / "room.wav");
@@ -246,7 +251,7 @@ TEST_F(MusicRoomRecording, EveryNoteIsInTuneAndOnTimeAndEveryLoopRunsOnAndFadesW
     }
     EXPECT_EQ(notes, 30u);
     EXPECT_EQ(drums, 8u);
-    EXPECT_EQ(loops, 19u);  // the saxophone plays one of its two tunes
+    EXPECT_EQ(loops, kLoops);
     EXPECT_LT(recording.peak, 1.0 - 1.0 / 32768) << "clipped";
     RecordProperty("worst_cents", fmt::format("{:.2f}", worstCents));
     RecordProperty("worst_onset_ms", fmt::format("{:.2f}", worstOnset));

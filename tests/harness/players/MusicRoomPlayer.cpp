@@ -1,5 +1,7 @@
 #include "harness/players/MusicRoomPlayer.h"
 
+#include <algorithm>
+
 #include "activities/music/room/ActivityMusicTime.h"
 #include "activities/music/room/RoomInstruments.h"
 #include "engine/input/Input.h"
@@ -39,14 +41,6 @@ void touch(AppTest& test, Vec2 point, const RoomPlay& play, const RoomTouch& wha
     input.fingerUp(kFinger, point);
 }
 
-void choose(AppTest& test, std::size_t instrument) {
-    ActivityMusicTime& room = roomOf(test);
-    test.tap(room.icons().at(instrument));
-    ASSERT_EQ(room.instrument(), music::roomInstruments[instrument]);
-    const std::string name{room.instrument()};
-    ASSERT_TRUE(test.waitUntil([&] { return !test.app().music().isPlaying(name); }, 5s));
-}
-
 void playInstrument(AppTest& test, const RoomPlay& play) {
     ActivityMusicTime& room = roomOf(test);
     const std::string instrument{room.instrument()};
@@ -62,6 +56,23 @@ void playInstrument(AppTest& test, const RoomPlay& play) {
               {RoomTouch::Kind::Drum, instrument, drums[d].soundName, static_cast<int>(d) + 1});
         test.wait(play.ring);
     }
+    playLoopPads(test, play);
+}
+
+}  // namespace
+
+void chooseInstrument(AppTest& test, std::string_view instrument) {
+    ActivityMusicTime& room = roomOf(test);
+    const auto index = std::ranges::find(music::roomInstruments, instrument) - music::roomInstruments.begin();
+    test.tap(room.icons().at(static_cast<std::size_t>(index)));
+    ASSERT_EQ(room.instrument(), instrument);
+    const std::string name{instrument};
+    ASSERT_TRUE(test.waitUntil([&] { return !test.app().music().isPlaying(name); }, 5s));
+}
+
+void playLoopPads(AppTest& test, const RoomPlay& play) {
+    ActivityMusicTime& room = roomOf(test);
+    const std::string instrument{room.instrument()};
     const auto& pads = room.layout().pads;
     for (std::size_t p = 0; p < pads.size(); ++p) {
         touch(test, pads[p].key->bounds().center(), play,
@@ -75,12 +86,10 @@ void playInstrument(AppTest& test, const RoomPlay& play) {
     }
 }
 
-}  // namespace
-
 void playMusicRoom(AppTest& test, const RoomPlay& play) {
     ASSERT_TRUE(dynamic_cast<ActivityMusicTime*>(test.engine().scenes().current())) << test.sceneName();
-    for (std::size_t instrument = 0; instrument < music::roomInstruments.size(); ++instrument) {
-        ASSERT_NO_FATAL_FAILURE(choose(test, instrument));
+    for (const std::string_view instrument : music::roomInstruments) {
+        ASSERT_NO_FATAL_FAILURE(chooseInstrument(test, instrument));
         ASSERT_NO_FATAL_FAILURE(playInstrument(test, play));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "harness/AppTest.h"
 
@@ -32,5 +33,10 @@ struct RoomPlay {
 /// drum and every loop pad, by touching the screen.
 void playMusicRoom(AppTest& test, const RoomPlay& play);
 void playMusicRoom(AppTest& test);
+
+/// Chooses an instrument by its icon, and waits until its name has been said.
+void chooseInstrument(AppTest& test, std::string_view instrument);
+/// Starts each loop of the instrument in turn, each taking over from the one before, and then stops the last.
+void playLoopPads(AppTest& test, const RoomPlay& play);
 
 }  // namespace plimble::players
