@@ -157,7 +157,10 @@ TEST_F(MusicRoomRecording, EveryNoteIsInTuneAndOnTimeAndEveryLoopRunsOnAndFadesW
                                          loopSounds[sound] = atMixRate(*loop);
                                          return loop->duration + 600ms;  // past its end, into its start again
                                      },
-                                 .beforeTouch = [&](const RoomTouch& what) { touches.push_back({what, heard}); }};
+                                 .beforeTouch =
+                                     [&](const RoomTouch& what) {
+                                         touches.push_back({what, heard});
+                                     }};
     players::playMusicRoom(*this, play);
     // The saxophone's pad plays one of two tunes, drawn as it is built: so again, until the other one comes.
     constexpr std::size_t kLoops = 20;
