@@ -235,5 +235,27 @@ TEST_F(MusicRoom, ThePianosEqualiserRisesAndFallsAndAnotherNoteKeepsItUp) {
     EXPECT_EQ(litBars(0), music::Equaliser::kColumns);
 }
 
+TEST_F(MusicRoom, InATallWindowEveryInstrumentAndTheBarFitTheScreenWithoutCoveringEachOther) {
+    options.size = {800, 1000};
+    start();
+    ASSERT_NO_FATAL_FAILURE(enter());
+    const Bounds screen = app().state().visible();
+    const auto buttons = {find({.id = "back"}), find({.id = "song_button"})};
+    for (const Ref<UiButton>& icon : room->icons()) {
+        EXPECT_TRUE(screen.contains(icon->bounds()));
+        for (const Ref<>& button : buttons) EXPECT_FALSE(icon->bounds().overlaps(button->bounds())) << button->id();
+    }
+    for (const std::string_view instrument : music::roomInstruments) {
+        SCOPED_TRACE(instrument);
+        choose(instrument);
+        const music::RoomLayout& layout = room->layout();
+        const std::vector<music::MusicKey>& keys = room->surface()->keys();
+        for (const auto* parts : {&keys, &layout.pads, &layout.drums}) {
+            for (const music::MusicKey& part : *parts)
+                EXPECT_TRUE(screen.contains(part.key->bounds())) << part.key->id();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plimble

@@ -84,8 +84,11 @@ void ActivityMusicTime::addSelector(const music::TopBar& bar) {
         entry->setX(step * static_cast<double>(entries_.size()));
         entries_.push_back(std::move(made));
     }
+    // Between the bar's two buttons, which keep to the corners of a resized window.
     const double width = step * static_cast<double>(entries_.size() - 1);
-    selector->setPosition({(bar.left + bar.right) / 2 - width / 2, bar.middleY});
+    utils::nowAndOnResize(selector, [&state = app().state(), selector = selector.get(), width, y = bar.middleY] {
+        selector->setPosition({state.safeArea().center().x - width / 2, y});
+    });
 }
 
 void ActivityMusicTime::registerStars() {
