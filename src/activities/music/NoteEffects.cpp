@@ -40,7 +40,11 @@ void blowNotes(App& app, TrackedScene& scene, std::span<const Ref<>> speakers) {
     for (const Ref<>& speaker : speakers) {
         if (!speaker) continue;
         const Vec2 place = view->toLocal(speaker->toScreen()) - Vec2{0, kAboveSpeaker};
-        for (int n = 1; n <= kNoteEffects; ++n) effects.startParticle(noteEffect(n), place, view, kBlowTime, scene);
+        for (int n = 1; n <= kNoteEffects; ++n) {
+            // One whose file could not be read was never registered, and blows nothing.
+            if (effects.Effects.contains(noteEffect(n)))
+                effects.startParticle(noteEffect(n), place, view, kBlowTime, scene);
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 namespace plimble::music {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -230,6 +231,12 @@ TEST_F(Songs, TheSwitchButtonStopsTheTuneAndOpensTheMusicRoomsPack) {
     wait(100ms);
     EXPECT_THAT(takeSounds(), testing::Contains("keyboard"));
     EXPECT_EQ(app().packManager().GetCurrentPackName(), consts::MusicTimePackName);
+    // A pack of the app's own, which a level of its activity plays.
+    const PackData* room = app().packManager().GetCurrentPackData();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->pack_type, consts::MusicTimePackName);
+    EXPECT_EQ(room->scene_type, "standalone");
+    EXPECT_TRUE(room->isPreloadedPack);
     EXPECT_EQ(songs.position(), position);
 }
 
@@ -277,7 +284,18 @@ TEST_F(Songs, TheTopBarAndTheKeyboardsSheetFollowTheWindow) {
         const Bounds sheet = songs.surface()->bounds();
         EXPECT_NEAR(sheet.left, screen.left, 0.01);
         EXPECT_NEAR(sheet.bottom, screen.bottom, 0.01);
+        // Laid out afresh for the new shape, with the song and its marker where they were.
+        const Bounds songsRow = find({.id = "songs"})->bounds();
+        EXPECT_LT(find({.id = "back"})->bounds().right, songsRow.left);
+        EXPECT_GT(find({.id = "instrument_button"})->bounds().left, songsRow.right);
+        const int due = *songs.expectedKey();
+        EXPECT_NEAR(songs.marker()->toScreen().x,
+                    songs.surface()->keys()[static_cast<std::size_t>(due - 1)].key->toScreen().x, 0.5);
+        tap(key(due));
+        EXPECT_THAT(takeSounds(), Contains("piano" + std::to_string(due)));
     }
+    EXPECT_EQ(songs.position(), 4u);
+    EXPECT_EQ(findAll({.asset = "song_icon_on"}).size(), 1u);
     tapOn({.id = "back"});
     EXPECT_TRUE(waitForScene(consts::NewPacksPageName, 1s));
 }

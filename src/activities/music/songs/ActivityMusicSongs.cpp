@@ -56,12 +56,39 @@ bool ActivityMusicSongs::build() {
     background_->setId("background");
     top_ = view()->add();
     top_->setId("top");
+    layOut();
+    registerNoteEffects(app());
+    return true;
+}
+
+void ActivityMusicSongs::layOut() {
     addTopBar();
     addBackground();
     addKeyboard(songsBottom_);
     addControls();
-    registerNoteEffects(app());
-    return true;
+}
+
+void ActivityMusicSongs::onDeviceSizeChange() {
+    // The art is scaled for the screen's shape, so a window of another shape is laid out afresh, and play goes on
+    // where it was.
+    scales_ = musicScales(app().state());
+    background_->removeChildren();
+    top_->removeChildren();
+    songHighlights_.clear();
+    songButtons_.clear();
+    voiceDimmers_.clear();
+    layOut();
+    for (std::size_t i = 0; i < voiceDimmers_.size(); ++i) voiceDimmers_[i]->setVisible(voice_ != i);
+    if (song_) {
+        const auto chosen = static_cast<std::size_t>(song_ - songNotes.data());
+        songHighlights_.at(chosen)->setAlpha(1);
+    }
+    playLit_->setVisible(autoPlay_);
+    pulse_.cancel();
+    marker_ = {};
+    if (expected_) placeMarker();
+    turning_.cancel();
+    turning_ = turnForever(*this, rays_);
 }
 
 void ActivityMusicSongs::addTopBar() {
@@ -95,12 +122,13 @@ void ActivityMusicSongs::addSongButtons(const Ref<Group>& bar, double left, doub
     const Size holder = entries.front()->size();
     const bool oneRow = static_cast<double>(entries.size()) * holder.width <= kOneRowShare * app().state().screenW;
     const std::size_t perRow = oneRow ? entries.size() : kTwoRows;
-    const double middle = (left + right) / 2;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const double column = static_cast<double>(i % perRow) - static_cast<double>(perRow - 1) / 2;
-        entries[i]->setPosition(
-            {middle + column * holder.width, middleY + static_cast<double>(i / perRow) * holder.height});
+        entries[i]->setPosition({column * holder.width, static_cast<double>(i / perRow) * holder.height});
     }
+    // On a window taller than it is wide even six would reach the buttons at the corners, and are made smaller.
+    songs->setPosition({(left + right) / 2, middleY});
+    songs->setScale(std::min(1.0, (right - left) / (static_cast<double>(perRow) * holder.width)));
     songsBottom_ = std::max(songsBottom_, songs->bounds().bottom);
 }
 
@@ -191,8 +219,10 @@ void ActivityMusicSongs::markNextNote() {
         return;
     }
     expected_ = noteKey(song_->notes[position_ - 1].name);
-    if (!expected_) return;
+    if (expected_) placeMarker();
+}
 
+void ActivityMusicSongs::placeMarker() {
     const double scale = scales_.art;
     const std::string picture = "note_" + std::to_string(app().random().draw(1, kMarkerPictures));
     const Ref<>& key = keyboard_.keys.at(static_cast<std::size_t>(*expected_ - 1)).key;

@@ -42,7 +42,9 @@ private:
     void begin() override;
     Ref<> addBackControl() override { return home_; }
     void startMusic() override;
+    void onDeviceSizeChange() override;
 
+    void layOut();
     void addTopBar();
     void addSongButtons(const Ref<Group>& bar, double left, double right, double middleY);
     void addBackground();
@@ -50,6 +52,8 @@ private:
     void addControls();
 
     void markNextNote();
+    /// Over the key that is due.
+    void placeMarker();
     void chooseSong(std::size_t index);
     bool acceptsKey(const MusicKey& key) const { return expected_ == key.noteID; }
     void pressedByTouch();
