@@ -235,19 +235,18 @@ TEST_F(MusicRoom, ThePianosEqualiserRisesAndFallsAndAnotherNoteKeepsItUp) {
     EXPECT_EQ(litBars(0), music::Equaliser::kColumns);
 }
 
-TEST_F(MusicRoom, InATallWindowEveryInstrumentAndTheBarFitTheScreenWithoutCoveringEachOther) {
-    options.size = {800, 1000};
-    start();
-    ASSERT_NO_FATAL_FAILURE(enter());
-    const Bounds screen = app().state().visible();
-    const auto buttons = {find({.id = "back"}), find({.id = "song_button"})};
-    for (const Ref<UiButton>& icon : room->icons()) {
-        EXPECT_TRUE(screen.contains(icon->bounds()));
-        for (const Ref<>& button : buttons) EXPECT_FALSE(icon->bounds().overlaps(button->bounds())) << button->id();
-    }
-    for (const std::string_view instrument : music::roomInstruments) {
-        SCOPED_TRACE(instrument);
-        choose(instrument);
+class MusicRoomWindows : public MusicRoom {
+protected:
+    void SetUp() override {}
+
+    /// Everything of the bar and of the instrument lies on the screen, and no icon covers one of the bar's buttons.
+    void expectAllOnTheScreen() {
+        const Bounds screen = app().state().visible();
+        const auto buttons = {find({.id = "back"}), find({.id = "song_button"})};
+        for (const Ref<UiButton>& icon : room->icons()) {
+            EXPECT_TRUE(screen.contains(icon->bounds()));
+            for (const Ref<>& button : buttons) EXPECT_FALSE(icon->bounds().overlaps(button->bounds())) << button->id();
+        }
         const music::RoomLayout& layout = room->layout();
         const std::vector<music::MusicKey>& keys = room->surface()->keys();
         for (const auto* parts : {&keys, &layout.pads, &layout.drums}) {
@@ -255,6 +254,38 @@ TEST_F(MusicRoom, InATallWindowEveryInstrumentAndTheBarFitTheScreenWithoutCoveri
                 EXPECT_TRUE(screen.contains(part.key->bounds())) << part.key->id();
         }
     }
+};
+
+TEST_F(MusicRoomWindows, InATallWindowEveryInstrumentAndTheBarFitTheScreenWithoutCoveringEachOther) {
+    options.size = {800, 1000};
+    ASSERT_NO_FATAL_FAILURE(enter());
+    for (const std::string_view instrument : music::roomInstruments) {
+        SCOPED_TRACE(instrument);
+        choose(instrument);
+        expectAllOnTheScreen();
+    }
+}
+
+TEST_F(MusicRoomWindows, AWindowOfAnotherShapeIsLaidOutAfreshAndTheLoopPlaysOn) {
+    options.size = {2520, 1080};
+    ASSERT_NO_FATAL_FAILURE(enter());
+    choose("guitar");
+    touchPad(2);
+    const int channel = room->loopChannel();
+    for (const Size window : {Size{1024, 742}, Size{800, 1000}}) {
+        SCOPED_TRACE(window.width);
+        engine().resize(window);
+        wait(100ms);
+        EXPECT_EQ(room->instrument(), "guitar");
+        expectAllOnTheScreen();
+        EXPECT_EQ(room->runningLoop(), 2u);
+        EXPECT_EQ(room->loopChannel(), channel);
+        EXPECT_TRUE(sounding(channel));
+        EXPECT_TRUE(pad(2).onKey->visible());
+    }
+    touchPad(2);
+    wait(150ms);
+    EXPECT_FALSE(sounding(channel));
 }
 
 }  // namespace

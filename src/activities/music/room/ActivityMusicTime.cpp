@@ -50,6 +50,38 @@ bool ActivityMusicTime::build() {
     // The instrument below, the top bar above it.
     stage_ = view()->add();
     top_ = view()->add();
+    addTopBar();
+    select(music::roomInstruments.front(), false);
+    music::registerNoteEffects(app());
+    registerStars();
+    return true;
+}
+
+void ActivityMusicTime::onDeviceSizeChange() {
+    // The art is scaled for the screen's shape, so a window of another shape is laid out afresh; a loop plays on.
+    scales_ = music::musicScales(app().state());
+    top_->removeChildren();
+    entries_.clear();
+    addTopBar();
+    const std::optional<std::size_t> running = std::exchange(loop_, std::nullopt);
+    const std::vector<MusicKey> pads = layout_.pads;
+    const Ref<Group> old = group_;
+    const Ref<Emitter> oldAmbient = ambient_;
+    buildInstrument();
+    app().emitterEffects().removeParticle(oldAmbient, *this);
+    old->remove();
+    for (std::size_t i = 0; i < pads.size() && i < layout_.pads.size(); ++i) {
+        layout_.pads[i].soundName = pads[i].soundName;  // the saxophone's tune, drawn as it was built
+        layout_.pads[i].channel = pads[i].channel;
+    }
+    if (running) {
+        loop_ = running;
+        showLit(layout_.pads[*running], true);
+    }
+    showSelection();
+}
+
+void ActivityMusicTime::addTopBar() {
     const music::TopBar bar = music::addTopBar(
         app(), *this, top_, scales_,
         {.switchSkin = "song_button", .onSwitch = [this] {
@@ -57,10 +89,6 @@ bool ActivityMusicTime::build() {
              after(1ms, [this] { app().packManager().SetCurrentPack(consts::MusicSongsPackName, *this); });
          }});
     addSelector(bar);
-    select(music::roomInstruments.front(), false);
-    music::registerNoteEffects(app());
-    registerStars();
-    return true;
 }
 
 void ActivityMusicTime::addSelector(const music::TopBar& bar) {

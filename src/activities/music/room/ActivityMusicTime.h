@@ -49,6 +49,8 @@ private:
     Ref<> addBackControl() override { return {}; }  // the top bar's home button leads out
     void startMusic() override;
 
+    void onDeviceSizeChange() override;
+    void addTopBar();
     void addSelector(const music::TopBar& bar);
     void registerStars();
     void select(std::string_view instrument, bool sayName = true);
