@@ -263,9 +263,10 @@ TEST_F(MusicRoomRecording, EveryNoteIsInTuneAndOnTimeAndEveryLoopRunsOnAndFadesW
     RecordProperty("quietest_seam", fmt::format("{:.3f}", quietestSeam));
     RecordProperty("worst_replacing_steepness", fmt::format("{:.3f}", replacedWorst));
     RecordProperty("peak", fmt::format("{:.3f}", recording.peak));
-    fmt::print("worst cents {:.2f}, worst onset {:.2f} ms, worst seam step {:.3f} of the steepest, stop steepness "
-               "{:.3f}, replacing steepness {:.3f} of the two loops together, seam level {:.2f} of the file's, peak {:.3f}\n",
-               worstCents, worstOnset, worstSeam, worstFade, replacedWorst, quietestSeam, recording.peak);
+    fmt::print(
+        "worst cents {:.2f}, worst onset {:.2f} ms, worst seam step {:.3f} of the steepest, stop steepness "
+        "{:.3f}, replacing steepness {:.3f} of the two loops together, seam level {:.2f} of the file's, peak {:.3f}\n",
+        worstCents, worstOnset, worstSeam, worstFade, replacedWorst, quietestSeam, recording.peak);
 }
 
 }  // namespace
