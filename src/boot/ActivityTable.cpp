@@ -2,7 +2,7 @@
 #include "activities/board/dots/Dots.h"
 #include "activities/board/flow/Flow.h"
 #include "activities/board/mazegame/MazeGame.h"
-#include "activities/board/spotdiff/SpotDiffViews.h"
+#include "activities/board/spotdiff/SpotDiff.h"
 #include "activities/games/boards/ActivityDivideEqually.h"
 #include "activities/games/boards/ActivityDominoGame.h"
 #include "activities/games/bubbles/MatchGame.h"
@@ -22,9 +22,12 @@
 #include "activities/learn/rows/ActivityMissingNumber.h"
 #include "activities/learn/rows/ActivityTellTime.h"
 #include "activities/learn/rows/FruitQuizzes.h"
+#include "activities/music/room/MusicTime.h"
+#include "activities/music/songs/MusicSongs.h"
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
+#include "activities/words/traceabc/TraceABC.h"
 #include "boot/Tables.h"
 #include "play/host/HostedActivity.h"
 
@@ -40,7 +43,10 @@ void addActivities(App& app) {
     standalone.add(pathGrid());
     standalone.add(balloonPop());
     standalone.add(dotToDot());
-    addSpotDiffPages(app);
+    standalone.add(spotDiff());
+    standalone.add(letterTracing());
+    standalone.add(musicRoom());
+    standalone.add(musicSongs());
 
     auto& hosted = app.module<HostedActivities>();
 

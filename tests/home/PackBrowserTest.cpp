@@ -92,6 +92,15 @@ TEST_F(PackBrowserTest, APackDownloadsWithItsBarAndThenPlays) {
     EXPECT_EQ(sceneName(), consts::NewMenuScreenName);
 }
 
+TEST_F(PackBrowserTest, APackThatIsComingSoonHasNoMarkAndStillDownloadsWhenTapped) {
+    openSection();
+    app().packManager().findEntry(kPack)->version = 0;
+    openSection();
+    ASSERT_FALSE(hasDownloadMark());
+    tapOn({.id = kPack});
+    EXPECT_TRUE(waitUntil([this] { return status() == PackStatus::Available; }, 2s));
+}
+
 TEST_F(PackBrowserTest, AFailedDownloadSaysWhyAndCanBeTriedAgain) {
     HttpServer server;
     options.server = server.url("/data/");
@@ -174,15 +183,15 @@ TEST_F(PackBrowserTest, ALinkedPackThatCannotOpenIsTriedOnceAndLeavesAWorkingBro
 TEST_F(PackBrowserTest, APackThatShipsWithoutItsDataSaysItCannotOpenAndNeverWaitsForADownload) {
     openSection("Language");
     for (int tap = 0; tap < 2; ++tap) {
-        tapOn({.id = consts::TraceABCPackName});
+        tapOn({.id = consts::SlingshotPackName});
         wait(1500ms);
         EXPECT_EQ(sceneName(), consts::NewPacksPageName);
         EXPECT_TRUE(find({.text = "This pack cannot be opened yet"}));
-        EXPECT_EQ(status(consts::TraceABCPackName), PackStatus::Available);
+        EXPECT_EQ(status(consts::SlingshotPackName), PackStatus::Available);
         wait(4s);
     }
     start();
-    EXPECT_EQ(status(consts::TraceABCPackName), PackStatus::Available);
+    EXPECT_EQ(status(consts::SlingshotPackName), PackStatus::Available);
 }
 
 TEST_F(PackBrowserTest, ALinkShowsAPackThatIsInNoSection) {

@@ -5,8 +5,10 @@
 #include "content/boards/BoardsStage.h"
 #include "content/fonts/FontStage.h"
 #include "content/languages/LanguagesStage.h"
+#include "content/letters/LettersStage.h"
 #include "content/packs/PacksStage.h"
 #include "content/sound/SoundStage.h"
+#include "content/stories/StoriesStage.h"
 #include "content/words/WordsStage.h"
 
 namespace plimble::content {
@@ -20,6 +22,8 @@ void planAllStages(Plan& plan) {
     planLanguages(plan);
     planPacks(plan);
     planBoards(plan);
+    planLetters(plan);
+    planStories(plan);
     planWords(plan);
 }
 

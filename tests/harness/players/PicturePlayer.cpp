@@ -12,6 +12,10 @@
 #include "harness/players/DotsPlayer.h"
 #include "harness/players/FlowPlayer.h"
 #include "harness/players/MazePlayer.h"
+#include "harness/players/SpotDiffPlayer.h"
+#include "harness/players/TracePlayer.h"
+#include "harness/players/MusicPlayer.h"
+#include "harness/players/MusicRoomPlayer.h"
 #include "play/standalone/ActivityScene.h"
 
 namespace plimble::players {
@@ -60,6 +64,10 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::FlowSceneName, joinEveryPair},
     {consts::balloonPopSceneName, playBalloonRound},
     {consts::DotsSceneName, joinDots},
+    {consts::SpotDiffSceneName, findEveryDifference},
+    {consts::TraceABCSceneName, traceCurrentLesson},
+    {consts::MusicTimeSceneName, playMusicRoom},
+    {consts::MusicSongsSceneName, followTheMarker},
 };
 
 }  // namespace

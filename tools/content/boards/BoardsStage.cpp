@@ -3,6 +3,7 @@
 #include "content/boards/BalloonPack.h"
 #include "content/boards/DotsPack.h"
 #include "content/boards/FlowStage.h"
+#include "content/boards/LetterPacks.h"
 #include "content/boards/MazeStage.h"
 #include "content/boards/SpotDiffPack.h"
 
@@ -14,6 +15,7 @@ void planBoards(Plan& plan) {
     planMazePacks(plan);
     planFlowPack(plan);
     planSpotDiffPack(plan);
+    planLetterPacks(plan);
 }
 
 }  // namespace plimble::content
