@@ -46,7 +46,9 @@ TEST_F(ShippedArtTest, EveryRowAndFrameIsAPictureOfItsOwnAtItsStatedSize) {
     for (const nlohmann::json& row : registry_["images"]) {
         // Art drawn in units larger than it is shown in comes at fewer pixels to the unit, as its row says.
         const double density = row.size() > 7 ? row[7].get<double>() : 1.0;
-        const auto pixels = [&](int units) { return static_cast<int>(std::lround(units * density)); };
+        const auto pixels = [&](const nlohmann::json& units) {
+            return static_cast<int>(std::lround(units.get<double>() * density));
+        };
         const int width = pixels(row[2]), height = pixels(row[3]);
         const Bitmap sheet = loadAtSize(row[1], width * (row[5].get<int>() / row[2].get<int>()),
                                         height * (row[6].get<int>() / row[3].get<int>()));

@@ -5,6 +5,7 @@
 #include "content/boards/BoardsStage.h"
 #include "content/fonts/FontStage.h"
 #include "content/languages/LanguagesStage.h"
+#include "content/letters/LettersStage.h"
 #include "content/packs/PacksStage.h"
 #include "content/sound/SoundStage.h"
 
@@ -19,6 +20,7 @@ void planAllStages(Plan& plan) {
     planLanguages(plan);
     planPacks(plan);
     planBoards(plan);
+    planLetters(plan);
 }
 
 }  // namespace plimble::content

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/jigsaw/JigsawStage.h"
+#include "content/letters/LettersStage.h"
 #include "content/raster/ImageFile.h"
 #include "content/raster/PackedSheet.h"
 #include "content/svg/ArtFile.h"
@@ -50,6 +51,14 @@ public:
             }
             if (picture.attribute("id").empty()) throw Error(file.sourceOf(picture), "the <" + kind + "> has no id");
             kind == "packed" ? addPacked(file, picture) : addImage(file, picture);
+        }
+    }
+
+    /// Rows that another stage draws.
+    void addRows(const nlohmann::json& rows, const std::string& source) {
+        for (const nlohmann::json& row : rows) {
+            claim(row[0].get<std::string>(), source);
+            images_.push_back(row);
         }
     }
 
@@ -139,6 +148,7 @@ void planArt(Plan& plan) {
         if (*file.lexically_relative(folder).begin() != "kit") planner.add(ArtFile(kit, file));
     }
     for (const ArtFile& layout : planJigsaws(plan, kit)) planner.add(layout);
+    planner.addRows(letterAssets(plan), "content/letters/letters.txt");
     plan.addText(plan.nameOf(folder), "res/assets.json", planner.registry());
 }
 
