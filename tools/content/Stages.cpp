@@ -19,8 +19,8 @@ void planAllStages(Plan& plan) {
     planFonts(plan);
     planLanguages(plan);
     planPacks(plan);
-    planBoards(plan);
     planLetters(plan);
+    planBoards(plan);
 }
 
 }  // namespace plimble::content
