@@ -22,9 +22,11 @@
 #include "activities/learn/rows/ActivityMissingNumber.h"
 #include "activities/learn/rows/ActivityTellTime.h"
 #include "activities/learn/rows/FruitQuizzes.h"
+#include "activities/music/songs/MusicSongs.h"
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
+#include "activities/words/traceabc/TraceABC.h"
 #include "boot/Tables.h"
 #include "play/host/HostedActivity.h"
 
@@ -41,6 +43,8 @@ void addActivities(App& app) {
     standalone.add(balloonPop());
     standalone.add(dotToDot());
     standalone.add(spotDiff());
+    standalone.add(letterTracing());
+    standalone.add(musicSongs());
 
     auto& hosted = app.module<HostedActivities>();
 

@@ -8,6 +8,7 @@
 #include "content/letters/LettersStage.h"
 #include "content/packs/PacksStage.h"
 #include "content/sound/SoundStage.h"
+#include "content/stories/StoriesStage.h"
 
 namespace plimble::content {
 
@@ -21,6 +22,7 @@ void planAllStages(Plan& plan) {
     planPacks(plan);
     planLetters(plan);
     planBoards(plan);
+    planStories(plan);
 }
 
 }  // namespace plimble::content

@@ -13,6 +13,8 @@
 #include "harness/players/FlowPlayer.h"
 #include "harness/players/MazePlayer.h"
 #include "harness/players/SpotDiffPlayer.h"
+#include "harness/players/TracePlayer.h"
+#include "harness/players/MusicPlayer.h"
 #include "play/standalone/ActivityScene.h"
 
 namespace plimble::players {
@@ -62,6 +64,8 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::balloonPopSceneName, playBalloonRound},
     {consts::DotsSceneName, joinDots},
     {consts::SpotDiffSceneName, findEveryDifference},
+    {consts::TraceABCSceneName, traceCurrentLesson},
+    {consts::MusicSongsSceneName, followTheMarker},
 };
 
 }  // namespace

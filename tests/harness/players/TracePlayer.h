@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "activities/words/trace/TraceObject.h"
+#include "harness/AppTest.h"
+
+/// A child who traces letters by following their lines with a finger.
+namespace plimble::players {
+
+/// Along each stroke's dense path, a few units each frame, lifting the finger at the end of each stroke. The paths are
+/// those of the letter's record, from its centre at scale 1.
+void tracePaths(AppTest& test, const TraceObject& trace, const TraceStrokes& paths, int finger = 1);
+/// Along the demonstration paths of a letter, by its key in either case.
+void traceLetter(AppTest& test, const TraceObject& trace, std::string_view letter, int finger = 1);
+/// Waits until the letter-tracing activity offers a trace, and traces it.
+void traceCurrentLesson(AppTest& test);
+
+}  // namespace plimble::players
