@@ -15,6 +15,7 @@
 #include "harness/players/SpotDiffPlayer.h"
 #include "harness/players/TracePlayer.h"
 #include "harness/players/MusicPlayer.h"
+#include "harness/players/MusicRoomPlayer.h"
 #include "play/standalone/ActivityScene.h"
 
 namespace plimble::players {
@@ -65,6 +66,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::DotsSceneName, joinDots},
     {consts::SpotDiffSceneName, findEveryDifference},
     {consts::TraceABCSceneName, traceCurrentLesson},
+    {consts::MusicTimeSceneName, playMusicRoom},
     {consts::MusicSongsSceneName, followTheMarker},
 };
 
