@@ -21,8 +21,8 @@ void planAllStages(Plan& plan) {
     planFonts(plan);
     planLanguages(plan);
     planPacks(plan);
-    planBoards(plan);
     planLetters(plan);
+    planBoards(plan);
     planStories(plan);
     planWords(plan);
 }
