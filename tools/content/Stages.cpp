@@ -9,6 +9,7 @@
 #include "content/packs/PacksStage.h"
 #include "content/sound/SoundStage.h"
 #include "content/stories/StoriesStage.h"
+#include "content/words/WordsStage.h"
 
 namespace plimble::content {
 
@@ -23,6 +24,7 @@ void planAllStages(Plan& plan) {
     planLetters(plan);
     planBoards(plan);
     planStories(plan);
+    planWords(plan);
 }
 
 }  // namespace plimble::content

@@ -87,6 +87,17 @@ bool PackManager::hasData(std::string_view name) {
     return entry && entry->status == PackStatus::Available && loadData(pack);
 }
 
+bool PackManager::canOpen(std::string_view name) {
+    if (!hasData(name)) return false;
+    const Navigation& navigation = app_.navigation();
+    const std::string route = routeScene(name);
+    if (!route.empty()) return navigation.hasScene(route);
+    const PackData& data = data_.at(std::string{name});
+    // The host scene plays a pack that is not standalone, and a "flex" pack takes whichever activity comes next.
+    const auto activity = consts::sceneNameOfPackType(data.pack_type);
+    return !data.isStandalone() || data.isFlex() || !activity || navigation.hasActivity(*activity);
+}
+
 bool PackManager::SetCurrentPack(std::string_view name, Scene& scene) {
     const bool hasData = SetCurrentPackName(name);
     app_.analytics().logEvent(Events::activityStart, {{"pack", current_}});
