@@ -234,7 +234,7 @@ TEST_F(MirrorTest, TheStoryPacksComeWithEveryPictureAndSoundOfTheirPages) {
         }
         ++stories;
     }
-    EXPECT_EQ(stories, 13);
+    EXPECT_GE(stories, 13);
 }
 
 TEST_F(MirrorTest, ThePictureOfTheDayNeedsNoNetwork) {

@@ -11,9 +11,8 @@ namespace plimble::content {
 
 namespace {
 
-constexpr double kDesignWidth = 1024;
-constexpr double kDesignHeight = 742;
-constexpr double kCardMargin = 24;
+constexpr double kDesignWidth = kPageWidth;
+constexpr double kDesignHeight = kPageHeight;
 constexpr const char* kFontFile = "Rubik-Bold.ttf";
 
 /// Where fonts.xml says the app's bold face comes from.

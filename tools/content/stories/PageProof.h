@@ -4,6 +4,16 @@
 
 namespace plimble::content {
 
+/// The design space of the page, and how far the card behind a text block reaches past it.
+constexpr double kPageWidth = 1024;
+constexpr double kPageHeight = 742;
+constexpr double kCardMargin = 24;
+
+/// Where the page's "back" and "go" buttons stand, which no text may cover.
+constexpr struct {
+    double left, top, right, bottom;
+} kPageButtons[] = {{5, 5, 85, 85}, {kPageWidth - 101, 5, kPageWidth - 5, 101}};
+
 /// The typeface of the story page's text, measured as the page lays its words out.
 class PageFont {
 public:

@@ -1,5 +1,6 @@
 #include "content/stories/StoriesStage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -22,10 +23,13 @@ constexpr double kPageMargin = 4;
 
 std::string narrationOf(std::size_t page, std::size_t line) { return fmt::format("sound/page{}l{}.mp3", page, line); }
 
+/// What a player may add to a clip's length: an MP3 decoder that keeps the encoder's padding.
+constexpr Seconds kPlayerPadding = 0.05;
+
 /// The beats to add to a line of `words` words whose narration lasts `length`, so that it ends before the next line
 /// starts.
 int beatsFor(std::size_t words, Seconds length) {
-    const Seconds over = length - (kWordTime * static_cast<double>(words) + kLinePause);
+    const Seconds over = length + kPlayerPadding - (kWordTime * static_cast<double>(words) + kLinePause);
     return over > 0 ? static_cast<int>(std::ceil(over / kWordTime - 1e-9)) : 0;
 }
 
@@ -80,14 +84,21 @@ void planSounds(Plan& plan, const Story& story) {
     plan.add(std::move(job));
 }
 
-/// Throws unless each line of the page's text stands on the page, its card and all.
+/// Throws unless each line of the page's text stands on the page, its card and all, clear of the corner buttons.
 void checkFit(const StoryPage& page, const TextBlock& block) {
-    const double margin = 24 + kPageMargin;
-    if (block.left < margin || block.left + block.width > 1024 - margin || block.top < margin ||
-        block.top + block.height > 742 - margin) {
+    const double left = block.left - kCardMargin;
+    const double top = block.top - kCardMargin;
+    const double right = block.left + block.width + kCardMargin;
+    const double bottom = block.top + block.height + kCardMargin;
+    const bool onPage = left >= kPageMargin && top >= kPageMargin && right <= kPageWidth - kPageMargin &&
+                        bottom <= kPageHeight - kPageMargin;
+    const bool coversAButton = std::ranges::any_of(kPageButtons, [&](const auto& button) {
+        return left < button.right && button.left < right && top < button.bottom && button.top < bottom;
+    });
+    if (!onPage || coversAButton) {
         throw Error(page.text->source,
-                    fmt::format("the text runs off the page: its block is {:.0f} by {:.0f} at {:.0f}, {:.0f}",
-                                block.width, block.height, block.left, block.top));
+                    fmt::format("the text's card, {:.0f} by {:.0f} at {:.0f}, {:.0f}, {}", right - left, bottom - top,
+                                left, top, onPage ? "covers a button" : "runs off the page"));
     }
 }
 

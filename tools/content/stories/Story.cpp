@@ -18,9 +18,11 @@ using nlohmann::ordered_json;
 
 constexpr int kRecordVersion = 1;
 
-/// Where the ids of the story and its pages begin: a time in whole seconds, as the app's own stories have.
+/// The ids of the story and its pages are times in whole seconds, as those of the app's own stories are: from the
+/// first, a hundred apart, so that each story has room for its pages.
 constexpr long long kFirstId = 1'700'000'000;
-constexpr long long kIdRange = 90'000'000;
+constexpr long long kIdRange = 1'000'000;
+constexpr long long kIdStep = 100;
 
 /// The moves of the app's toy catalogue, and those of the one story extension.
 constexpr std::array kMoves{"none",        "random",    "left",     "right",       "bottomLeft",
@@ -70,7 +72,7 @@ constexpr Field kTextFields[] = {{"size", Kind::Number}};
 long long idOf(const std::string& name) {
     std::uint64_t hash = 14695981039346656037ULL;
     for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    return kFirstId + static_cast<long long>(hash % kIdRange) * 10;
+    return kFirstId + static_cast<long long>(hash % kIdRange) * kIdStep;
 }
 
 /// A whole number is written as one.
@@ -474,6 +476,8 @@ Story Story::read(Kit& kit, const fs::path& file) {
             throw Error(kit.locate(element), fmt::format("a story holds no <{}>", name));
     }
     if (story.pages.empty()) throw Error(story.source, "the story has no page");
+    if (story.pages.size() >= kIdStep)
+        throw Error(story.source, fmt::format("a story has fewer than {} pages", kIdStep));
     checkAllUsed(story);
     return story;
 }
