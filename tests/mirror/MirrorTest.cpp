@@ -234,7 +234,7 @@ TEST_F(MirrorTest, TheStoryPacksComeWithEveryPictureAndSoundOfTheirPages) {
         }
         ++stories;
     }
-    EXPECT_GE(stories, 14);
+    EXPECT_GE(stories, 15);
 }
 
 TEST_F(MirrorTest, ThePictureOfTheDayNeedsNoNetwork) {
