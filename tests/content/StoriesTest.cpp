@@ -17,7 +17,7 @@ namespace {
 using nlohmann::json;
 
 /// The story packs of the catalogue that are still to be written.
-const std::set<std::string> kNotYetWritten{"BeautyAndBeast", "SnowWhite"};
+const std::set<std::string> kNotYetWritten{"BeautyAndBeast"};
 
 constexpr double kWordTime = 0.31;
 constexpr double kLinePause = 1.0;
@@ -202,7 +202,7 @@ long long framesOf(const std::string& pack, const json& data, const json& row) {
 
 TEST(Stories, EveryStoryPackOfTheCatalogueButThoseToComeIsMadeInTheRecordsFormat) {
     const std::vector<StoryPack> packs = storyPacks();
-    ASSERT_EQ(packs.size(), 16U);
+    ASSERT_EQ(packs.size(), 17U);
     for (const auto& [entry, data] : packs) {
         SCOPED_TRACE(entry->name);
         ASSERT_FALSE(data.is_null()) << "is not made";

@@ -234,7 +234,7 @@ TEST_F(MirrorTest, TheStoryPacksComeWithEveryPictureAndSoundOfTheirPages) {
         }
         ++stories;
     }
-    EXPECT_GE(stories, 16);
+    EXPECT_GE(stories, 17);
 }
 
 TEST_F(MirrorTest, ThePictureOfTheDayNeedsNoNetwork) {
