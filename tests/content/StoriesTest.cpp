@@ -16,8 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-/// The story packs of the catalogue that are still to be written.
-const std::set<std::string> kNotYetWritten{"BeautyAndBeast"};
 
 constexpr double kWordTime = 0.31;
 constexpr double kLinePause = 1.0;
@@ -30,7 +28,7 @@ struct StoryPack {
 std::vector<StoryPack> storyPacks() {
     std::vector<StoryPack> packs;
     for (const RemotePackEntry& entry : consts::remotePacks) {
-        if (entry.group != std::string_view(PackGroup::Story) || kNotYetWritten.contains(entry.name)) continue;
+        if (entry.group != std::string_view(PackGroup::Story)) continue;
         const fs::path file = built(fmt::format("packs/{}/levels.json", entry.name));
         packs.push_back({&entry, fs::exists(file) ? readJson(file) : json()});
     }
@@ -200,9 +198,9 @@ long long framesOf(const std::string& pack, const json& data, const json& row) {
     return 0;
 }
 
-TEST(Stories, EveryStoryPackOfTheCatalogueButThoseToComeIsMadeInTheRecordsFormat) {
+TEST(Stories, EveryStoryPackOfTheCatalogueIsMadeInTheRecordsFormat) {
     const std::vector<StoryPack> packs = storyPacks();
-    ASSERT_EQ(packs.size(), 17U);
+    ASSERT_EQ(packs.size(), 18U);
     for (const auto& [entry, data] : packs) {
         SCOPED_TRACE(entry->name);
         ASSERT_FALSE(data.is_null()) << "is not made";

@@ -234,7 +234,7 @@ TEST_F(MirrorTest, TheStoryPacksComeWithEveryPictureAndSoundOfTheirPages) {
         }
         ++stories;
     }
-    EXPECT_GE(stories, 17);
+    EXPECT_EQ(stories, 18);
 }
 
 TEST_F(MirrorTest, ThePictureOfTheDayNeedsNoNetwork) {
