@@ -16,7 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-
 constexpr double kWordTime = 0.31;
 constexpr double kLinePause = 1.0;
 
