@@ -16,10 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-/// The story packs of the catalogue that are still to be written.
-const std::set<std::string> kNotYetWritten{"grumbleduff", "LittleRedRidingHood", "BeautyAndBeast", "SnowWhite",
-                                           "Rapunzel",    "ThreeLittlePigs",     "SleepingBeauty"};
-
 constexpr double kWordTime = 0.31;
 constexpr double kLinePause = 1.0;
 
@@ -31,7 +27,7 @@ struct StoryPack {
 std::vector<StoryPack> storyPacks() {
     std::vector<StoryPack> packs;
     for (const RemotePackEntry& entry : consts::remotePacks) {
-        if (entry.group != std::string_view(PackGroup::Story) || kNotYetWritten.contains(entry.name)) continue;
+        if (entry.group != std::string_view(PackGroup::Story)) continue;
         const fs::path file = built(fmt::format("packs/{}/levels.json", entry.name));
         packs.push_back({&entry, fs::exists(file) ? readJson(file) : json()});
     }
@@ -88,6 +84,39 @@ bool isAction(const json& value) { return value == "PlayAtStart" || value == "Pl
 bool isMove(const json& value) {
     return value.is_string() && std::ranges::count(consts::toyActions, value.get<std::string>()) == 1;
 }
+/// What an action of the story extension needs of its page: the objects of the page's layer that it addresses by
+/// position (0 is the acting object itself), and those of them that it starts, stops or sets to frame 1, which must
+/// be sprites.
+struct ActionNeeds {
+    std::string action;
+    std::vector<std::size_t> present;
+    std::vector<std::size_t> sprites;
+};
+
+const std::vector<ActionNeeds> kExtensionActions{{"sunSpeck", {}, {}},
+                                                 {"dirtFlower", {}, {}},
+                                                 {"createAndDropLeaves", {}, {}},
+                                                 {"dropLeaf", {}, {}},
+                                                 {"createSmokeAndHide", {}, {}},
+                                                 {"windowHide", {}, {}},
+                                                 {"dog3run", {1, 3}, {0, 3}},
+                                                 {"dream", {}, {}},
+                                                 {"jumpCat", {1, 2}, {0, 2}},
+                                                 {"dropApple", {}, {}},
+                                                 {"createAndDropApple", {}, {}},
+                                                 {"fly", {}, {0}},
+                                                 {"jumpAndBirdFly", {1}, {0}},
+                                                 {"dog8run", {}, {0}},
+                                                 {"dog9run", {1, 2, 3, 4}, {0, 2}},
+                                                 {"moveBoard", {}, {}},
+                                                 {"pullDog", {1, 2, 4, 5, 6}, {1, 2, 4, 5, 6}},
+                                                 {"runAll", {1, 2, 3, 4, 5}, {}}};
+
+/// The actions of the one story extension, which its pack's objects name in place of the toys' moves.
+bool isExtensionAction(const json& value) {
+    return value.is_string() &&
+           std::ranges::count(kExtensionActions, value.get<std::string>(), &ActionNeeds::action) == 1;
+}
 bool isDirection(const json& value) { return value == "forward" || value == "bounce"; }
 bool isStory(const json& value) { return value == "Story"; }
 bool isStandalone(const json& value) { return value == "standalone"; }
@@ -117,6 +146,11 @@ const std::map<std::string, Check> kObjectKeys{
     {"loopCount", isWhole}, {"time", isPositive}, {"loopDirection", isDirection}, {"alpha", isShare},
     {"scale", isPositive},  {"action", isAction}, {"actionEffect", isMove},       {"actionX", isNumber},
     {"actionY", isNumber},  {"sound", isText}};
+std::map<std::string, Check> withExtensionActions(std::map<std::string, Check> keys) {
+    keys["actionEffect"] = isExtensionAction;
+    return keys;
+}
+const std::map<std::string, Check> kExtensionObjectKeys = withExtensionActions(kObjectKeys);
 const std::map<std::string, Check> kTextKeys{{"v", isText}, {"size", isPositive}, {"color", isColor}};
 
 /// Each key of the element is one that its kind has, with a value of its type; `required` ones are there.
@@ -143,9 +177,29 @@ std::map<std::string, json> rowsOf(const json& data) {
     return rows;
 }
 
-TEST(Stories, EveryStoryPackOfTheCatalogueButThoseToComeIsMadeInTheRecordsFormat) {
+bool isPackSheetRow(const json& row) { return row.size() == 3 && row[2] == "sheet"; }
+
+/// The frame table of a packed sheet of the pack, beside its image.
+json frameTableOf(const std::string& pack, const json& sheet) {
+    const fs::path file =
+        built(fmt::format("packs/{}/{}{}.json", pack, sheet[1].get<std::string>(), sheet[0].get<std::string>()));
+    return fs::exists(file) ? readJson(file) : json();
+}
+
+/// How many frames the picture of an asset id has: a whole packed sheet has all of its own, a frame of one has one.
+long long framesOf(const std::string& pack, const json& data, const json& row) {
+    if (!isPackSheetRow(row)) return row[4];
+    if (row[0] != row[1]) return 1;
+    for (const json& sheet : data["sheets"]) {
+        if (sheet[0] == row[1])
+            return static_cast<long long>(frameTableOf(pack, sheet).value("frames", json::array()).size());
+    }
+    return 0;
+}
+
+TEST(Stories, EveryStoryPackOfTheCatalogueIsMadeInTheRecordsFormat) {
     const std::vector<StoryPack> packs = storyPacks();
-    ASSERT_EQ(packs.size(), 11U);
+    ASSERT_EQ(packs.size(), 18U);
     for (const auto& [entry, data] : packs) {
         SCOPED_TRACE(entry->name);
         ASSERT_FALSE(data.is_null()) << "is not made";
@@ -162,9 +216,29 @@ TEST(Stories, EveryStoryPackOfTheCatalogueButThoseToComeIsMadeInTheRecordsFormat
         EXPECT_EQ(written.find("E+"), std::string::npos);
 
         const std::map<std::string, json> rows = rowsOf(data);
+        std::set<std::string> sheetNames;
+        for (const json& sheet : data["sheets"]) {
+            ASSERT_TRUE(sheet.is_array() && sheet.size() == 2) << sheet;
+            EXPECT_EQ(sheet[1], "objects/") << sheet;
+            sheetNames.insert(sheet[0].get<std::string>());
+            // Its frame table names each frame, in the order in which a sprite plays them.
+            const json table = frameTableOf(entry->name, sheet);
+            ASSERT_FALSE(table.is_null()) << sheet;
+            std::vector<std::string> frames;
+            for (const json& frame : table["frames"]) frames.push_back(frame["name"]);
+            std::vector<std::string> named;
+            for (const json& row : data["assets"]) {
+                if (isPackSheetRow(row) && row[1] == sheet[0] && row[0] != sheet[0]) named.push_back(row[0]);
+            }
+            EXPECT_EQ(frames, named) << sheet;
+        }
         for (const json& row : data["assets"]) {
-            ASSERT_EQ(row.size(), 7U) << row;
             EXPECT_TRUE(row[0].is_string() && row[1].is_string()) << row;
+            if (isPackSheetRow(row)) {
+                EXPECT_TRUE(sheetNames.contains(row[1])) << row;
+                continue;
+            }
+            ASSERT_EQ(row.size(), 7U) << row;
             for (int i = 2; i < 7; ++i) EXPECT_TRUE(isPositive(row[i])) << row;
         }
         ASSERT_FALSE(data["pages"].empty());
@@ -185,12 +259,12 @@ TEST(Stories, EveryStoryPackOfTheCatalogueButThoseToComeIsMadeInTheRecordsFormat
             // The narration of a line is named by its page and line, so a page of two items would read one twice.
             EXPECT_EQ(page.value("text", json::array()).size(), 1U) << where;
             for (const json& object : page.value("objs", json::array())) {
-                expectKeys(object, {&kObjectKeys, &kPlaceKeys}, {"id", "x", "y"}, where + " " + object.dump());
+                expectKeys(object, {data.contains("story_ext") ? &kExtensionObjectKeys : &kObjectKeys, &kPlaceKeys},
+                           {"id", "x", "y"}, where + " " + object.dump());
                 ASSERT_TRUE(rows.contains(object.value("id", ""))) << where << " " << object;
-                const json& row = rows.at(object["id"]);
-                const long long frames = row[4];
+                const long long frames = framesOf(entry->name, data, rows.at(object["id"]));
                 if (object.contains("numOfFrames")) {
-                    EXPECT_GT(object["numOfFrames"], 1) << object;
+                    EXPECT_GE(object["numOfFrames"], 1) << object;
                     EXPECT_LE(object.value("startFrame", 1) + object["numOfFrames"].get<long long>() - 1, frames)
                         << object;
                     EXPECT_TRUE(object.contains("time")) << object;
@@ -212,9 +286,15 @@ TEST(Stories, EachArchiveHoldsEveryPictureSoundAndNarrationOfItsPackAndNothingEl
         std::set<std::string> files{folder + "levels.json"};
         std::set<std::string> twins;
         for (const json& row : data["assets"]) {
+            if (isPackSheetRow(row)) continue;
             const std::string path = row[1];
             files.insert(folder + path);
             twins.insert(folder + path.substr(0, path.rfind('.')) + "@2x" + path.substr(path.rfind('.')));
+        }
+        for (const json& sheet : data["sheets"]) {
+            const std::string path = folder + sheet[1].get<std::string>() + sheet[0].get<std::string>();
+            files.insert({path + ".png", path + ".json"});
+            twins.insert(path + "@2x.png");
         }
         for (std::size_t n = 0; n < data["pages"].size(); ++n) {
             const json& page = data["pages"][n];
@@ -321,6 +401,69 @@ TEST(Stories, EveryTextStandsOnThePageClearOfTheButtonsAtTheAppsTextSize) {
             }
         }
     }
+}
+
+/// The pack of the story extension acts out all of its actions, each on a page laid out as the action expects.
+TEST(Stories, TheExtensionsPackHasTheObjectsThatEachOfItsActionsMovesWhereTheActionLooksForThem) {
+    const fs::path file = built("packs/grumbleduff/levels.json");
+    ASSERT_TRUE(fs::exists(file));
+    const json data = readJson(file);
+    EXPECT_EQ(data["story_ext"], "storyGrumbleduff");
+    const std::map<std::string, json> rows = rowsOf(data);
+    // The pictures that the actions add to a page.
+    for (const char* id : {"leaf1", "leaf2", "smoke1", "smoke2", "apple1", "apple2", "apple3", "z1", "z2", "z3", "fish",
+                           "yarn", "dreambubble", "dirt", "flowers"})
+        EXPECT_TRUE(rows.contains(id)) << id;
+    ASSERT_TRUE(rows.contains("p3dog"));
+    EXPECT_GE(framesOf("grumbleduff", data, rows.at("p3dog")), 9) << "the runner plays frames 5 to 9";
+
+    const auto isSprite = [](const json& object) { return object.contains("numOfFrames"); };
+    std::set<std::string> acted;
+    for (std::size_t n = 0; n < data["pages"].size(); ++n) {
+        const json& layer = data["pages"][n]["objs"];
+        for (std::size_t k = 0; k < layer.size(); ++k) {
+            const json& object = layer[k];
+            if (!object.contains("actionEffect")) continue;
+            const std::string action = object["actionEffect"];
+            const std::string where = fmt::format("page {} object {} ({})", n + 1, k + 1, action);
+            const auto needs = std::ranges::find(kExtensionActions, action, &ActionNeeds::action);
+            ASSERT_NE(needs, kExtensionActions.end()) << where;
+            acted.insert(action);
+            const auto at = [&](std::size_t position) -> const json& {
+                return position ? layer[position - 1] : object;
+            };
+            for (const std::size_t position : needs->present) EXPECT_LE(position, layer.size()) << where;
+            for (const std::size_t position : needs->sprites) {
+                if (position <= layer.size()) {
+                    EXPECT_TRUE(isSprite(at(position))) << where << ": " << position;
+                }
+            }
+            if (action == "jumpCat" && layer.size() >= 2) {
+                EXPECT_EQ(layer[1].value("alpha", 1.0), 0) << where << ": the leaper starts hidden";
+            }
+            if (action == "runAll") {
+                for (std::size_t other = 0; other < layer.size(); ++other) {
+                    if (other != k) {
+                        EXPECT_TRUE(isSprite(layer[other])) << where << ": " << other + 1;
+                    }
+                }
+            }
+            // The hopper is the first of its page, and everything after it flies.
+            if (action == "jumpAndBirdFly") {
+                EXPECT_EQ(k, 0U) << where;
+                for (std::size_t flier = 1; flier < layer.size(); ++flier) {
+                    EXPECT_TRUE(isSprite(layer[flier])) << where;
+                    EXPECT_TRUE(fs::exists(built("res/sound/" + layer[flier].value("sound", "") + ".mp3"))) << where;
+                }
+            }
+            // A flier's sound is played by its id among the app's own sounds.
+            if (action == "fly") {
+                ASSERT_TRUE(object.contains("sound")) << where;
+                EXPECT_TRUE(fs::exists(built("res/sound/" + object["sound"].get<std::string>() + ".mp3"))) << where;
+            }
+        }
+    }
+    EXPECT_EQ(acted.size(), kExtensionActions.size()) << "every action is acted out";
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ protected:
 
 TEST_F(ShippedSounds, EveryIdHasAFileThatLoads) {
     SoundTable table(engine, 10, 5);
-    EXPECT_EQ(table.assets().size(), 114 + 21 + 10 + 5 + 26 + 8 + 16 + 32);
+    EXPECT_EQ(table.assets().size(), 115 + 21 + 10 + 5 + 26 + 8 + 16 + 32);
     for (const auto& [id, path] : table.assets()) {
         EXPECT_TRUE(path.starts_with("musictime/") || table.load(id)) << path;
     }

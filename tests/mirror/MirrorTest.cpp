@@ -213,7 +213,14 @@ TEST_F(MirrorTest, TheStoryPacksComeWithEveryPictureAndSoundOfTheirPages) {
         ASSERT_NO_FATAL_FAILURE(download(entry.name));
         EXPECT_EQ(packs().GetCurrentPackData()->pack_type, "Story");
         const nlohmann::json data = packFile(entry.name, "levels.json");
-        for (const nlohmann::json& row : data["assets"]) EXPECT_TRUE(shows(row[0])) << row[0];
+        for (const nlohmann::json& row : data["assets"]) {
+            // A row that names a whole packed sheet is a sprite's, or a burst's, and shows no single frame.
+            if (row.size() == 3 && row[0] == row[1]) {
+                EXPECT_GT(app().assetLoader().GetImageSheet(row[0].get<std::string>()).count(), 1) << row[0];
+            } else {
+                EXPECT_TRUE(shows(row[0])) << row[0];
+            }
+        }
         for (std::size_t n = 0; n < data["pages"].size(); ++n) {
             const nlohmann::json& page = data["pages"][n];
             for (const nlohmann::json& object : page["objs"]) {
@@ -227,7 +234,7 @@ TEST_F(MirrorTest, TheStoryPacksComeWithEveryPictureAndSoundOfTheirPages) {
         }
         ++stories;
     }
-    EXPECT_GE(stories, 11);
+    EXPECT_EQ(stories, 18);
 }
 
 TEST_F(MirrorTest, ThePictureOfTheDayNeedsNoNetwork) {

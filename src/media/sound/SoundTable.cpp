@@ -29,7 +29,7 @@ void addEffects(Assets& assets) {
         "jump", "bite", "select", "fireworks", "hehe", "pop", "treerustle", "cheer", "partPick", "partReturn",
         "partSnap", "draw", "draw1", "draw2", "bounce", "blup1", "blup2", "blup3", "eqPop", "conveyor", "blender",
         "punch", "punchMiss", "beep", "count", "coin", "appear", "hide", "scratchCard", "scratchMe", "trash", "tick",
-        "ohoh1", "ohoh2", "bump", "timer", "invisible", "mess"});
+        "ohoh1", "ohoh2", "bump", "timer", "invisible", "mess", "fly"});
     // clang-format on
     add(assets, "treasure", "treasure_found");
     add(assets, "buttonSelect", "select2");

@@ -157,9 +157,7 @@ Drawing pageProof(const Story& story, const StoryPage& page, const std::optional
     }
     std::string rings;
     for (const nlohmann::ordered_json& object : record["objs"]) {
-        const StoryPicture& picture = *story.picture(object["id"]);
-        const std::size_t frame = object.value("index", object.value("startFrame", 1)) - 1;
-        const Drawing& drawing = picture.frames.at(frame);
+        const Drawing& drawing = story.drawingOf(object["id"], object.value("index", object.value("startFrame", 1)));
         const double scale = object.value("scale", 1.0);
         const double width = drawing.width * scale;
         const double height = drawing.height * scale;

@@ -41,6 +41,20 @@ void planPictures(Plan& plan, const std::shared_ptr<const Rasteriser>& rasterise
                                        .columns = picture.columns,
                                        .hasTwin = story.hasTwins}));
     }
+    for (const StoryPackedSheet& sheet : story.packedSheets) {
+        const std::string path = story.folder() + StoryPackedSheet::kFolder + sheet.id;
+        plan.add(packedSheetJob(rasteriser, {.source = sheet.source,
+                                             .path = path,
+                                             .width = sheet.width,
+                                             .height = sheet.height,
+                                             .frames = sheet.frames}));
+        // The app finds the frame table of a downloaded pack's sheet among its own resources.
+        plan.add({.source = sheet.source,
+                  .key = plan.code("stories"),
+                  .outputs = {"res/" + path + ".json"},
+                  .inputs = {path + ".json"},
+                  .make = [](const JobFiles& files) { writeFile(files.outputs[0], readFile(files.inputs[0])); }});
+    }
 }
 
 void planSounds(Plan& plan, const Story& story) {

@@ -46,6 +46,10 @@ constexpr std::array kExtensionActions{"sunSpeck",
                                        "moveBoard",
                                        "pullDog",
                                        "runAll"};
+/// The pictures that the extension's actions add to a page by their asset ids, besides the objects of the pages.
+constexpr std::array kExtensionPictures{"leaf1",       "leaf2", "smoke1", "smoke2", "apple1", "apple2",
+                                        "apple3",      "z1",    "z2",     "z3",     "fish",   "yarn",
+                                        "dreambubble", "p3dog", "dirt",   "flowers"};
 constexpr std::array kActions{"PlayAtStart", "PlayOnTouch"};
 constexpr std::array kDirections{"forward", "bounce"};
 
@@ -188,6 +192,26 @@ StoryPicture pictureOf(const ArtFile& art, pugi::xml_node element) {
     return picture;
 }
 
+StoryPackedSheet packedSheetOf(const ArtFile& art, pugi::xml_node element) {
+    StoryPackedSheet sheet{.source = art.sourceOf(element),
+                           .id = element.attribute("id").value(),
+                           .width = element.attribute("width").as_int(),
+                           .height = element.attribute("height").as_int()};
+    if (sheet.id.empty()) throw Error(sheet.source, "the sheet has no id");
+    if (sheet.width <= 0 || sheet.height <= 0) throw Error(sheet.source, "the sheet needs a width and a height");
+    for (const pugi::xml_node frame : element.children()) {
+        if (frame.type() != pugi::node_element) continue;
+        const std::string name = frame.attribute("id").value();
+        if (frame.name() != std::string_view("frame") || name.empty())
+            throw Error(art.sourceOf(frame), "a packed sheet holds <frame id=\"…\">s and nothing else");
+        sheet.frames.push_back(
+            {name, art.drawingOf(frame, frame.attribute("width").as_int(), frame.attribute("height").as_int()),
+             frame.attribute("trim").as_bool(true)});
+    }
+    if (sheet.frames.empty()) throw Error(sheet.source, "the sheet has no frame");
+    return sheet;
+}
+
 StorySound soundOf(const Kit& kit, pugi::xml_node element) {
     StorySound sound{.source = kit.locate(element), .id = element.attribute("id").value()};
     if (sound.id.empty() || sound.id.find_first_of("./ ") != sound.id.npos)
@@ -226,13 +250,38 @@ const StoryPicture* Story::picture(const std::string& id) const {
     return found == pictures.end() ? nullptr : &*found;
 }
 
+int Story::framesOf(const std::string& id) const {
+    if (const StoryPicture* found = picture(id)) return static_cast<int>(found->frames.size());
+    for (const StoryPackedSheet& sheet : packedSheets) {
+        if (sheet.id == id) return static_cast<int>(sheet.frames.size());
+        if (std::ranges::find(sheet.frames, id, &PackedSheet::Frame::name) != sheet.frames.end()) return 1;
+    }
+    return 0;
+}
+
+const Drawing& Story::drawingOf(const std::string& id, int number) const {
+    if (const StoryPicture* found = picture(id)) return found->frames.at(number - 1);
+    for (const StoryPackedSheet& sheet : packedSheets) {
+        if (sheet.id == id) return sheet.frames.at(number - 1).drawing;
+        const auto frame = std::ranges::find(sheet.frames, id, &PackedSheet::Frame::name);
+        if (frame != sheet.frames.end()) return frame->drawing;
+    }
+    throw std::out_of_range("the story has no picture " + id);
+}
+
+bool Story::isSheet(const std::string& id) const {
+    if (const StoryPicture* found = picture(id)) return found->isSheet();
+    return std::ranges::find(packedSheets, id, &StoryPackedSheet::id) != packedSheets.end();
+}
+
 namespace {
 
 ordered_json objectOf(const Story& story, pugi::xml_node element) {
     ordered_json object;
     copyFields(element, {kObjectFields, kPlaceFields}, {}, object);
-    const StoryPicture* picture = story.picture(object.value("id", ""));
-    if (!picture) throw std::runtime_error(fmt::format("the story has no picture \"{}\"", object.value("id", "")));
+    const std::string id = object.value("id", "");
+    const long long frames = story.framesOf(id);
+    if (frames == 0) throw std::runtime_error(fmt::format("the story has no picture \"{}\"", id));
     if (const pugi::xml_attribute action = element.attribute("action")) checkOneOf(action, kActions);
     if (const pugi::xml_attribute effect = element.attribute("actionEffect")) {
         if (story.extension.empty()) {
@@ -248,11 +297,10 @@ ordered_json objectOf(const Story& story, pugi::xml_node element) {
     if (object.contains("scale") && object["scale"].get<double>() <= 0)
         throw std::runtime_error("scale must be above 0");
 
-    const auto frames = static_cast<long long>(picture->frames.size());
     if (object.contains("index")) {
         if (object["index"] < 1 || object["index"] > frames)
-            throw std::runtime_error(fmt::format("\"{}\" has frames 1 to {}", picture->id, frames));
-    } else if (picture->isSheet()) {
+            throw std::runtime_error(fmt::format("\"{}\" has frames 1 to {}", id, frames));
+    } else if (story.isSheet(id)) {
         // A sheet that shows no single frame is a sprite of all of them, as the page plays it.
         if (!object.contains("numOfFrames")) object["numOfFrames"] = frames;
         if (!object.contains("startFrame")) object["startFrame"] = 1;
@@ -260,9 +308,9 @@ ordered_json objectOf(const Story& story, pugi::xml_node element) {
         if (!object.contains("time")) object["time"] = 100 * object["numOfFrames"].get<long long>();
         const long long last = object["startFrame"].get<long long>() + object["numOfFrames"].get<long long>() - 1;
         if (object["startFrame"] < 1 || last > frames)
-            throw std::runtime_error(fmt::format("\"{}\" has frames 1 to {}", picture->id, frames));
+            throw std::runtime_error(fmt::format("\"{}\" has frames 1 to {}", id, frames));
     } else if (object.contains("numOfFrames")) {
-        throw std::runtime_error(fmt::format("\"{}\" is a single picture, not a sheet", picture->id));
+        throw std::runtime_error(fmt::format("\"{}\" is a single picture, not a sheet", id));
     }
     return object;
 }
@@ -347,8 +395,15 @@ void checkAllUsed(const Story& story) {
             if (object.contains("sound")) played.insert(object["sound"].get<std::string>());
         }
     }
+    if (!story.extension.empty()) shown.insert(kExtensionPictures.begin(), kExtensionPictures.end());
     for (const StoryPicture& picture : story.pictures) {
         if (!shown.contains(picture.id)) throw Error(picture.source, "no page shows " + picture.id);
+    }
+    for (const StoryPackedSheet& sheet : story.packedSheets) {
+        const bool used = shown.contains(sheet.id) || std::ranges::any_of(sheet.frames, [&](const auto& frame) {
+                              return shown.contains(frame.name);
+                          });
+        if (!used) throw Error(sheet.source, "no page shows a frame of " + sheet.id);
     }
     for (const StorySound& sound : story.sounds) {
         if (!played.contains(sound.id)) throw Error(sound.source, "no object plays " + sound.id);
@@ -382,8 +437,18 @@ Story Story::read(Kit& kit, const fs::path& file) {
         const std::string_view name = element.name();
         if (name == "image" || name == "sheet") {
             StoryPicture picture = pictureOf(art, element);
-            if (story.picture(picture.id)) throw Error(picture.source, "two pictures are called " + picture.id);
+            if (story.framesOf(picture.id)) throw Error(picture.source, "two pictures are called " + picture.id);
             story.pictures.push_back(std::move(picture));
+        } else if (name == "packed") {
+            StoryPackedSheet sheet = packedSheetOf(art, element);
+            std::set<std::string> ids{sheet.id};
+            for (const PackedSheet::Frame& frame : sheet.frames) {
+                if (!ids.insert(frame.name).second) throw Error(sheet.source, "two frames are called " + frame.name);
+            }
+            for (const std::string& id : ids) {
+                if (story.framesOf(id)) throw Error(sheet.source, "two pictures are called " + id);
+            }
+            story.packedSheets.push_back(std::move(sheet));
         }
     }
     std::set<std::string> soundIds;
@@ -404,9 +469,9 @@ Story Story::read(Kit& kit, const fs::path& file) {
     }
     for (const pugi::xml_node element : root.children()) {
         const std::string_view name = element.name();
-        const bool known = name == "image" || name == "sheet" || name == "sound" || name == "page" ||
-                           name == "define" || name == "let" || name == "defs" || kit.macro(element.name()) ||
-                           root.find_child_by_attribute("define", "name", element.name());
+        const bool known = name == "image" || name == "sheet" || name == "packed" || name == "sound" ||
+                           name == "page" || name == "define" || name == "let" || name == "defs" ||
+                           kit.macro(element.name()) || root.find_child_by_attribute("define", "name", element.name());
         if (element.type() == pugi::node_element && !known)
             throw Error(kit.locate(element), fmt::format("a story holds no <{}>", name));
     }
@@ -431,7 +496,13 @@ ordered_json Story::record(const std::vector<std::vector<std::string>>& texts) c
     if (!extension.empty()) data["story_ext"] = extension;
     data["assets"] = ordered_json::array();
     for (const StoryPicture& picture : pictures) data["assets"].push_back(picture.row());
+    // A packed sheet is found by its name, and each of its frames by its own, in the sheet of that name.
     data["sheets"] = ordered_json::array();
+    for (const StoryPackedSheet& sheet : packedSheets) {
+        data["sheets"].push_back({sheet.id, StoryPackedSheet::kFolder});
+        data["assets"].push_back({sheet.id, sheet.id, "sheet"});
+        for (const PackedSheet::Frame& frame : sheet.frames) data["assets"].push_back({frame.name, sheet.id, "sheet"});
+    }
     data["pages"] = ordered_json::array();
     for (std::size_t i = 0; i < pages.size(); ++i) {
         ordered_json page = pages[i].record;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/raster/Drawing.h"
+#include "content/raster/PackedSheet.h"
 #include "content/sound/Sound.h"
 #include "content/svg/Kit.h"
 
@@ -29,6 +30,18 @@ struct StoryPicture {
     int rows() const { return (static_cast<int>(frames.size()) + columns - 1) / columns; }
     /// The pack's asset row for it.
     nlohmann::ordered_json row() const;
+};
+
+/// Named frames of any size in one image of the pack's "objects/" folder, with its frame table beside it. An object
+/// shows one frame by its name, or plays a run of frames by their numbers as a sprite of the sheet.
+struct StoryPackedSheet {
+    std::string source;
+    std::string id;
+    int width = 0;
+    int height = 0;
+    std::vector<PackedSheet::Frame> frames;
+
+    static constexpr const char* kFolder = "objects/";
 };
 
 /// A sound that an object plays when it is tapped: said by the narrator, or an effect of content/sound/README.md.
@@ -68,11 +81,19 @@ struct Story {
     std::optional<double> textSize;  ///< of the text items that give none
     long long id = 0;
     std::vector<StoryPicture> pictures;
+    std::vector<StoryPackedSheet> packedSheets;
     std::vector<StorySound> sounds;
     std::vector<StoryPage> pages;
 
     std::string folder() const { return "packs/" + name + "/"; }
     const StoryPicture* picture(const std::string& id) const;
+    /// How many frames the picture of an asset id has: a packed sheet's count for the sheet, 1 for one of its frames,
+    /// 0 for an id that the story does not have.
+    int framesOf(const std::string& id) const;
+    /// Whether the id names a whole sheet, which an object shows as a sprite.
+    bool isSheet(const std::string& id) const;
+    /// Frame `number` (from 1) of the picture of an asset id that the story has.
+    const Drawing& drawingOf(const std::string& id, int number) const;
 
     /// Throws an Error that names the line of the source for whatever is missing, misspelt or out of range.
     static Story read(Kit& kit, const fs::path& file);
