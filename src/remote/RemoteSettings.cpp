@@ -71,14 +71,15 @@ bool AppsRemoteDataReader::isPromoImagePath(std::string_view path) {
 
 void AppsRemoteDataReader::Load(Callback onDone, Callback onReady) {
     const std::string url = app_.consts().remoteDataPath() + consts::remoteDataFileName;
-    app_.engine().network().request(app_, {.url = url, .mostBytes = 1 << 20},
-                                    [this, onDone = std::move(onDone), onReady = std::move(onReady)](const Response& reply) {
-                                        if (reply.ok()) {
-                                            const Json settings = Json::parse(reply.body);
-                                            if (settings.isObject()) applyRemoteData(settings, onReady);
-                                        }
-                                        if (onDone) onDone();
-                                    });
+    app_.engine().network().request(
+        app_, {.url = url, .mostBytes = 1 << 20},
+        [this, onDone = std::move(onDone), onReady = std::move(onReady)](const Response& reply) {
+            if (reply.ok()) {
+                const Json settings = Json::parse(reply.body);
+                if (settings.isObject()) applyRemoteData(settings, onReady);
+            }
+            if (onDone) onDone();
+        });
 }
 
 void AppsRemoteDataReader::applyRemoteData(const Json& settings, const Callback& onReady) {
@@ -98,8 +99,10 @@ void AppsRemoteDataReader::applyRemoteData(const Json& settings, const Callback&
     if (const Json fixed = settings["fixedpromoid"]) {
         bool on = true;
         std::int64_t id = 0;
-        if (decode(fixed, on) && !on) state.fixedPromoId = false;
-        else if (decode(fixed, id)) state.fixedPromoId = id;
+        if (decode(fixed, on) && !on)
+            state.fixedPromoId = false;
+        else if (decode(fixed, id))
+            state.fixedPromoId = id;
     }
     take(settings["showmerchpromoonload"], state.showMerchPromoOnLoad);
     take(settings["merchtitle"], state.merchTitle);
@@ -184,24 +187,25 @@ void AppsRemoteDataReader::handlePromo(const PromoRecord& record, bool popupAllo
     app_.after(1ms, [this, record, popupAllowed] {
         const File part = File::temporary("promo-" + std::to_string(record.id));
         const std::string url = app_.consts().remoteBasePath + record.im;
-        app_.engine().network().download(app_, url, part, [this, record, popupAllowed, part](const DownloadEvent& event) {
-            if (event.phase != DownloadEvent::Phase::Ended) return;
-            Storage& files = app_.engine().storage();
-            // Only a whole picture is kept: an error page never takes its place.
-            if (!event.succeeded() || !Bitmap::load(files.absolutePath(part))) {
-                files.remove(part);
-                return;
-            }
-            const File target = File::document(record.im);
-            if (!files.makeFolder(target.parent()) || !files.move(part, target)) return;
-            AppState& state = app_.state();
-            state.promos[record.id] = record;
-            const int every = app_.consts().showPromoAfterPlayNum;
-            const int plays = app_.user().playCount;
-            if (popupAllowed && !state.promoShownToUser && plays >= every && plays % every == 0) {
-                showPromoPopup(record);
-            }
-        });
+        app_.engine().network().download(
+            app_, url, part, [this, record, popupAllowed, part](const DownloadEvent& event) {
+                if (event.phase != DownloadEvent::Phase::Ended) return;
+                Storage& files = app_.engine().storage();
+                // Only a whole picture is kept: an error page never takes its place.
+                if (!event.succeeded() || !Bitmap::load(files.absolutePath(part))) {
+                    files.remove(part);
+                    return;
+                }
+                const File target = File::document(record.im);
+                if (!files.makeFolder(target.parent()) || !files.move(part, target)) return;
+                AppState& state = app_.state();
+                state.promos[record.id] = record;
+                const int every = app_.consts().showPromoAfterPlayNum;
+                const int plays = app_.user().playCount;
+                if (popupAllowed && !state.promoShownToUser && plays >= every && plays % every == 0) {
+                    showPromoPopup(record);
+                }
+            });
     });
 }
 
@@ -214,8 +218,8 @@ void AppsRemoteDataReader::showPromoPopup(const PromoRecord& record) {
     const Ref<Group> popup = app_.engine().stage()->add();
     popup->setId("promoPopup");
     const Vec2 center = state.center;
-    const auto dimmer = popup->add<Rect>(Bounds::around(center, {state.screenFullW, state.screenFullH}),
-                                         consts::ColorBlackDim);
+    const auto dimmer =
+        popup->add<Rect>(Bounds::around(center, {state.screenFullW, state.screenFullH}), consts::ColorBlackDim);
     dimmer->setAlpha(0.3);
     dimmer->swallowInput();
 
@@ -247,15 +251,14 @@ void AppsRemoteDataReader::showPromoPopup(const PromoRecord& record) {
 }
 
 void AppsRemoteDataReader::openStorePage(const PromoRecord& record) {
-    const std::string url = utils::getStoreURL(
-        app_, {.url = record.url.value_or(""),
-               .ios = record.ios ? std::to_string(*record.ios) : "",
-               .android = record.android.value_or("")});
+    const std::string url = utils::getStoreURL(app_, {.url = record.url.value_or(""),
+                                                      .ios = record.ios ? std::to_string(*record.ios) : "",
+                                                      .android = record.android.value_or("")});
     if (isStoreOrWebLink(url)) app_.engine().device().openLink(url);
 }
 
 Ref<UiButton> AppsRemoteDataReader::CreatePromoButton(const Ref<Group>& parent, std::optional<std::int64_t> id,
-                                                     std::optional<double> x, std::optional<double> y, bool gated) {
+                                                      std::optional<double> x, std::optional<double> y, bool gated) {
     AppState& state = app_.state();
     if (!parent || state.promos.empty()) return {};
     const PromoRecord* promo = nullptr;
@@ -275,15 +278,13 @@ Ref<UiButton> AppsRemoteDataReader::CreatePromoButton(const Ref<Group>& parent, 
 
     const PromoRecord record = *promo;
     const std::string name = record.im.substr(std::string_view{kPromosFolder}.size());
-    const auto button = ui::newImageButton(app_, parent, name, [this, record] { openStorePage(record); },
-                                           {.scale = promoButtonScale(app_),
-                                            .gated = gated,
-                                            .isCustom = true,
-                                            .customPath = kPromosFolder});
+    const auto button = ui::newImageButton(
+        app_, parent, name, [this, record] { openStorePage(record); },
+        {.scale = promoButtonScale(app_), .gated = gated, .isCustom = true, .customPath = kPromosFolder});
     if (!button) return {};
     button->setId("promoButton");
-    button->setPosition({x.value_or(state.maxContentX - button->width() / 2),
-                         y.value_or(state.maxContentY - button->height() / 2)});
+    button->setPosition(
+        {x.value_or(state.maxContentX - button->width() / 2), y.value_or(state.maxContentY - button->height() / 2)});
     return button;
 }
 

@@ -21,7 +21,9 @@ using testing::ElementsAre;
 
 constexpr const char* kSettings = "/data/apple/data.txt";
 
-std::string picture(int width, int height) { return Bitmap(width, height, Color{0.9, 0.3, 0.2}).encode(ImageFormat::Png); }
+std::string picture(int width, int height) {
+    return Bitmap(width, height, Color{0.9, 0.3, 0.2}).encode(ImageFormat::Png);
+}
 
 class RemoteSettings : public AppTest {
 protected:
@@ -100,7 +102,8 @@ TEST_F(RemoteSettings, ValuesOfTheWrongTypeOrUnsafeOnesAreIgnored) {
         "showpacks": 0, "bonuswheelitemnum": 1000, "fixedpromoid": "two", "extacttimediff": "soon",
         "remotepackspath": "file:///etc/", "remotedailypath": 7, "parentalgate": "open", "availabledaily": 2.5,
         "themestartday": "spring", "themeendday": 3, "theme": "x",
-        "supportLangs": )" + languages + R"(, "remotelangpath": "https://lang.example/"})");
+        "supportLangs": )" +
+         languages + R"(, "remotelangpath": "https://lang.example/"})");
     const AppState& state = app().state();
     EXPECT_EQ(state.availableDailyNum, 365);
     EXPECT_EQ(app().consts().showPromoAfterPlayNum, 2);
@@ -167,8 +170,8 @@ TEST_F(RemoteSettings, PromotionsAreStoredOnlyFromAWholePictureInTheirFolder) {
     EXPECT_TRUE(documents.has("promos/farm.png") && documents.has("promos/sea.png"));
     EXPECT_FALSE(documents.has("promos/missing.png"));
     const auto paths = server.requestedPaths();
-    for (const char* never : {"/data/promos/self.png", "/plimbleDB.json", "/data/character.json",
-                              "/data/promos/../character.json"}) {
+    for (const char* never :
+         {"/data/promos/self.png", "/plimbleDB.json", "/data/character.json", "/data/promos/../character.json"}) {
         EXPECT_EQ(std::ranges::count(paths, never), 0) << never;
     }
     EXPECT_FALSE(find({.id = "promoPopup"}));  // a play count of 3 is no multiple of 2
