@@ -318,6 +318,7 @@ Ref<Group> CrossLure::holdButton(const Ref<Group>& parent, const std::string& sk
         const double s = scale_;
         overlay = parent->add();
         overlay->setVisible(false);
+        overlay->setPosition(parent->toLocal({}));  // so that it covers the screen wherever the parent lies
         const Bounds visible = app_.engine().screen().visible();
         const auto dimmer = overlay->add<Rect>(visible, kDark);
         dimmer->setBlend(Blend::Multiply);
@@ -448,27 +449,22 @@ Ref<Group> CrossLure::CreateButton(const Ref<Group>& parent, std::optional<doubl
     if (!state_.imName || !parent || !parent->alive()) return {};
     const double s = scale_;
     const std::string target = state_.storeURL.value_or("");
-    const Ref<Group> holder = parent->add();
-    const auto button = holdButton(holder, *state_.imName, "", scale * s, [this, target] {
+    const auto button = holdButton(parent, *state_.imName, "", scale * s, [this, target] {
         logClick("button");
         owner_.after(1ms, [this, target] { openStore(target); });
     });
-    if (!button) {
-        holder->remove();
-        return {};
-    }
+    if (!button) return {};
     const Size size = button->size();
+    const auto frame = button->add<Rect>(Bounds::around({}, {size.width + 8 * s, size.height + 8 * s}), kWhite);
+    frame->toBack();
     const auto shadow =
         button->add<Rect>(Bounds::around({4 * s, 4 * s}, {size.width + 4 * s, size.height + 4 * s}), kDark);
     shadow->setAlpha(0.5);
     shadow->toBack();
-    const auto frame = button->add<Rect>(Bounds::around({}, {size.width + 8 * s, size.height + 8 * s}), kWhite);
-    frame->toBack();
-    shadow->toBack();
-    holder->setId("crosslureButton");
+    button->setId("crosslureButton");
     const Vec2 center = app_.engine().screen().visible().center();
-    holder->setPosition({x.value_or(center.x), y.value_or(center.y)});
-    return holder;
+    button->setPosition({x.value_or(center.x), y.value_or(center.y)});
+    return button;
 }
 
 }  // namespace plimble

@@ -177,6 +177,11 @@ TEST_F(CrossPromotion, TheButtonWaitsForAHoldAndTheTextsFollowTheLanguage) {
     EXPECT_THAT(takePosts(), testing::IsEmpty());
     tap(button);
     EXPECT_THAT(takePosts(), testing::IsEmpty());
+    drag(button, button->position(), 2000ms);
+    const auto posts = takePosts();
+    ASSERT_THAT(posts, testing::SizeIs(1));
+    EXPECT_EQ(Json::parse(posts[0].body)["source"].text(), R"("button")");
+    EXPECT_FALSE(findAll({.text = "Press for 3 seconds"}).size());  // the overlay has gone
 
     const std::tuple<const char*, const char*, const char*> languages[] = {
         {"es", "MX", "es419"}, {"es", "ES", "es"}, {"zh", "CN", "zhCN"},  {"zh", "TW", "zhTW"},
