@@ -7,6 +7,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "app/App.h"
 #include "app/AppState.h"
@@ -82,7 +83,7 @@ std::string upper(std::string text) {
 bool isStoreOrWebLink(const std::string& url) { return isOpenableLink(url) && !url.starts_with("mailto:"); }
 
 void print(const std::string& what, const Json& value) {
-    std::cout << kName << ": " << what << "\n" << value.text() << "\n";
+    std::cout << kName << ": " << what << "\n" << nlohmann::json::parse(value.text()).dump(2) << "\n";
 }
 
 }  // namespace

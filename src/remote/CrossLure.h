@@ -28,6 +28,18 @@ struct CrossPromoParams {
     std::string fontName;     ///< The bold system font unless given.
     bool debug = false;       ///< Prints every request and reply.
     std::optional<Scalar> experimentName, experimentValue, variation;
+
+    static void fields(auto& self, auto&& field) {
+        field("userId", self.userId);
+        field("appBundleId", self.appBundleId);
+        field("URL", self.URL);
+        field("parentGate", self.parentGate);
+        field("fontName", self.fontName);
+        field("debug", self.debug);
+        field("experimentName", self.experimentName);
+        field("experimentValue", self.experimentValue);
+        field("variation", self.variation);
+    }
 };
 
 /// What the client keeps in "crosslure.json": its registration and the day's promotion.

@@ -96,6 +96,19 @@ TEST_F(RemoteSettings, AGoodFileSetsTheRunsTunablesSavedSettingsAndTheme) {
     EXPECT_EQ(app().state().availableDailyNum, 365);
 }
 
+TEST_F(RemoteSettings, EachStoreReadsTheFileOfItsOwnFolder) {
+    Consts& consts = app().consts();
+    for (const auto& [android, amazon, folder] :
+         {std::tuple{false, false, "apple"}, {true, false, "google"}, {true, true, "amazon"}}) {
+        consts.isAndroid = android;
+        consts.isAmazon = amazon;
+        server.route("/data/" + std::string{folder} + "/data.txt", {.body = R"({"availabledaily": 7})"});
+        app().state().availableDailyNum = 365;
+        EXPECT_THAT(loadAsServed(), ElementsAre("ready", "done")) << folder;
+        EXPECT_EQ(app().state().availableDailyNum, 7);
+    }
+}
+
 TEST_F(RemoteSettings, ValuesOfTheWrongTypeOrUnsafeOnesAreIgnored) {
     const std::string languages = R"([{"id": "../../plimbleDB", "version": 99}, {"id": "en/../x", "version": 9}])";
     load(R"({"availabledaily": 0, "showpromoafterplaynum": 0, "askreviewafterplaynum": -1, "revnotimer": "no",
