@@ -79,9 +79,6 @@ std::string upper(std::string text) {
     return text;
 }
 
-/// A server's address is opened only when it is a store's or the web's.
-bool isStoreOrWebLink(const std::string& url) { return isOpenableLink(url) && !url.starts_with("mailto:"); }
-
 void print(const std::string& what, const Json& value) {
     std::cout << kName << ": " << what << "\n" << nlohmann::json::parse(value.text()).dump(2) << "\n";
 }
@@ -298,7 +295,7 @@ void CrossLure::save() const {
 }
 
 void CrossLure::openStore(const std::string& url) {
-    if (isStoreOrWebLink(url)) app_.engine().device().openLink(url);
+    if (isWebOrStoreLink(url)) app_.engine().device().openLink(url);
 }
 
 ImageFrame CrossLure::documentImage(const std::string& name) const {

@@ -32,9 +32,6 @@ constexpr int kMostPrizes = 92;
 
 bool isWebAddress(const std::string& url) { return url.starts_with("https://") || url.starts_with("http://"); }
 
-/// A store's or the web's page: never mail, nor any other handler that server text could reach.
-bool isStoreOrWebLink(const std::string& url) { return isOpenableLink(url) && !url.starts_with("mailto:"); }
-
 /// Takes the value when it has the type of the target and passes the check.
 template <class T>
 void take(const Json& value, T& target, const std::function<bool(const T&)>& fits = {}) {
@@ -254,7 +251,7 @@ void AppsRemoteDataReader::openStorePage(const PromoRecord& record) {
     const std::string url = utils::getStoreURL(app_, {.url = record.url.value_or(""),
                                                       .ios = record.ios ? std::to_string(*record.ios) : "",
                                                       .android = record.android.value_or("")});
-    if (isStoreOrWebLink(url)) app_.engine().device().openLink(url);
+    if (isWebOrStoreLink(url)) app_.engine().device().openLink(url);
 }
 
 Ref<UiButton> AppsRemoteDataReader::CreatePromoButton(const Ref<Group>& parent, std::optional<std::int64_t> id,
