@@ -304,10 +304,9 @@ ImageFrame CrossLure::documentImage(const std::string& name) const {
 }
 
 Ref<Group> CrossLure::holdButton(const Ref<Group>& parent, const std::string& skin, const std::string& text,
-                                 double scale, Callback action) {
+                                 double scale, bool gated, Callback action) {
     const ImageFrame picture = documentImage(skin);
     if (!picture) return {};
-    const bool gated = params_ && params_->parentGate;
 
     // The hold gate's overlay lies under the button, in the same parent.
     Ref<Group> overlay;
@@ -428,14 +427,14 @@ Ref<Group> CrossLure::CreateInterstitial() {
         if (view) view->tween({.alpha = 0, .time = kFade, .thenRemove = true});
     };
     const std::string target = state_.storeURL.value_or("");
-    if (const auto cta = holdButton(view, kButtonFile, getString("promoCTA"), s, [this, fadeOut, target] {
+    if (const auto cta = holdButton(view, kButtonFile, getString("promoCTA"), s, gated(), [this, fadeOut, target] {
             fadeOut();
             logClick("interstitial");
             owner_.after(1ms, [this, target] { openStore(target); });
         })) {
         cta->setPosition({center.x, center.y + 240 * s});
     }
-    if (const auto close = holdButton(view, kCancelFile, "", 0.5 * s, fadeOut)) {
+    if (const auto close = holdButton(view, kCancelFile, "", 0.5 * s, false, fadeOut)) {
         const Vec2 corner = center - Vec2{shown.width / 2, shown.height / 2};
         close->setPosition(corner + Vec2{4 + close->width() / 2, 4 + close->height() / 2});
     }
@@ -447,7 +446,7 @@ Ref<Group> CrossLure::CreateButton(const Ref<Group>& parent, std::optional<doubl
     if (!state_.imName || !parent || !parent->alive()) return {};
     const double s = scale_;
     const std::string target = state_.storeURL.value_or("");
-    const auto button = holdButton(parent, *state_.imName, "", scale * s, [this, target] {
+    const auto button = holdButton(parent, *state_.imName, "", scale * s, gated(), [this, target] {
         logClick("button");
         owner_.after(1ms, [this, target] { openStore(target); });
     });

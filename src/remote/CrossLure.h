@@ -109,8 +109,10 @@ private:
     ImageFrame documentImage(const std::string& name) const;
     void captureUserAgent();
     std::string today() const;
+    bool gated() const { return params_ && params_->parentGate; }
+    /// Made with `gated`, it acts only once it has been held down long enough.
     Ref<Group> holdButton(const Ref<Group>& parent, const std::string& skin, const std::string& text, double scale,
-                          Callback action);
+                          bool gated, Callback action);
 
     App& app_;
     Owner owner_;

@@ -182,6 +182,10 @@ TEST_F(CrossPromotion, TheButtonWaitsForAHoldAndTheTextsFollowTheLanguage) {
     ASSERT_THAT(posts, testing::SizeIs(1));
     EXPECT_EQ(Json::parse(posts[0].body)["source"].text(), R"("button")");
     EXPECT_FALSE(findAll({.text = "Press for 3 seconds"}).size());  // the overlay has gone
+    ASSERT_TRUE(client().CreateInterstitial());
+    tapOn({.id = "crosslure_cancel.png"});  // closing needs no hold
+    wait(400ms);
+    EXPECT_FALSE(find({.id = "crosslureInterstitial"}));
 
     const std::tuple<const char*, const char*, const char*> languages[] = {
         {"es", "MX", "es419"}, {"es", "ES", "es"}, {"zh", "CN", "zhCN"},  {"zh", "TW", "zhTW"},
