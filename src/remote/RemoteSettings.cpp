@@ -29,6 +29,7 @@ constexpr double kShadow = 8;
 constexpr double kPromoScale = 0.25;
 constexpr int kLastDay = 366;
 constexpr int kMostPrizes = 92;
+constexpr std::int64_t kMostSettingsBytes = 1 << 20;  ///< A larger file is no settings file.
 
 bool isWebAddress(const std::string& url) { return url.starts_with("https://") || url.starts_with("http://"); }
 
@@ -69,7 +70,7 @@ bool AppsRemoteDataReader::isPromoImagePath(std::string_view path) {
 void AppsRemoteDataReader::Load(Callback onDone, Callback onReady) {
     const std::string url = app_.consts().remoteDataPath() + consts::remoteDataFileName;
     app_.engine().network().request(
-        app_, {.url = url, .mostBytes = 1 << 20},
+        app_, {.url = url, .mostBytes = kMostSettingsBytes},
         [this, onDone = std::move(onDone), onReady = std::move(onReady)](const Response& reply) {
             if (reply.ok()) {
                 const Json settings = Json::parse(reply.body);
