@@ -86,7 +86,7 @@ TEST_F(SavedFiles, IdsBeyondAnIntSurviveALoadAndASaveWithEveryDigit) {
         "characterList": [{"id": 9999999999, "name": "Mia"}]})");
     start();
     EXPECT_EQ(character().GetCurrent().id, 9'999'999'999);
-    EXPECT_EQ(state().fixedPromoId, 9'007'199'254'740'992);
+    EXPECT_EQ(state().fixedPromoId, Scalar{std::int64_t{9'007'199'254'740'992}});
     EXPECT_EQ(state().promos.at(9'999'999'999).id, 9'999'999'999);
     character().New("Ada", 4);
     app().dbManager().saveGame();

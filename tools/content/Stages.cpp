@@ -3,6 +3,7 @@
 #include "content/art/ArtStage.h"
 #include "content/art/Emitters.h"
 #include "content/boards/BoardsStage.h"
+#include "content/core/Plan.h"
 #include "content/fonts/FontStage.h"
 #include "content/languages/LanguagesStage.h"
 #include "content/letters/LettersStage.h"
@@ -25,6 +26,8 @@ void planAllStages(Plan& plan) {
     planBoards(plan);
     planStories(plan);
     planWords(plan);
+    // A page that a hidden web view loads to learn its user agent.
+    plan.addCopy(plan.folders().sources / "pages/crosslureUA.html", "crosslureUA.html");
 }
 
 }  // namespace plimble::content

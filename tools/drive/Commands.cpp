@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/TrackedScene.h"
+#include "app/json/Fields.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -16,6 +17,8 @@
 #include "engine/motion/Clock.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/widgets/Alerts.h"
+#include "remote/CrossLure.h"
+#include "remote/RemoteSettings.h"
 
 namespace plimble {
 namespace {
@@ -248,6 +251,30 @@ const std::map<std::string, Parser> kCommands{
     }},
     {"play", [](Arguments& in) {
         return doing([pack = in.word(), level = in.more() ? in.whole() : 1](Driver& d) { d.play(pack, level); });
+    }},
+    {"remote", [](Arguments& in) {
+        const std::string what = in.word();
+        require(what == "load" || what == "button", "remote load, or remote button [ID]");
+        const std::optional<std::int64_t> id = in.more() ? std::optional<std::int64_t>{in.whole()} : std::nullopt;
+        return doing([what, id](Driver& d) {
+            auto& reader = d.app().module<AppsRemoteDataReader>();
+            if (what == "load") return reader.Load();
+            require(static_cast<bool>(reader.CreatePromoButton(d.engine().stage(), id)), "no promotion to show");
+        });
+    }},
+    {"crosslure", [](Arguments& in) {
+        const std::string what = in.word();
+        const std::string rest = in.more() ? in.rest() : "";
+        return doing([what, rest](Driver& d) {
+            auto& client = d.app().module<CrossLure>();
+            if (what == "start" || what == "startshowing") {
+                return client.init(decoded<CrossPromoParams>(Json::parse(rest)), what == "startshowing");
+            }
+            if (what == "language") return client.SetUILanguage(rest.substr(rest.find_first_not_of(' ')));
+            if (what == "interstitial") return require(static_cast<bool>(client.CreateInterstitial()), "no promotion");
+            require(what == "button", "crosslure start JSON, startshowing JSON, language ID, interstitial or button");
+            require(static_cast<bool>(client.CreateButton(d.engine().stage())), "no promotion");
+        });
     }},
     {"state", [](Arguments&) { return Action{reportState}; }},
     {"tree", [](Arguments&) { return Action{reportTree}; }},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/consts/Numbers.h"
+#include "app/json/Scalar.h"
 #include "app/packs/DailyData.h"
 #include "app/packs/PackEntry.h"
 
@@ -76,7 +77,8 @@ struct SavedSettings {
     bool openPromoWithoutTimer = true;
     std::map<std::int64_t, PromoRecord> promos;  ///< By id.
     std::set<std::int64_t> promoShown;
-    std::int64_t fixedPromoId = 1;
+    /// The promotion that the promotion button shows; false for any stored one.
+    Scalar fixedPromoId = std::int64_t{1};
     std::optional<std::vector<MerchRecord>> merch;
     std::optional<std::string> merchTitle, wall, publisherID, publisherURL;
     std::string menuPromoButtonType = "wall";

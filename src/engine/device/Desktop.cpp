@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 #include <spawn.h>
@@ -54,14 +55,23 @@ std::string withoutTags(std::string_view html) {
     return text += html;
 }
 
+/// In lower case; none without a colon.
+std::optional<std::string> schemeOf(const std::string& url) {
+    const std::size_t colon = url.find(':');
+    if (colon == url.npos) return std::nullopt;
+    std::string scheme = url.substr(0, colon);
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return scheme;
+}
+
 }  // namespace
 
 bool isOpenableLink(const std::string& url) {
-    const std::size_t colon = url.find(':');
-    std::string scheme = url.substr(0, colon);
-    std::ranges::transform(scheme, scheme.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return colon != url.npos && std::ranges::count(kOpenableSchemes, scheme) > 0;
+    const std::optional<std::string> scheme = schemeOf(url);
+    return scheme && std::ranges::count(kOpenableSchemes, *scheme) > 0;
 }
+
+bool isWebOrStoreLink(const std::string& url) { return isOpenableLink(url) && schemeOf(url) != "mailto"; }
 
 bool openWithDesktop(Owner& owner, const std::string& url) { return launch(owner, {"xdg-open", url}); }
 

@@ -1,0 +1,58 @@
+#pragma once
+
+// The cross-promotion client's two button pictures, as the client writes them into the documents folder.
+namespace plimble::crosslure {
+
+/// The close button: 80 by 80 pixels.
+inline constexpr const char* cancelImage =
+    "iVBORw0KGgoAAAANSUhEUgAAAFAAAABQCAYAAACOEfKtAAAGW0lEQVR42u2c308cVRTH+yf0T+DN2gostQWlv9Am1mhM6IP2QX2o"
+    "CSYmNlljH/wB2PahKkZ5MDY1PvQ/cKH6aNk+aEVYu4W2siwClhawKWUDYhSpOd7vOtPQ3bmz99y5d3Zmuyf5JmSHOfecz95z753Z"
+    "mbtlS93q9lAbEXUIJYX6hdKOZOYe73fO6XgYgSUcAFkyZ1nHZ6JWoTU4Cc6SfZt12mqolfJMUfUsFcsyd8o0TdGxdCzKWwS5Vegc"
+    "J7N/FuZp5dvztPTVWZp7o6uoqYMHaLJt5wPCZ+5x/C/OwblMQ2xbowqvU6igksUfF9O0eOoDmu58vgwUV/ABX/CpaIixM3a9Dr3l"
+    "9mefiJ60n3JtLVYE32hDsWdWvzc6s2u2ErjFU72Ua20JVWhTAWS2arO1M1FIS/bf1dVibwgbXKkQA2KpUNKJSMHDeJQX5TQhEoiC"
+    "EEuFMTI8iH7w7olveuFkb2TAlQqx3ZP3RvsQ/eBhvJl55Uhk4blCjD5joz2IzoThCe+vyRxNPr2PfhEBxkGIFTH7QGywsVTJ+sLb"
+    "nYiVKkDMGl3iyNZ5CCAXQ3iucv4Qz5m8wvAc8xDAdRFInIUcfMbEThOlW/CabadfPhJ7eK6Qi2R2LgQqZVnpzp/sqRl4rpCT0VJ2"
+    "lixltnpxiK6JBmtRyE1iCR2Aaa/SnXhqr2isWVlzx5O0lhm97wN/4zOOj7DaQW6SUk7r3Ekus8VP++jarmZlFb4ZlF87iWMcX2G1"
+    "gxwl1sEBmPKada+KBlR143iy8o05kRzHp5f84LmGWDg+JbNyinPFUWa3TvSwgthcTrYgqsBzy5njF7lKrEEFYH/pWevM3gdxbFkD"
+    "4rIiPNe4/te9e2G/CsCynx4XxLhgEyAXIheeDsAF77FwVmvpcr1jD43vamJJtYRLIVbyqwMPsXDjR87sJY1X+a6kh2j88Sa2fns7"
+    "STpWhCjxqQMPhlh0ckDurDL2uuNy80S3VuNBEvaCaNKXqpC7150aP4BlNvHCszQmnOkqSOImfegIuXuZ8uJ5fX4+UAD3AZzXBCDO"
+    "C3KuidjBQGlR7TwuVhLEgJEg/oc4ENpzHCHEnVSaQH7/8gxdEU5M6W4IENGGyZjBQGki8bp58Ovrr9GVnY1GZRNiEZ7heMFA6eaC"
+    "F8CpLvMAbUG0AQ8CA1WAZTZ+oJ2ywokNmYQIX7biBAOlmdhzwWMpKJMQbcJzFVmAQSGGAS8QwMviZNsKCjCMGPUBtjxmVaZK2Hac"
+    "2gDH9j8ZaXhhQAQDVYBly5h811H6WTgxrSULyxj4tBErGGivA20AXLK4kLYBkQOw7FJu4ewXsYFnCyIYqF7KJb2CyQgnJrQU4s2E"
+    "EOJOKt/OyrTsCCxdeDgvyLkmYle+nSW9nHvuGcokdmgrEACDPnSE3JVvqMpu6c/2vq8Pb1Az8cEBq75Uhdy5t/TLJpLC0AUaFc64"
+    "mnrrmGbCKalPHNMxxKKTA3Ln/qjk+bPm5X1PsBtfHR1hJ3rHB56rOxoQEQs3fuSs9aSW1w/rc30fsQOwAS8IRG78yJn9w7qsjP+e"
+    "v0Ujie0sceFx/XMhcv0jZ91HOzwfLprpeY9GmrcrS7WEi/AYfjdLFSJi4fhFrtoPF8kebyv2QkYQ+eQxq/A4EBELx6ek96UCP2B5"
+    "o+9D+kk0oCq/5HCM4yusdpBj4Acs/R7xzextYwWUT75JK5vKGX/jM1PwTLaD3Iw84uu3pFke+s548lERctNaunBfc5gWg+ywaLCW"
+    "NC2fOPTfWCKfF23GXzpMw02P1oSQi5UXbfxe9cJMNbqnLfbwkINk1oWZ2ZxCVsp/5iZEAK30owgkjkLsyMF46XJed40rxArwzL7u"
+    "WumF6zURyEiMICLWNTk88y9cq7zyj3Fk7MXDdEkEGGUhRp8xr7r7JmyImWyq+10R6LZICrFtVHPTCdVtT+5eEIvt9la61LgtEkIs"
+    "iMnHord3DL7p2Y9P0w8igWoKMWxEbeMdztZPGG9QOmGDQ5s+Y93m2ba6GzWS4uZjSGZG9Ibh9t3WoME32lAARxS1rfCIsf0dxqN8"
+    "9zuUOXQwMDT4gK8KY1xpyUZn+7ugGzCit9we+JrmznxOV4++WhR60veNjzwgfOYex//iHMWeFt1eV98C1D7I+ia0Bmfr+jbIBsu7"
+    "vhG34TKvbwVft7pp2X95aEjk47xQlAAAAABJRU5ErkJggg==";
+
+/// The plate of the call to action: 400 by 80 pixels.
+inline constexpr const char* buttonImage =
+    "iVBORw0KGgoAAAANSUhEUgAAAZAAAABQCAYAAAA3ICPMAAAGSElEQVR42u3d3W9TdRzH8fMn9E/on7ArAXmwMBCGwMqFkKjRXqkx"
+    "Js7ECxNj0kSvLcYbI9GYGCPhpsgzwijKgwxl3RgRFmEbPmyQSarMDUWTr7+v65Kd/c5pz7o+nt/7k7xuSNu1p+T7ydnvnN88jxBC"
+    "CCGEEEJiHxFJGX1GziiUEUIIqZyFeZkrz9CUC4WRLH/YPN8/IYTUPfnyjE3GqTgynF0QQkjTz1IynVoaCSNrlPgeCSGkZSmVZ3Gi"
+    "U8ojWnH8fU/kjwGRewdExt6e98NzIiO7AQBBdEYuzEudnTpDdZZGLJJ2XxQfr/gRHo6JTH4scvMlkWu7AQD1oDNVZ6vO2MrRGZ1q"
+    "t19X5ULf7r9/ikwfEbnxIl8yADSazlqduTp7w5Nr+a+1zBvoMoqhxXHXnGJdf1ZkOA0AaCadvTqDw4tEZ3dXq8ojHbrWMX2Y4gCA"
+    "dikSncnhayPpVlyaG7wwfustkaFeAEA70dkcvuCeaW153O8XGXmGLwkA2pXOaJ3VrSiR0PK4875IsRcA0Al0ZjezRMprHgHlsc+8"
+    "oV0AgE6iszs46UZcbWUvmN94TWRwFwCgE+kMD15Y76rnfR72pboTpr0GdwIAOtnEvrBLfBP1KJBcYHlc3QkAiIPgEsnVY3sSf347"
+    "Y37gDgBAnOhst5NaSYGMW/d5FPeKfL8DABAnOtvt+0TGV7Krrj+jb3KQASCudMbbydaycO6/6uruIZHvngIAxJnOevuqrETtZx+6"
+    "GdfgHg4sAMSdznp7A8bscgrEf/bx6+ciV7YDAFygM3/JWUht25VoE119mgMKAK7QmW+fhWSiFEjB95SpQyID2wEALpmy1kIK1coj"
+    "ad+PaE5IBnoAAC4pBu6dm6xUIH2+h87eFrncAwBwkXaAP32VCiTv37LkQ/Mi2wAALtIO8CdfqUD8GXxB5NttAAAXaQcsSbR9r/66"
+    "y8EDANdpF1TbH8ta/7h/SeTSVgCAy7QLqq2DWNu2//QZBw4AXKddUG2bd+v+j+tviFx8EgDgMu2CaveDWAUyQoEAgPNGohWIP5d3"
+    "i1zYAgBwmXZBtSuxrEdw4AAAatkFcn4LAAC1FMhmAABqKJBvNgMAUEuBdAMAUEOBfN0NAAAFAgBoVoGc2wQAQC1XYe3ioAGA67QL"
+    "IhSIfyuT4uvmXzYCAFymXbDsvbCKfSJnNwIAXFbsi1Qg/u3cxz41T04BAFymXRBhO3d/zUyfF+lPAQBcpl0Q4Q9K+f+k7cMpDhwA"
+    "uE67oNqftA28EuviXpEzTwAAXKQdUO0KrEUFkvc9cvQDDiAAuEo7wJ98pQLxr4M8+FHk9AYAgIu0A6qtfywqkKR9Q+EeDiIAuEZn"
+    "v52kVynW/SB3Dop8tQEA4BKd/dXu/wgokIzvKf/MiJztMS+4HgDgAp35Ovv9yXhRYh5Y8j3t1icip9YDAFygM9+fkhc15sFZ6yyk"
+    "3zTSqXUAgDjrDzz7yC6nQBLWWcjEQZGT6wAAcTZhrX1oFyS85cQ6C9FcedX8gLUAgDjSGW8n69US88Rx38vMTYmc2SpyYi0AIE50"
+    "ts9Z25aMe7XG2h9L88sxDjQAxI3OdjspbyWxtnnXXHtX5PjjAIA40JluJ+etNOUF9aL10sOUCAB0vOHA8igue+G8Qol0WVdl/b/N"
+    "yfMix9YAADqRznA7Ouu7vHrGvGA66CfJ8Dt8CQDQaXR2ByftNSLWNicLGTJv5OgaAEAnGAotj4zXyISWyM9HRU5uMW9uNQCgHemM"
+    "1lndivKoWiJzkyKXXhE5shoA0E50NuuMbmV5LFkTKQW+lbEDpuk2mze9CgDQSjqLdSYHp9SwNY+IV2cVA9/WoxmR0f0iJ7pFDq8C"
+    "ADSTzl6dwY9mwsqjWPerrWq8TyQX9g7l0QOR21+InE7zhQJAo+ms1Zmrszc8ubrd51GnIklZe2ctze+jIiPvmQ/YK/LlYwCAetCZ"
+    "qrNVZ2zljK94e5IGF0k2dG1kcWYnRabOidz8SOTCy/OOb+I/AgCE0Rm5MC91duoMnZ2UCCnVvKtui36tFa1ICCGENCql8ixOeJ2Y"
+    "8iW/Bb5HQghpWgpNvzS3wUWSNPqMPN8tIYTUPfnyjE16cY/ML7rrh82V25KzFEIIiXZ2USjPTp2hKY8QQgghhBBCYp//AE1QjTBe"
+    "jFWJAAAAAElFTkSuQmCC";
+
+}  // namespace plimble::crosslure
