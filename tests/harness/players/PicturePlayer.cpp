@@ -14,6 +14,7 @@
 #include "harness/players/MazePlayer.h"
 #include "harness/players/SpotDiffPlayer.h"
 #include "harness/players/TracePlayer.h"
+#include "harness/players/WordGamesPlayer.h"
 #include "harness/players/MusicPlayer.h"
 #include "play/standalone/ActivityScene.h"
 
@@ -66,6 +67,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::SpotDiffSceneName, findEveryDifference},
     {consts::TraceABCSceneName, traceCurrentLesson},
     {consts::MusicSongsSceneName, followTheMarker},
+    {consts::FindOddWordSceneName, dragOddOneOut},
 };
 
 }  // namespace
