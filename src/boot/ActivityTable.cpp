@@ -27,6 +27,7 @@
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
 #include "activities/words/oddword/ActivityFindOddWord.h"
+#include "activities/words/slingshot/ActivitySlingshot.h"
 #include "activities/words/traceabc/TraceABC.h"
 #include "boot/Tables.h"
 #include "play/host/HostedActivity.h"
@@ -46,6 +47,7 @@ void addActivities(App& app) {
     standalone.add(spotDiff());
     standalone.add(letterTracing());
     standalone.add(findOddWord());
+    standalone.add(slingshotGame());
     standalone.add(musicSongs());
 
     auto& hosted = app.module<HostedActivities>();

@@ -68,6 +68,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::TraceABCSceneName, traceCurrentLesson},
     {consts::MusicSongsSceneName, followTheMarker},
     {consts::FindOddWordSceneName, dragOddOneOut},
+    {consts::SlingshotSceneName, shootWord},
 };
 
 }  // namespace
