@@ -4,6 +4,7 @@
 #include "activities/words/oddword/ActivityFindOddWord.h"
 #include "activities/words/oddword/OddWordRules.h"
 #include "app/consts/SceneNames.h"
+#include "app/json/Json.h"
 #include "app/packs/PackManager.h"
 #include "engine/Random.h"
 #include "engine/input/Input.h"
@@ -178,6 +179,28 @@ TEST_F(FindOddWord, DraggingCutsTheInstructionOffAndLeavingStopsIt) {
     tapOn({.id = "back"});
     EXPECT_FALSE(left->instructionPlaying());
     ASSERT_TRUE(waitUntil([&] { return sceneName() == consts::wordsPackSelectScreenName; }, 5s)) << sceneName();
+}
+
+class WordsPackPage : public AppTest {};
+
+TEST_F(WordsPackPage, EveryZoneShowsItsNameAndButForOddOneOutHowManyOfItsLevelsAreDone) {
+    for (const char* pack : {consts::SpellWordsPackName, consts::FindOddWordPackName}) {
+        SCOPED_TRACE(pack);
+        app().packManager().SetCurrentPackName(pack);
+        gotoScene(consts::wordsPackSelectScreenName);
+        wait(500ms);
+        const std::vector<Json> zones = app().packManager().readPackFile()["levels"].items();
+        ASSERT_EQ(zones.size(), 4u);
+        for (int zone = 1; zone <= 4; ++zone) {
+            EXPECT_TRUE(find({.id = "pack" + std::to_string(zone)})) << zone;
+            const std::string count = "0/" + std::to_string(zones[static_cast<std::size_t>(zone - 1)].items().size());
+            EXPECT_EQ(static_cast<bool>(find({.text = count})), pack != std::string{consts::FindOddWordPackName})
+                << count;
+        }
+        EXPECT_TRUE(find({.text = "Blends"}));
+    }
+    tapOn({.id = "back"});
+    ASSERT_TRUE(waitUntil([&] { return sceneName() != consts::wordsPackSelectScreenName; }, 3s));
 }
 
 }  // namespace
