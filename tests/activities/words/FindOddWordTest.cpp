@@ -7,6 +7,7 @@
 #include "app/json/Json.h"
 #include "app/packs/PackManager.h"
 #include "engine/Random.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
 #include "harness/AppTest.h"
@@ -175,9 +176,12 @@ TEST_F(FindOddWord, DraggingCutsTheInstructionOffAndLeavingStopsIt) {
 
     ASSERT_NO_FATAL_FAILURE(openZone(3));
     EXPECT_TRUE(game()->instructionPlaying());
-    ActivityFindOddWord* left = game();
     tapOn({.id = "back"});
-    EXPECT_FALSE(left->instructionPlaying());
+    wait(650ms);  // the button's bounce
+    for (int channel = 1; channel <= Audio::kChannelCount; ++channel) {
+        const Sound sound = engine().audio().soundOn(channel);
+        EXPECT_FALSE(sound && sound->absolutePath.find("oddball-") != std::string::npos) << "still heard";
+    }
     ASSERT_TRUE(waitUntil([&] { return sceneName() == consts::wordsPackSelectScreenName; }, 5s)) << sceneName();
 }
 

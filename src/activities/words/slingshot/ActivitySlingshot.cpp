@@ -678,9 +678,10 @@ void ActivitySlingshot::leave() {
     cancelAll();
     frames_ = eachFrame([this] { flight(); });
     const Ref<>& button = backControl();
+    const double scale = button->xScale();
     sequence()
-        .tween(button, {.scale = button->xScale() * (1 + kBackGrowth), .time = kButtonBounce})
-        .tween(button, {.scale = button->xScale(), .time = kButtonBounce})
+        .tween(button, {.scale = scale * (1 + kBackGrowth), .time = kButtonBounce})
+        .tween(button, {.scale = scale, .time = kButtonBounce})
         .wait(1ms)
         .call([this] { app().navigation().returnTo(params().fromScene); });
 }
