@@ -2,10 +2,14 @@
 #include <vector>
 
 #include "activities/words/oddword/ActivityFindOddWord.h"
+#include "activities/words/lib/WordsPackSelectPage.h"
 #include "activities/words/oddword/OddWordRules.h"
+#include "app/AppState.h"
 #include "app/consts/SceneNames.h"
+#include "app/json/Fields.h"
 #include "app/json/Json.h"
 #include "app/packs/PackManager.h"
+#include "app/profiles/Character.h"
 #include "engine/Random.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -205,6 +209,25 @@ TEST_F(WordsPackPage, EveryZoneShowsItsNameAndButForOddOneOutHowManyOfItsLevelsA
     }
     tapOn({.id = "back"});
     ASSERT_TRUE(waitUntil([&] { return sceneName() != consts::wordsPackSelectScreenName; }, 3s));
+}
+
+TEST_F(WordsPackPage, TheLevelsViewShowsEachLevelOfTheCurrentZoneWithItsLettersOrPicture) {
+    for (const char* pack : {consts::SortWordsPackName, consts::SpellWordsPackName, consts::WriteWordsPackName}) {
+        SCOPED_TRACE(pack);
+        app().packManager().SetCurrentPackName(pack);
+        app().character().SetZone(Zone::subPack(2));
+        const std::vector<Json> zone = app().packManager().readPackFile()["levels"].items().at(1).items();
+        TrackedScene& scene = blankScene();
+        wordsLevelSelectView::create(app(), {.parent = scene.view(), .center = app().state().center});
+        wait(1500ms);
+        EXPECT_EQ(findAll({.id = "level" + std::to_string(zone.size())}).size(), 1u);
+        EXPECT_FALSE(find({.id = "level" + std::to_string(zone.size() + 1)}));
+        if (pack == std::string{consts::SortWordsPackName}) {
+            std::string letters;
+            for (const Json& category : zone.front().items()) letters += decoded<std::string>(category["letter"]) + " ";
+            EXPECT_TRUE(find({.text = letters})) << letters;
+        }
+    }
 }
 
 }  // namespace
