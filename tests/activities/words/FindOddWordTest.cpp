@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/words/oddword/ActivityFindOddWord.h"
 #include "activities/words/lib/WordsPackSelectPage.h"
+#include "activities/words/oddword/ActivityFindOddWord.h"
 #include "activities/words/oddword/OddWordRules.h"
 #include "app/AppState.h"
 #include "app/consts/SceneNames.h"
@@ -22,7 +22,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 std::vector<OddItem> itemsOf(const std::vector<std::pair<std::string, std::vector<std::string>>>& sounds) {
     std::vector<OddItem> items;
@@ -34,17 +33,20 @@ std::vector<OddItem> itemsOf(const std::vector<std::pair<std::string, std::vecto
 
 TEST(OddWordRules, ThreeWordsShareTheSoundAndTheOddOneIsNeverHeardAlike) {
     // c, k and q open alike, as sc and sk do: "king" is no odd one beside "cat", "cow" and "car".
-    const std::vector<std::pair<int, std::vector<OddItem>>> zones{
-        {1, itemsOf({{"c", {"cat", "cow", "car"}}, {"k", {"kite", "key", "king"}}, {"q", {"queen", "quiet", "quilt"}},
-                     {"b", {"bus", "bear", "banana"}}})},
-        {4, itemsOf({{"sc", {"scarf", "scooter", "school"}}, {"sk", {"skate", "skunk", "skirt"}},
-                     {"st", {"star", "stool", "stairs"}}})}};
+    const std::vector<std::pair<int, std::vector<OddItem>>> zones{{1, itemsOf({{"c", {"cat", "cow", "car"}},
+                                                                               {"k", {"kite", "key", "king"}},
+                                                                               {"q", {"queen", "quiet", "quilt"}},
+                                                                               {"b", {"bus", "bear", "banana"}}})},
+                                                                  {4, itemsOf({{"sc", {"scarf", "scooter", "school"}},
+                                                                               {"sk", {"skate", "skunk", "skirt"}},
+                                                                               {"st", {"star", "stool", "stairs"}}})}};
     for (const auto& [zone, fixture] : zones) {
         for (std::uint64_t seed = 1; seed <= 300; ++seed) {
             Random random(seed, true);
             std::vector<OddItem> items = fixture;
             const OddQuestion question = oddWord::drawQuestion(random, items, zone);
-            const bool known = std::ranges::any_of(fixture, [&](const OddItem& item) { return item.sort == question.sound; });
+            const bool known =
+                std::ranges::any_of(fixture, [&](const OddItem& item) { return item.sort == question.sound; });
             if (!known) continue;  // a sound of the zone that the fixture has no words for
             ASSERT_EQ(question.same.size(), oddWord::kSameWords) << seed;
             for (const OddItem& item : question.same) EXPECT_EQ(item.sort, question.sound);

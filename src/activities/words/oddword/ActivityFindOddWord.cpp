@@ -137,13 +137,13 @@ void ActivityFindOddWord::showQuestion() {
     tiles_.clear();
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const auto& [item, odd] = cards[i];
-        const auto tile = tilesLayer_->add<WordTile>(
-            app(), WordTileOptions{.name = item.file + ".png",
-                                   .ifile = std::string{consts::wordsDir} + "oddballpic.png",
-                                   .iw = scaled(kCard),
-                                   .ih = scaled(kCard),
-                                   .afile = item.file + ".mp3",
-                                   .touch = true});
+        const auto tile =
+            tilesLayer_->add<WordTile>(app(), WordTileOptions{.name = item.file + ".png",
+                                                              .ifile = std::string{consts::wordsDir} + "oddballpic.png",
+                                                              .iw = scaled(kCard),
+                                                              .ih = scaled(kCard),
+                                                              .afile = item.file + ".mp3",
+                                                              .touch = true});
         tile->setId(odd ? "oddTile" : "sameTile");
         const auto picture = imageAt(app(), tile, consts::wordsSpritesDir + item.file + ".png", {300, 300});
         wordGamesData::setAreaProportional(*picture, scaled(kPictureWidth), scaled(kPictureHeight));
@@ -188,10 +188,7 @@ void ActivityFindOddWord::popQuestion() {
         showQuestion();
     };
     for (std::size_t i = 0; i < leaving.size(); ++i) {
-        Tween away{.position = app().state().center,
-                   .scale = kAwayScale,
-                   .alpha = kAwayAlpha,
-                   .time = kGlideAway};
+        Tween away{.position = app().state().center, .scale = kAwayScale, .alpha = kAwayAlpha, .time = kGlideAway};
         if (i + 1 == leaving.size()) away.onComplete = clear;
         // The scene owns the glide, so that a tile's own tweens cannot cut it short.
         tween(leaving[i], away);
@@ -305,11 +302,12 @@ void ActivityFindOddWord::leave() {
 }
 
 ActivityDescriptor findOddWord() {
-    return describe<ActivityFindOddWord>({.sceneName = consts::FindOddWordSceneName,
-                                          .packTypes = {consts::FindOddWordPackName},
-                                          .pages = wordsPackPages(),
-                                          .physics = {.gravity = {}},
-                                          .showcase = {{consts::FindOddWordSceneName, consts::FindOddWordPackName, 1}}});
+    return describe<ActivityFindOddWord>(
+        {.sceneName = consts::FindOddWordSceneName,
+         .packTypes = {consts::FindOddWordPackName},
+         .pages = wordsPackPages(),
+         .physics = {.gravity = {}},
+         .showcase = {{consts::FindOddWordSceneName, consts::FindOddWordPackName, 1}}});
 }
 
 }  // namespace plimble

@@ -238,8 +238,8 @@ void ActivitySlingshot::buildTargets() {
         const bool duck = i <= slingshot::kDucks;
         const auto target = targetGroup_->add<SlingTarget>(duck);
         target->setId(duck ? "duck" : "target");
-        target->normal_ = artAt(app(), target, duck ? "obj_duck.png" : "obj_target.png",
-                                scaledSize(duck ? kDuck : kTarget));
+        target->normal_ =
+            artAt(app(), target, duck ? "obj_duck.png" : "obj_target.png", scaledSize(duck ? kDuck : kTarget));
         const Size hitSize = scaledSize(duck ? kDuckHit : kTargetHit);
         target->hit_ = artAt(app(), target, duck ? "obj_duckHit.png" : "obj_target.png", hitSize);
         // What is left stands where the foot of the target stood.
@@ -280,8 +280,9 @@ void ActivitySlingshot::buildTargets() {
         }
         target->marker_->add<Circle>(kDiscRadius, kWhite);
         const Color color = target->type == TargetType::Letter ? kWordLetter : kOtherLetter;
-        target->marker_->add<Text>(target->letter,
-                                   TextStyle{.font = app().consts().fontName, .size = kLetterSize, .color = color, .align = Align::Center});
+        target->marker_->add<Text>(
+            target->letter,
+            TextStyle{.font = app().consts().fontName, .size = kLetterSize, .color = color, .align = Align::Center});
     }
     askQuestion(app().state().VoiceVolume);
 }
@@ -372,14 +373,14 @@ bool ActivitySlingshot::pulled(const Touch& touch) {
     const Vec2 start = *pullStart_;
     if (touch.moved()) {
         if (!std::exchange(stretched_, true)) {
-            const Millis length{static_cast<double>(
-                app().random().draw(static_cast<int>(kStretchShortest.count()), static_cast<int>(kStretchLongest.count())))};
+            const Millis length{static_cast<double>(app().random().draw(static_cast<int>(kStretchShortest.count()),
+                                                                        static_cast<int>(kStretchLongest.count())))};
             app().music().playEventSoundOnce("stretch.mp3", wordGamesData::kSoundFolder, {.fadeAfter = length});
         }
         removeBands();
         const Vec2 finger = touch.position;
-        const bool inside = std::abs(finger.x - start.x) <= kPullWide && finger.y >= start.y &&
-                            finger.y <= start.y + kPullDeep;
+        const bool inside =
+            std::abs(finger.x - start.x) <= kPullWide && finger.y >= start.y && finger.y <= start.y + kPullDeep;
         if (inside) {
             balloon_->setPosition(finger);
             drawPullBands();
@@ -431,10 +432,10 @@ void ActivitySlingshot::drawRestingBand() {
 void ActivitySlingshot::drawPullBands() {
     for (const Ref<Line>& band : pullBands_) band->remove();
     const Vec2 at = balloon_->position();
-    pullBands_ = {
-        front_->add<Line>(Vec2{at.x - kBandFromBalloon.x, at.y + kBandFromBalloon.y}, leftProng_, kBandWidth, kBandColor),
-        front_->add<Line>(Vec2{at.x + kBandFromBalloon.x, at.y + kBandFromBalloon.y}, rightProng_, kBandWidth,
-                          kBandColor)};
+    pullBands_ = {front_->add<Line>(Vec2{at.x - kBandFromBalloon.x, at.y + kBandFromBalloon.y}, leftProng_, kBandWidth,
+                                    kBandColor),
+                  front_->add<Line>(Vec2{at.x + kBandFromBalloon.x, at.y + kBandFromBalloon.y}, rightProng_, kBandWidth,
+                                    kBandColor)};
     pad_->setPosition({at.x, at.y + kBandFromBalloon.y});
     bandsToFront();
 }
@@ -531,8 +532,8 @@ void ActivitySlingshot::debris(Vec2 at) {
 
 void ActivitySlingshot::collect(const Ref<SlingTarget>& target) {
     const AppState& state = app().state();
-    const auto letter = targetGroup_->add<Image>(
-        app().assetLoader().loadTexture(File::resource(std::string{consts::wordsDir} + "alphabet/" + target->letter + ".png")));
+    const auto letter = targetGroup_->add<Image>(app().assetLoader().loadTexture(
+        File::resource(std::string{consts::wordsDir} + "alphabet/" + target->letter + ".png")));
     letter->setId("collected");
     letter->setPosition(target->position());
     letter->setScale(0.1);
@@ -659,10 +660,7 @@ void ActivitySlingshot::nextSkin() {
     old->tween({.scale = kSkinHidden, .alpha = 0, .time = kSkinFade});
     skin_ = skin_ % static_cast<int>(skins_.size()) + 1;
     const Ref<Image> chosen = skins_[static_cast<std::size_t>(skin_ - 1)];
-    chosen->tween({.scale = 1,
-                   .alpha = 1,
-                   .time = kSkinFade,
-                   .onComplete = [this, chosen] {
+    chosen->tween({.scale = 1, .alpha = 1, .time = kSkinFade, .onComplete = [this, chosen] {
                        removeBalloon();
                        newBalloon();
                        after(kSkinRest, [this, chosen] { chosen->whenTapped([this] { nextSkin(); }); });
