@@ -45,8 +45,6 @@ constexpr double kNearness = 24, kFar = 0.1, kNear = 0.24;
 constexpr Millis kInstructionAfter = 100ms;
 constexpr Millis kHintAgain = 3000ms, kHintBounce = 300ms;
 constexpr double kHintShrink = 0.8;
-constexpr int kBursts = 4;
-constexpr int kBurstAcross = 250, kBurstDown = 150;
 constexpr Vec2 kAvatarPlace{110, -140};  ///< From the left edge and the foot of the content.
 constexpr double kAvatarFlight = 240;
 constexpr Millis kBackTurn = 300ms;
@@ -228,19 +226,7 @@ void ActivityFindOddWord::rightDrop(const Ref<WordTile>& tile) {
         avatar_->stepSpecificEffect();
         app().music().playSuccessEventSound();
     });
-    if (question_ == kSetSize) {
-        every(
-            consts::defDuration,
-            [this] {
-                Random& random = app().random();
-                const Vec2 offset{static_cast<double>(random.draw(-kBurstAcross, kBurstAcross)),
-                                  static_cast<double>(random.draw(-kBurstDown, kBurstDown))};
-                app().particleEffect().addPuzzleCompleteFireworks({view(), app().state().center + offset});
-            },
-            kBursts);
-        app().music().playEventSound("fireworks");
-        app().music().playEventSound("cheer");
-    }
+    if (question_ == kSetSize) wordGamesData::celebrate(app(), *this, view());
 }
 
 void ActivityFindOddWord::listenForHint() {

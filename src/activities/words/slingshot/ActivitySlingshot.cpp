@@ -73,8 +73,6 @@ constexpr Millis kLetterFlight = 400ms;
 constexpr double kLetterTurns = -720;
 constexpr int kLetterTilt = 12;
 
-constexpr int kBursts = 4;
-constexpr int kBurstAcross = 250, kBurstDown = 150;
 constexpr Millis kBeforeCurtain = 1750ms, kCurtainIn = 600ms, kCurtainFade = 1300ms, kAfterUhOh = 200ms;
 constexpr Color kCurtainColor{100 / 255.0, 211 / 255.0, 248 / 255.0};
 
@@ -548,25 +546,15 @@ void ActivitySlingshot::collect(const Ref<SlingTarget>& target) {
 }
 
 void ActivitySlingshot::wordComplete() {
-    const AppState& state = app().state();
     const std::string clip = word().word + ".mp3";
     sequence()
         .until([this, clip](Callback done) {
             wordGamesData::playThen(app(), *this, clip, wordGamesData::kWordsFolder, app().state().SFXVolume,
                                     std::move(done));
         })
-        .call([this, &state] {
-            every(
-                consts::defDuration,
-                [this] {
-                    Random& random = app().random();
-                    const Vec2 offset{static_cast<double>(random.draw(-kBurstAcross, kBurstAcross)),
-                                      static_cast<double>(random.draw(-kBurstDown, kBurstDown))};
-                    app().particleEffect().addPuzzleCompleteFireworks({view(), app().state().center + offset});
-                },
-                kBursts);
-            app().music().playEventSound("fireworks");
-            app().music().playEventSound("cheer");
+        .call([this] {
+            const AppState& state = app().state();
+            wordGamesData::celebrate(app(), *this, view());
             constexpr double kStartOffset = 60, kStartRise = 140, kRunBeyond = 120;
             showCompleteEffect(front_,
                                {.id = EffectType::zuboBalloons,
