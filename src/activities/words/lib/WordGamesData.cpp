@@ -5,11 +5,11 @@
 
 #include "app/App.h"
 #include "app/AppState.h"
+#include "app/consts/Numbers.h"
+#include "engine/display/Group.h"
 #include "engine/display/Node.h"
 #include "engine/motion/Owner.h"
 #include "engine/motion/Sequence.h"
-#include "app/consts/Numbers.h"
-#include "engine/display/Group.h"
 #include "media/Music.h"
 #include "media/ParticleEffect.h"
 
