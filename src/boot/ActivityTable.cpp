@@ -27,6 +27,8 @@
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
+#include "activities/words/oddword/ActivityFindOddWord.h"
+#include "activities/words/slingshot/ActivitySlingshot.h"
 #include "activities/words/traceabc/TraceABC.h"
 #include "boot/Tables.h"
 #include "play/host/HostedActivity.h"
@@ -46,6 +48,8 @@ void addActivities(App& app) {
     standalone.add(spotDiff());
     standalone.add(letterTracing());
     standalone.add(musicRoom());
+    standalone.add(findOddWord());
+    standalone.add(slingshotGame());
     standalone.add(musicSongs());
 
     auto& hosted = app.module<HostedActivities>();

@@ -16,6 +16,7 @@
 #include "harness/players/MusicRoomPlayer.h"
 #include "harness/players/SpotDiffPlayer.h"
 #include "harness/players/TracePlayer.h"
+#include "harness/players/WordGamesPlayer.h"
 #include "play/standalone/ActivityScene.h"
 
 namespace plimble::players {
@@ -68,6 +69,8 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::TraceABCSceneName, traceCurrentLesson},
     {consts::MusicTimeSceneName, playMusicRoom},
     {consts::MusicSongsSceneName, followTheMarker},
+    {consts::FindOddWordSceneName, dragOddOneOut},
+    {consts::SlingshotSceneName, shootWord},
 };
 
 }  // namespace
