@@ -17,8 +17,8 @@ const json kDemos = readJson(built("res/trace/strokes.json"));
 const json kDigits = readJson(built("res/trace/numberDef.json"));
 
 constexpr double kUnitsPerPixel = 0.6;
-constexpr double kPenRadius = 26;
-constexpr double kDotRadius = 30;
+/// As far as the ink of a stroke or a dot goes from its centre line.
+constexpr double kInkRadius = 31;
 
 using Points = std::vector<Point>;
 
@@ -34,6 +34,16 @@ std::vector<Points> strokesOf(const json& record) {
     std::vector<Points> strokes;
     for (const json& stroke : record.at("dots")) strokes.push_back(pointsOf(stroke));
     return strokes;
+}
+
+/// Checkpoints as numbers to compare exactly, and to show when they differ.
+std::vector<std::vector<std::pair<double, double>>> exactly(const std::vector<Points>& strokes) {
+    std::vector<std::vector<std::pair<double, double>>> numbers;
+    for (const Points& stroke : strokes) {
+        numbers.emplace_back();
+        for (const Point& p : stroke) numbers.back().emplace_back(p.x, p.y);
+    }
+    return numbers;
 }
 
 std::vector<std::string> allLetters() {
@@ -149,15 +159,7 @@ TEST(LettersTest, TheGivenRecordsAreKeptExactly) {
         EXPECT_DOUBLE_EQ(record.at("width").get<double>(), letter.width) << letter.key;
         EXPECT_DOUBLE_EQ(record.at("height").get<double>(), letter.height) << letter.key;
         EXPECT_EQ(record.at("offset").get<double>(), 0) << letter.key;
-        const std::vector<Points> dots = strokesOf(record);
-        ASSERT_EQ(dots.size(), letter.dots.size()) << letter.key;
-        for (std::size_t s = 0; s < dots.size(); ++s) {
-            ASSERT_EQ(dots[s].size(), letter.dots[s].size()) << letter.key << " stroke " << s + 1;
-            for (std::size_t k = 0; k < dots[s].size(); ++k) {
-                EXPECT_EQ(dots[s][k].x, letter.dots[s][k].x) << letter.key << " " << s + 1 << "/" << k + 1;
-                EXPECT_EQ(dots[s][k].y, letter.dots[s][k].y) << letter.key << " " << s + 1 << "/" << k + 1;
-            }
-        }
+        EXPECT_EQ(exactly(strokesOf(record)), exactly(letter.dots)) << letter.key;
     }
     // The demonstrations that are given by their size and stroke image.
     for (const auto& [key, width, height] : {std::tuple("c", 330.6, 359.4), std::tuple("a", 321.0, 337.8)}) {
@@ -201,15 +203,7 @@ TEST(LettersTest, TheDigitsKeepTheirGivenCheckpoints) {
         EXPECT_EQ(record.at("audio"), "nm" + key);
         EXPECT_EQ(record.at("width").get<double>(), 340);
         EXPECT_EQ(record.at("height").get<double>(), 476);
-        const std::vector<Points> dots = strokesOf(record);
-        ASSERT_EQ(dots.size(), given[d].size()) << key;
-        for (std::size_t s = 0; s < dots.size(); ++s) {
-            ASSERT_EQ(dots[s].size(), given[d][s].size()) << key;
-            for (std::size_t k = 0; k < dots[s].size(); ++k) {
-                EXPECT_EQ(dots[s][k].x, given[d][s][k].x) << key << " " << s + 1 << "/" << k + 1;
-                EXPECT_EQ(dots[s][k].y, given[d][s][k].y) << key << " " << s + 1 << "/" << k + 1;
-            }
-        }
+        EXPECT_EQ(exactly(strokesOf(record)), exactly(given[d])) << key;
     }
 }
 
@@ -321,8 +315,9 @@ TEST(LettersTest, EveryCheckpointAndPathPointLiesOnTheInk) {
 
 /// Follows a stroke's demonstration path with a finger, by the trace object's rules at one scale: it starts on the
 /// start marker, reaches each checkpoint within the width of the one before (70 for the start marker, 60 for a dot,
-/// a third of that for the last), strays once it is 2.6 segment lengths from either end of its segment, and only
-/// moves that go more than a quarter of the ink's width count. Returns the checkpoint it strayed at, if it did.
+/// 0.3 of that for the last), strays once it is 2.6 segment lengths, or 2.6 dot widths if that is more, from either
+/// end of its segment, and only moves that go more than a quarter of the ink's width count. Returns the checkpoint
+/// it strayed at, if it did.
 std::optional<std::size_t> strayOf(const Points& dots, const Points& path, double scale, double inkWidth) {
     const std::size_t last = dots.size() - 1;
     std::size_t k = 0;
@@ -334,7 +329,7 @@ std::optional<std::size_t> strayOf(const Points& dots, const Points& path, doubl
             const Point finger = scaled({path[i - 1].x + (path[i].x - path[i - 1].x) * step / 20,
                                          path[i - 1].y + (path[i].y - path[i - 1].y) * step / 20});
             const Point cur = scaled(dots[k]), next = scaled(dots[std::min(k + 1, last)]);
-            const double segment = k == last ? widthOf(k) : distance(cur, next);
+            const double segment = std::max(k == last ? widthOf(k) : distance(cur, next), 60.0);
             if (std::max(distance(finger, cur), distance(finger, next)) >= 2.6 * segment) return k;
             if (distance(finger, painted) <= inkWidth * scale / 4) continue;
             painted = finger;
@@ -348,8 +343,9 @@ std::optional<std::size_t> strayOf(const Points& dots, const Points& path, doubl
 }
 
 TEST(LettersTest, FollowingTheLineCompletesEveryStroke) {
-    // The letter lessons and the word game's shorter words, with their ink widths.
-    const std::vector<std::pair<double, double>> uses{{0.55, 56}, {0.7, 56}, {0.8, 70}, {1, 60}};
+    // Capitals are traced in their lesson; small letters in theirs and in words of three to six letters and more.
+    const std::vector<std::pair<double, double>> capitals{{0.8, 70}};
+    const std::vector<std::pair<double, double>> smalls{{0.36, 56}, {0.46, 56}, {0.55, 56}, {0.7, 56}, {1, 60}};
     for (const std::string& key : allLetters()) {
         const std::vector<Points> dots = strokesOf(kLetters.at(key));
         const std::vector<Points> paths = strokesOf(kDemos.at(key));
@@ -357,14 +353,14 @@ TEST(LettersTest, FollowingTheLineCompletesEveryStroke) {
             // The path passes each checkpoint closely, in order.
             std::size_t from = 0;
             for (std::size_t k = 0; k < dots[s].size(); ++k) {
-                while (from < paths[s].size() &&
-                       distanceToLine(dots[s][k],
-                                      {paths[s].begin() + static_cast<long>(from),
-                                       paths[s].begin() + static_cast<long>(std::min(from + 2, paths[s].size()))}) > 6)
-                    ++from;
+                const auto near = [&](std::size_t i) {
+                    return distanceToLine(dots[s][k], {paths[s][i], paths[s][std::min(i + 1, paths[s].size() - 1)]}) <
+                           6;
+                };
+                while (from < paths[s].size() && !near(from)) ++from;
                 EXPECT_LT(from, paths[s].size()) << key << " stroke " << s + 1 << " misses checkpoint " << k + 1;
             }
-            for (const auto& [scale, ink] : uses) {
+            for (const auto& [scale, ink] : std::isupper(key[0]) ? capitals : smalls) {
                 const auto stray = strayOf(dots[s], paths[s], scale, ink);
                 EXPECT_FALSE(stray) << key << " stroke " << s + 1 << " at scale " << scale
                                     << " strays after checkpoint " << *stray + 1;
@@ -382,7 +378,7 @@ TEST(LettersTest, AStrokeImageDiffersFromItsLetterAlongThatStrokeOnly) {
             const LetterImage marked("res/words/strokes/" + demo.at("strokes")[s].at("file").get<std::string>(), demo);
             ASSERT_EQ(marked.pixels.width(), letter.pixels.width());
             ASSERT_EQ(marked.pixels.height(), letter.pixels.height());
-            const double reach = (paths[s].size() == 1 ? kDotRadius : kPenRadius) + 3;
+            const double reach = kInkRadius + 3;
             int strays = 0;
             std::vector<bool> touched(paths[s].size());
             for (int y = 0; y < letter.pixels.height(); ++y) {

@@ -1,5 +1,6 @@
 #include "content/letters/LettersStage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -55,9 +56,12 @@ std::string pathData(const std::vector<Point>& line) {
 }
 
 /// The stroke drawn by a pen of the given width and colour; a dot is a disc.
-std::string penOf(const PenStroke& stroke, const std::string& colour, double width, double dx = 0, double dy = 0) {
+/// A stroke, or a dot, drawn `narrower` than the letter's pen.
+std::string penOf(const Glyph& glyph, const PenStroke& stroke, const std::string& colour, double narrower,
+                  double dx = 0, double dy = 0) {
+    const double width = glyph.penWidth() - narrower;
     if (stroke.line.size() < 2) {
-        const double radius = kDotRadius - (kPenWidth - width) / 2;
+        const double radius = kDotRadius - narrower / 2;
         return fmt::format(R"(<circle cx="{:.2f}" cy="{:.2f}" r="{}" fill="{}"/>)", stroke.line[0].x + dx,
                            stroke.line[0].y + dy, radius, colour);
     }
@@ -69,8 +73,8 @@ std::string penOf(const PenStroke& stroke, const std::string& colour, double wid
 std::string letterSvg(const Glyph& glyph) {
     std::string rims, faces;
     for (const PenStroke& stroke : glyph.strokes) {
-        rims += penOf(stroke, kRim, kPenWidth);
-        faces += penOf(stroke, "#fff", kPenWidth - kRimWidth, -1.5, -2);
+        rims += penOf(glyph, stroke, kRim, 0);
+        faces += penOf(glyph, stroke, "#fff", kRimWidth, -1.5, -2);
     }
     return rims + faces;
 }
@@ -83,13 +87,14 @@ double lengthOf(const std::vector<Point>& line) {
 }
 
 /// The stroke in the marking colour, with arrowheads along it that show which way it goes, and a green start.
-std::string markOf(const PenStroke& stroke) {
-    std::string svg = penOf(stroke, kMark, kPenWidth - 12);
+std::string markOf(const Glyph& glyph, const PenStroke& stroke) {
+    std::string svg = penOf(glyph, stroke, kMark, 12);
     const Point start = stroke.line.front();
     if (stroke.line.size() < 2) return svg;
     const double length = lengthOf(stroke.line);
     double walked = 0;
     double next = kChevronGap;
+    std::vector<Point> placed;
     for (std::size_t i = 1; i < stroke.line.size() && next < length - 25; ++i) {
         const Point a = stroke.line[i - 1], b = stroke.line[i];
         walked += std::hypot(b.x - a.x, b.y - a.y);
@@ -100,6 +105,12 @@ std::string markOf(const PenStroke& stroke) {
         const double norm = std::hypot(dx, dy);
         if (norm == 0) continue;
         const double ux = dx / norm, uy = dy / norm;
+        // Where the stroke goes back over itself, the first way it went is shown.
+        const auto crowds = [&](const Point& other) {
+            return std::hypot(other.x - b.x, other.y - b.y) < kChevronGap / 2;
+        };
+        if (std::ranges::any_of(placed, crowds)) continue;
+        placed.push_back(b);
         svg += fmt::format(R"(<path d="M{:.2f} {:.2f}L{:.2f} {:.2f}L{:.2f} {:.2f}" fill="none" stroke="{}" )"
                            R"(stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>)",
                            b.x - 6 * ux - 9 * uy, b.y - 6 * uy + 9 * ux, b.x + 6 * ux, b.y + 6 * uy,
@@ -128,7 +139,7 @@ std::string proofSvg(const Glyph& glyph) {
     static constexpr std::array<const char*, 4> kColours{"#2f7fe0", "#e8402f", "#22a05a", "#8a4fd8"};
     std::string svg = fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#fffdf6"/>)", -glyph.width() / 2,
                                   -glyph.height() / 2, glyph.width(), glyph.height());
-    for (const PenStroke& stroke : glyph.strokes) svg += penOf(stroke, "#c8d2de", kPenWidth);
+    for (const PenStroke& stroke : glyph.strokes) svg += penOf(glyph, stroke, "#c8d2de", 0);
     for (std::size_t s = 0; s < glyph.strokes.size(); ++s) {
         const char* colour = kColours[s % kColours.size()];
         const std::vector<Point> path = demoPathOf(glyph.strokes[s]);
@@ -175,7 +186,7 @@ Job glyphJob(std::shared_ptr<const Rasteriser> rasteriser, const Key& code, cons
                                         std::lround(glyph.height()) / 2.0, proofSvg(glyph))};
         rasteriser->render(proof, 1).save(files.outputs[1]);
         for (std::size_t s = 2; s < files.outputs.size(); ++s) {
-            rasteriser->render(inImage(glyph, letter + markOf(glyph.strokes[s - 2])), 1).save(files.outputs[s]);
+            rasteriser->render(inImage(glyph, letter + markOf(glyph, glyph.strokes[s - 2])), 1).save(files.outputs[s]);
         }
     };
     return job;
@@ -192,7 +203,9 @@ double wordScale(std::size_t letters) {
 /// The proof words, each laid out as the word-writing game does: letters side by side with their foot on the
 /// baseline, moved down by their offset, 40 units apart.
 Job wordsJob(const Key& code, const std::vector<Glyph>& glyphs) {
-    constexpr int kWidth = 1024, kRow = 250;
+    constexpr int kWidth = 1024;
+    // Room for an ascender above the baseline and a descender below it.
+    constexpr double kAbove = 600, kBelow = 280;
     Job job{.source = "content/letters/letters.txt", .key = Key(code), .outputs = {std::string(kProofs) + "words.png"}};
     std::vector<const Glyph*> used;
     for (const char* word : kProofWords) {
@@ -211,6 +224,7 @@ Job wordsJob(const Key& code, const std::vector<Glyph>& glyphs) {
     };
     std::vector<Placed> placed;
     std::vector<double> baselines;
+    double top = 0;
     for (std::size_t w = 0; w < kProofWords.size(); ++w) {
         const std::string word = kProofWords[w];
         const double scale = wordScale(word.size());
@@ -218,7 +232,8 @@ Job wordsJob(const Key& code, const std::vector<Glyph>& glyphs) {
         for (const char c : word)
             total += (*std::ranges::find(glyphs, std::string(1, c), &Glyph::key)).width() * scale + kWordGap;
         double x = kWidth / 2.0 - total / 2 + kWordGap / 2;
-        const double baseline = kRow * (w + 0.78);
+        const double baseline = top + kAbove * scale;
+        top = baseline + kBelow * scale;
         baselines.push_back(baseline);
         for (const char c : word) {
             const Glyph& glyph = *std::ranges::find(glyphs, std::string(1, c), &Glyph::key);
@@ -228,8 +243,8 @@ Job wordsJob(const Key& code, const std::vector<Glyph>& glyphs) {
             x += glyph.width() * scale + kWordGap;
         }
     }
-    job.make = [placed, baselines](const JobFiles& files) {
-        Bitmap sheet(kWidth, kRow * static_cast<int>(baselines.size()));
+    job.make = [placed, baselines, top](const JobFiles& files) {
+        Bitmap sheet(kWidth, static_cast<int>(std::ceil(top)));
         {
             const Canvas canvas = canvasOn(sheet);
             cairo_set_source_rgb(canvas.get(), 0.17, 0.29, 0.25);

@@ -27,6 +27,7 @@ constexpr double kDigitHeight = 476;
 
 constexpr double kStep = 1.5;      ///< between the points of a flattened centre line
 constexpr double kBendAngle = 50;  ///< a turn sharper than this, in degrees, where two pieces meet is a bend
+constexpr double kTurnBack = 150;  ///< and one sharper than this goes back the way it came
 constexpr double kCheckpointGap = 135;
 constexpr double kLeastCheckpointGap = 95;
 constexpr double kMostCheckpointGap = 225;
@@ -209,6 +210,8 @@ public:
     std::vector<Glyph> finish() {
         for (Glyph& glyph : glyphs_) {
             if (glyph.strokes.empty()) throw Error(glyph.source, "the letter has no strokes");
+            if (std::ranges::any_of(glyph.strokes, [](const PenStroke& stroke) { return stroke.line.empty(); }))
+                throw Error(glyph.source, "a stroke of the letter has no start");
             if (glyph.pixelWidth == 0) place(glyph);
         }
         return std::move(glyphs_);
@@ -232,6 +235,8 @@ private:
         } else if (line.words.size() == 3) {
             glyph.pixelWidth = static_cast<int>(parseNumber(line.words[1], 1, 4000));
             glyph.pixelHeight = static_cast<int>(parseNumber(line.words[2], 1, 4000));
+        } else if (line.words.size() != 1) {
+            throw std::runtime_error("a letter's size is its pixels across and down");
         }
         glyph.text = fmt::format("letter {}\n", fmt::join(line.words, " "));
         for (const Glyph& other : glyphs_) {
@@ -260,21 +265,30 @@ Point pointAtLength(const std::vector<Point>& line, const std::vector<double>& l
     return lerp(line[i - 1], line[i], piece > 0 ? (at - lengths[i - 1]) / piece : 0);
 }
 
-/// Points spread evenly between the stroke's start, its bends and its end, about `gap` apart. A bend nearer than
-/// `least` to the one before is passed over, and so is the last bend if it lies that near the end.
-std::vector<Point> spread(const PenStroke& stroke, double gap, double least, double most) {
+/// Points spread evenly between the stroke's start, its bends and its end, about `gap` apart and never more than
+/// `most`. A bend nearer than `least` to the one before is passed over, and so is the last bend if it lies that near
+/// the end. Where the stroke turns back over itself, the way back takes as few points as `most` allows
+/// (`sparseBack`): a finger that is still on its way to the turn then cannot come near the next one too early.
+std::vector<Point> spread(const PenStroke& stroke, double gap, double least, double most, bool sparseBack) {
     const std::vector<double> lengths = lengthsOf(stroke.line);
     std::vector<double> nodes{0};
+    std::vector<bool> turnsBack{false};
     for (const std::size_t bend : stroke.bends) {
-        if (lengths[bend] - nodes.back() >= least) nodes.push_back(lengths[bend]);
+        if (lengths[bend] - nodes.back() < least) continue;
+        nodes.push_back(lengths[bend]);
+        turnsBack.push_back(turnAt(stroke.line, bend) > kTurnBack);
     }
-    if (nodes.size() > 1 && lengths.back() - nodes.back() < least) nodes.pop_back();
+    if (nodes.size() > 1 && lengths.back() - nodes.back() < least) {
+        nodes.pop_back();
+        turnsBack.pop_back();
+    }
     nodes.push_back(lengths.back());
 
     std::vector<Point> points{stroke.line.front()};
     for (std::size_t i = 1; i < nodes.size(); ++i) {
         const double run = nodes[i] - nodes[i - 1];
         int count = std::max(1, static_cast<int>(std::lround(run / gap)));
+        if (sparseBack && turnsBack[i - 1]) count = 1;
         while (run / count > most) ++count;
         for (int k = 1; k <= count; ++k)
             points.push_back(pointAtLength(stroke.line, lengths, nodes[i - 1] + run * k / count));
@@ -303,12 +317,12 @@ std::vector<Glyph> readGlyphs(const Source& source) {
 std::vector<Point> checkpointsOf(const PenStroke& stroke) {
     if (!stroke.checkpoints.empty()) return stroke.checkpoints;
     if (stroke.line.size() < 2) return {stroke.line.front()};
-    return spread(stroke, kCheckpointGap, kLeastCheckpointGap, kMostCheckpointGap);
+    return spread(stroke, kCheckpointGap, kLeastCheckpointGap, kMostCheckpointGap, true);
 }
 
 std::vector<Point> demoPathOf(const PenStroke& stroke) {
     if (stroke.line.size() < 2) return {stroke.line.front()};
-    return spread(stroke, kDemoGap, kLeastDemoGap, kDemoGap * 1.25);
+    return spread(stroke, kDemoGap, kLeastDemoGap, kDemoGap * 1.25, false);
 }
 
 }  // namespace plimble::content

@@ -34,11 +34,13 @@ struct Glyph {
     static constexpr double kUnitsPerPixel = 0.6;
     double width() const { return givenWidth > 0 ? givenWidth : pixelWidth * 3 / 5.0; }
     double height() const { return givenHeight > 0 ? givenHeight : pixelHeight * 3 / 5.0; }
+
+    /// The width of the pen, in units. Capitals are shown smaller than small letters, and digits are smaller still,
+    /// so that on the screen all are drawn about as thick as a child's finger paints.
+    double penWidth() const { return kind == GlyphKind::capital ? 62 : kind == GlyphKind::digit ? 46 : 52; }
 };
 
-/// The width of the pen that draws every letter, in units.
-inline constexpr double kPenWidth = 52;
-/// A dot, as on "i", is a little rounder than the pen.
+/// A dot, as on "i", is a little rounder than the pen of a small letter.
 inline constexpr double kDotRadius = 30;
 
 /// Reads the skeletons of content/letters/, as content/README.md describes them, and places each in its image.
