@@ -1,34 +1,19 @@
 // Tells what a speech recogniser hears in the voice clips: a word out of a list of candidates, or the phonemes.
-// It is a check for whoever makes the voice, not a test: a misheard clip is mended in its script and made again.
+// It is a check for whoever makes the voice: a misheard clip is mended in its script and made again.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <sstream>
-#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "content/core/ScratchFolder.h"
+#include "content/core/Files.h"
+#include "content/listen/Listen.h"
 #include "content/sound/Mp3.h"
 
 using namespace plimble::content;
 
 namespace {
-
-constexpr const char* kModels = "/usr/share/pocketsphinx/model/en-us/";
-/// The acoustic model was trained on speech at this rate, half the rate of our clips.
-constexpr int kModelRate = 16000;
-/// Taps of the low-pass filter that keeps the halved rate free of aliases.
-constexpr int kTaps = 63;
-constexpr double kCutoff = 7000;
 
 struct Options {
     std::vector<std::string> candidates;
@@ -37,148 +22,15 @@ struct Options {
     std::vector<std::string> files;
 };
 
-/// Mixed down to one channel and halved in rate, behind a windowed-sinc low-pass filter.
-std::vector<short> modelRate(const Sound& sound) {
-    if (kSampleRate != 2 * kModelRate) throw std::logic_error("the clips are no longer at twice the model's rate");
-    std::vector<float> mono(sound.frames());
-    for (std::size_t i = 0; i < mono.size(); ++i) {
-        for (int c = 0; c < sound.channels; ++c) mono[i] += sound.samples[i * sound.channels + c] / sound.channels;
-    }
-    std::array<double, kTaps> taps{};
-    const double cut = kCutoff / kSampleRate;
-    for (int k = 0; k < kTaps; ++k) {
-        const double t = k - (kTaps - 1) / 2.0;
-        const double sinc = t == 0 ? 2 * cut : std::sin(2 * std::numbers::pi * cut * t) / (std::numbers::pi * t);
-        taps[k] = sinc * (0.54 - 0.46 * std::cos(2 * std::numbers::pi * k / (kTaps - 1)));
-    }
-    std::vector<short> halved;
-    for (std::size_t i = 0; i < mono.size(); i += 2) {
-        double sum = 0;
-        for (int k = 0; k < kTaps; ++k) {
-            const auto at = static_cast<std::ptrdiff_t>(i) + k - (kTaps - 1) / 2;
-            if (at >= 0 && at < std::ssize(mono)) sum += taps[k] * mono[at];
-        }
-        halved.push_back(static_cast<short>(std::lround(std::clamp(sum, -1.0, 1.0) * 32767)));
-    }
-    return halved;
-}
-
-void putLittleEndian(std::string& bytes, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
-}
-
-std::string wavOf(const std::vector<short>& samples) {
-    const auto data = static_cast<std::uint32_t>(samples.size() * 2);
-    std::string bytes = "RIFF";
-    putLittleEndian(bytes, 36 + data, 4);
-    bytes += "WAVEfmt ";
-    putLittleEndian(bytes, 16, 4);
-    putLittleEndian(bytes, 1, 2);  // plain samples
-    putLittleEndian(bytes, 1, 2);  // one channel
-    putLittleEndian(bytes, kModelRate, 4);
-    putLittleEndian(bytes, kModelRate * 2, 4);
-    putLittleEndian(bytes, 2, 2);
-    putLittleEndian(bytes, 16, 2);
-    bytes += "data";
-    putLittleEndian(bytes, data, 4);
-    for (const short sample : samples) putLittleEndian(bytes, static_cast<std::uint16_t>(sample), 2);
-    return bytes;
-}
-
-/// Runs the recogniser without a shell, so that no name in its arguments is ever read as a command, and returns what
-/// it printed: one line for each stretch of speech.
-std::string recognise(const std::vector<std::string>& arguments) {
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(ends[1], STDOUT_FILENO);
-        close(ends[0]);
-        close(ends[1]);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    close(ends[1]);
-    std::string output;
-    std::array<char, 4096> buffer{};
-    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) output.append(buffer.data(), got);
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("pocketsphinx_continuous failed (scripts/setup --tests installs it)");
-    }
-    return output;
-}
-
-std::string joinedLines(const std::string& output) {
-    std::istringstream lines(output);
-    std::vector<std::string> words;
-    for (std::string word; lines >> word;) {
-        if (word != "SIL") words.push_back(word);
-    }
-    return words.empty() ? "(nothing)" : fmt::format("{}", fmt::join(words, " "));
-}
-
-std::vector<std::string> commonArguments(const fs::path& wav) {
-    return {"pocketsphinx_continuous", "-infile", wav.string(), "-logfn", "/dev/null"};
-}
-
-std::string heardWord(const fs::path& wav, const fs::path& grammar) {
-    std::vector<std::string> arguments = commonArguments(wav);
-    arguments.insert(arguments.end(), {"-jsgf", grammar.string()});
-    return joinedLines(recognise(arguments));
-}
-
-std::string heardPhonemes(const fs::path& wav) {
-    std::vector<std::string> arguments = commonArguments(wav);
-    arguments.insert(arguments.end(), {"-allphone", std::string(kModels) + "en-us-phone.lm.bin", "-backtrace", "yes",
-                                       "-beam", "1e-20", "-pbeam", "1e-20", "-lw", "2.0"});
-    return joinedLines(recognise(arguments));
-}
-
-/// One rule that takes any of the candidates; a candidate of several words is said as a whole.
-std::string grammarOf(const std::vector<std::string>& candidates) {
-    std::vector<std::string> choices;
-    for (const std::string& candidate : candidates) {
-        std::string lower = candidate;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        choices.push_back(lower);
-    }
-    return fmt::format("#JSGF V1.0;\ngrammar clip;\npublic <clip> = {};\n", fmt::join(choices, " | "));
-}
-
-/// The length, the peak and the loudness of the whole clip.
-std::string measured(const Sound& sound) {
-    double peak = 0;
-    double energy = 0;
-    for (const float sample : sound.samples) {
-        peak = std::max(peak, static_cast<double>(std::abs(sample)));
-        energy += static_cast<double>(sample) * sample;
-    }
-    const auto decibels = [](double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); };
-    const double rms = sound.samples.empty() ? 0 : std::sqrt(energy / static_cast<double>(sound.samples.size()));
-    return fmt::format("{:.2f} s, peak {:.1f} dB, level {:.1f} dB", static_cast<double>(sound.frames()) / kSampleRate,
-                       decibels(peak), decibels(rms));
-}
-
 int run(const Options& options) {
-    const ScratchFolder scratch;
-    const fs::path grammar = scratch.path() / "clip.gram";
-    if (!options.candidates.empty()) writeFile(grammar, grammarOf(options.candidates));
-    const fs::path wav = scratch.path() / "clip.wav";
     int failed = 0;
     for (const std::string& file : options.files) {
         std::string line = file;
         try {
-            const Sound sound = decodeSound(readFile(file));
-            if (options.measure) line += "\t" + measured(sound);
-            writeFile(wav, wavOf(modelRate(sound)));
-            if (!options.candidates.empty()) line += "\theard: " + heardWord(wav, grammar);
-            if (options.phonemes) line += "\tphonemes: " + heardPhonemes(wav);
+            const Sound clip = decodeSound(readFile(file));
+            if (options.measure) line += "\t" + measured(clip);
+            if (!options.candidates.empty()) line += "\theard: " + heardWords(clip, options.candidates);
+            if (options.phonemes) line += "\tphonemes: " + heardPhonemes(clip);
         } catch (const std::exception& error) {
             line += fmt::format("\terror: {}", error.what());
             ++failed;
@@ -204,11 +56,5 @@ int main(int argc, char** argv) {
         if (!candidate.empty()) options.candidates.push_back(candidate);
     }
     if (options.candidates.empty() && !options.phonemes && !options.measure) options.phonemes = true;
-
-    try {
-        return run(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "error: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return run(options);
 }
