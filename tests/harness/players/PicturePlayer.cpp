@@ -61,7 +61,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::FlowSceneName, joinEveryPair},
     {consts::balloonPopSceneName, playBalloonRound},
     {consts::DotsSceneName, joinDots},
-    {consts::TraceABCSceneName, traceCurrentLesson},
+    {consts::TraceABCSceneName, playLetter},
 };
 
 }  // namespace
