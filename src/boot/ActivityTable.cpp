@@ -26,6 +26,7 @@
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
 #include "activities/words/traceabc/TraceABC.h"
+#include "activities/words/writewords/ActivityWriteWords.h"
 #include "boot/Tables.h"
 #include "play/host/HostedActivity.h"
 
@@ -42,6 +43,7 @@ void addActivities(App& app) {
     standalone.add(balloonPop());
     standalone.add(dotToDot());
     standalone.add(letterTracing());
+    standalone.add(wordWriting());
     addSpotDiffPages(app);
 
     auto& hosted = app.module<HostedActivities>();

@@ -62,6 +62,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::balloonPopSceneName, playBalloonRound},
     {consts::DotsSceneName, joinDots},
     {consts::TraceABCSceneName, playLetter},
+    {consts::WriteWordsSceneName, writeCurrentWord},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "activities/words/traceabc/ActivityTraceABC.h"
+#include "activities/words/writewords/ActivityWriteWords.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
 #include "harness/players/DotsPlayer.h"
@@ -153,6 +154,19 @@ void playLetter(AppTest& test) {
     traceCurrentLesson(test);
     const ActivityTraceABC* activity = traceActivity(test);
     if (activity && activity->iteration() == 2) playLetterGame(test);
+}
+
+void writeCurrentWord(AppTest& test) {
+    const auto* activity = dynamic_cast<ActivityWriteWords*>(test.engine().scenes().current());
+    ASSERT_TRUE(activity) << "no word to write";
+    const std::vector<Ref<TraceObject>> letters = activity->letters();
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const int letter = static_cast<int>(i) + 1;
+        ASSERT_TRUE(test.waitUntil([&] { return activity->activeLetter() == letter; }, 10s))
+            << "letter " << letter << " of " << activity->word() << " never comes";
+        traceLetter(test, *letters[i], letters[i]->letter);
+        ASSERT_TRUE(letters[i]->done()) << letters[i]->letter << " of " << activity->word();
+    }
 }
 
 }  // namespace plimble::players

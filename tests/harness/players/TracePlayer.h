@@ -21,5 +21,7 @@ void traceCurrentLesson(AppTest& test);
 void playLetterGame(AppTest& test);
 /// Traces the letter's lesson, and plays its game when that was the second trace.
 void playLetter(AppTest& test);
+/// Traces each letter of the word on the chalkboard as it becomes the one to trace, in the word's order.
+void writeCurrentWord(AppTest& test);
 
 }  // namespace plimble::players
