@@ -78,8 +78,12 @@ TEST_F(WriteWords, TheLettersAreLaidOnOneBaselineInACentredRowAndOnlyTheActiveOn
     const double baseline = app().state().center.y + 120;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const Bounds box = letters[i]->canvas()->bounds();
-        // A letter that hangs below the line, such as g, is lowered by its own offset.
-        EXPECT_NEAR(box.bottom, baseline + app().module<TraceData>().letter(letters[i]->letter)->offset, 0.01);
+        // A letter that hangs below the line, such as g, is lowered by its own offset, at the letters' scale.
+        const double offset = app().module<TraceData>().letter(letters[i]->letter)->offset;
+        EXPECT_NEAR(box.bottom, baseline + offset * game()->scale(), 0.01);
+        if (letters[i]->letter == "g") {
+            EXPECT_GT(offset, 0);
+        }
         if (i > 0) {
             EXPECT_NEAR(box.left - letters[i - 1]->canvas()->bounds().right, 40, 0.01);
         }

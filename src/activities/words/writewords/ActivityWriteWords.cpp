@@ -202,7 +202,8 @@ void ActivityWriteWords::layOut() {
     for (const Ref<TraceObject>& letter : letters_) {
         const LetterTraceRecord& record = *data.letter(letter->letter);
         const Size size{record.width * scale_, record.height * scale_};
-        const double baseline = state.center.y + kBaseline + record.offset;
+        // The offset, like every size of a record, is of the letter at scale 1.
+        const double baseline = state.center.y + kBaseline + record.offset * scale_;
         letter->setPosition(lettersGroup_->toLocal({left + size.width / 2, baseline - size.height / 2}));
         left += size.width + kLetterGap;
     }
