@@ -147,8 +147,8 @@ TEST(GameArtTest, ShapesAreWhiteWithAGreyRimAndNoHalo) {
 }
 
 TEST(GameArtTest, NoFrameIsCutOffByItsEdge) {
-    for (const std::string id :
-         {"zubo", "pacman", "shapes", "res1", "res2", "fruits", "candies", "treasures", "trees", "bunny", "cloud1", "cloud3"}) {
+    for (const std::string id : {"zubo", "pacman", "shapes", "res1", "res2", "fruits", "candies", "treasures", "trees",
+                                 "bunny", "cloud1", "cloud3"}) {
         const std::vector<Bitmap> frames = framesOf(id);
         for (std::size_t i = 0; i < frames.size(); ++i) {
             const Box ink = frames[i].inkBounds(kSolid);

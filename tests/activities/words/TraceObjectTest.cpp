@@ -71,7 +71,6 @@ protected:
 };
 
 TEST_F(Trace, AStrokeStartsOnlyWithinThirtyUnitsOfItsStartMarker) {
-    expectsMissing = true;
     for (const auto& [distance, starts] : std::vector<std::pair<double, bool>>{{29.9, true}, {30, false}, {0, true}}) {
         make();
         down({-distance, 0});
@@ -81,7 +80,6 @@ TEST_F(Trace, AStrokeStartsOnlyWithinThirtyUnitsOfItsStartMarker) {
 }
 
 TEST_F(Trace, EachStrokeReportsItsCheckpointsTheLastTwiceThenItselfAndTheLastStrokeTheWholeTrace) {
-    expectsMissing = true;
     make();
     down({0, 0});
     stroke({0, 0}, {200, 0});
@@ -107,7 +105,6 @@ TEST_F(Trace, EachStrokeReportsItsCheckpointsTheLastTwiceThenItselfAndTheLastStr
 }
 
 TEST_F(Trace, AFingerMayWanderUnderTwoAndAHalfSegmentsFromBothEndsOfItsSegment) {
-    expectsMissing = true;
     make();
     down({0, 0});
     move({-159.9, 0});  // 259.9 from the next checkpoint
@@ -139,7 +136,6 @@ TEST_F(Trace, AFingerMayWanderUnderTwoAndAHalfSegmentsFromBothEndsOfItsSegment) 
 }
 
 TEST_F(Trace, LiftingBeforeTheLastCheckpointLosesTheAttemptAndShowsTheStrokeAgainAtOnce) {
-    expectsMissing = true;
     make();
     EXPECT_THAT(alphas(2), ElementsAre(0)) << "only the first stroke shows";
     down({0, 0});
@@ -156,7 +152,6 @@ TEST_F(Trace, LiftingBeforeTheLastCheckpointLosesTheAttemptAndShowsTheStrokeAgai
 }
 
 TEST_F(Trace, MovesShorterThanAQuarterOfTheInkNeitherPaintNorReach) {
-    expectsMissing = true;
     make();
     down({0, 0});
     move({25, 0});
@@ -171,7 +166,6 @@ TEST_F(Trace, MovesShorterThanAQuarterOfTheInkNeitherPaintNorReach) {
 }
 
 TEST_F(Trace, AnInactiveObjectShowsNoCheckpointsIgnoresAStartAndEndsATraceInProgress) {
-    expectsMissing = true;
     make();
     trace->isActive = false;
     wait(100ms);
@@ -189,7 +183,6 @@ TEST_F(Trace, AnInactiveObjectShowsNoCheckpointsIgnoresAStartAndEndsATraceInProg
 }
 
 TEST_F(Trace, StampsAreListedOnePerBlobAndThoseOfAnAttemptGivenUpLeaveTheScreen) {
-    expectsMissing = true;
     make(kLine, 2);
     down({0, 0});
     stroke({0, 0}, {120, 0});
@@ -212,7 +205,6 @@ TEST_F(Trace, StampsAreListedOnePerBlobAndThoseOfAnAttemptGivenUpLeaveTheScreen)
 }
 
 TEST_F(Trace, LeavingMidStrokeTakesTheDraggerAwayFromAboveTheNextScene) {
-    expectsMissing = true;
     make();
     down({0, 0});
     move({20, 0});

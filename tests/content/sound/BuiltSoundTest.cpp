@@ -44,7 +44,8 @@ TEST(BuiltSound, EveryFileIsHeardWithoutClippingAndIsNoCopyOfAnother) {
 }
 
 TEST(BuiltSound, EffectsThatComeInQuickSuccessionAreShort) {
-    for (const char* name : {"pop", "draw", "draw1", "draw2", "count", "tick", "beep", "bump"}) {
+    for (const char* name : {"pop", "draw", "draw1", "draw2", "count", "tick", "beep", "bump", "words/sfxCollect",
+                             "words/collect", "words/tapsound", "words/pop"}) {
         EXPECT_LT(builtSound(name).duration(), 0.15) << name;
     }
 }

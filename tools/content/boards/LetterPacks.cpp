@@ -36,10 +36,10 @@ std::vector<WordZone> readZones(const std::string& name, const std::string& text
         words.insert(words.end(), line.words.begin(), line.words.end());
         for (const std::string& word : words) {
             // Each letter is one that can be traced, and the word names its picture's file.
-            if (word.empty() || word.size() > kLongestWord || !std::ranges::all_of(word, [](char c) {
-                    return c >= 'a' && c <= 'z';
-                })) {
-                throw std::runtime_error(fmt::format("\"{}\" is not a word of 1 to {} small letters", word, kLongestWord));
+            if (word.empty() || word.size() > kLongestWord ||
+                !std::ranges::all_of(word, [](char c) { return c >= 'a' && c <= 'z'; })) {
+                throw std::runtime_error(
+                    fmt::format("\"{}\" is not a word of 1 to {} small letters", word, kLongestWord));
             }
             zones.back().words.push_back(word);
         }
@@ -48,8 +48,8 @@ std::vector<WordZone> readZones(const std::string& name, const std::string& text
 }
 
 void planTraceABC(Plan& plan) {
-    const json data{{"version", kTraceVersion}, {"pack_name", "TraceABC"}, {"pack_type", "TraceABC"},
-                    {"scene_type", "standalone"}, {"isPreloadedPack", true},  {"assets", json::array()}};
+    const json data{{"version", kTraceVersion},   {"pack_name", "TraceABC"}, {"pack_type", "TraceABC"},
+                    {"scene_type", "standalone"}, {"isPreloadedPack", true}, {"assets", json::array()}};
     plan.addText(plan.nameOf(plan.folders().code / "boards/LetterPacks.cpp"), "res/packs/TraceABC/levels.json",
                  data.dump());
 }
@@ -60,9 +60,10 @@ void planWriteWords(Plan& plan) {
     const std::vector<WordZone> zones = readZones(name, readFile(file));
     if (zones.empty()) throw Error(name, "the pack needs a zone of words");
 
-    json data{{"version", kWriteVersion}, {"pack_name", "WriteWords"}, {"pack_type", "WriteWords"},
-              {"scene_type", "standalone"}, {"isPreloadedPack", true},
-              {"num_levels_per_size", zones.front().words.size()}, {"assets", json::array()}};
+    json data{{"version", kWriteVersion},  {"pack_name", "WriteWords"},
+              {"pack_type", "WriteWords"}, {"scene_type", "standalone"},
+              {"isPreloadedPack", true},   {"num_levels_per_size", zones.front().words.size()},
+              {"assets", json::array()}};
     for (const WordZone& zone : zones) {
         if (zone.words.size() != zones.front().words.size()) {
             throw Error(name, "every zone needs as many words as the others");

@@ -1,6 +1,8 @@
 #include "content/letters/LettersStage.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -26,7 +28,7 @@ constexpr double kWordGap = 40;
 
 /// White, with a soft rim below and to the right, so that a tint keeps its shading.
 constexpr const char* kRim = "#d6d9de";
-constexpr double kRimWidth = 8;
+constexpr Point kRimShift{2.5, 3.5};
 constexpr const char* kMark = "#ff8a1e";
 constexpr const char* kStart = "#2fb552";
 constexpr const char* kArrow = "#fff1d6";
@@ -55,28 +57,30 @@ std::string pathData(const std::vector<Point>& line) {
     return d;
 }
 
-/// The stroke drawn by a pen of the given width and colour; a dot is a disc.
-/// A stroke, or a dot, drawn `narrower` than the letter's pen.
-std::string penOf(const Glyph& glyph, const PenStroke& stroke, const std::string& colour, double narrower,
-                  double dx = 0, double dy = 0) {
+/// A stroke drawn `narrower` than the letter's pen, or a dot as a disc.
+std::string penOf(const Glyph& glyph, const PenStroke& stroke, const std::string& colour, double narrower) {
     const double width = glyph.penWidth() - narrower;
     if (stroke.line.size() < 2) {
         const double radius = kDotRadius - narrower / 2;
-        return fmt::format(R"(<circle cx="{:.2f}" cy="{:.2f}" r="{}" fill="{}"/>)", stroke.line[0].x + dx,
-                           stroke.line[0].y + dy, radius, colour);
+        return fmt::format(R"(<circle cx="{:.2f}" cy="{:.2f}" r="{}" fill="{}"/>)", stroke.line[0].x, stroke.line[0].y,
+                           radius, colour);
     }
-    return fmt::format(R"~(<path d="{}" transform="translate({} {})" fill="none" stroke="{}" stroke-width="{}" )~"
-                       R"(stroke-linecap="round" stroke-linejoin="round"/>)",
-                       pathData(stroke.line), dx, dy, colour, width);
+    return fmt::format(R"(<path d="{}" fill="none" stroke="{}" stroke-width="{}" stroke-linecap="round" )"
+                       R"(stroke-linejoin="round"/>)",
+                       pathData(stroke.line), colour, width);
 }
 
+/// The letter in grey, and over it in white, moved up and to the left but kept within the letter, so that a rim
+/// shows only along its lower right edges and never where strokes meet.
 std::string letterSvg(const Glyph& glyph) {
     std::string rims, faces;
     for (const PenStroke& stroke : glyph.strokes) {
         rims += penOf(glyph, stroke, kRim, 0);
-        faces += penOf(glyph, stroke, "#fff", kRimWidth, -1.5, -2);
+        faces += penOf(glyph, stroke, "#fff", 0);
     }
-    return rims + faces;
+    return fmt::format(R"~(<mask id="ink" maskUnits="userSpaceOnUse" x="-2000" y="-2000" width="4000" )~"
+                       R"~(height="4000">{}</mask>{}<g mask="url(#ink)"><g transform="translate({} {})">{}</g></g>)~",
+                       faces, rims, -kRimShift.x, -kRimShift.y, faces);
 }
 
 double lengthOf(const std::vector<Point>& line) {

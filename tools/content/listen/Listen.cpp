@@ -1,8 +1,5 @@
 #include "content/listen/Listen.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -12,6 +9,8 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "content/core/ScratchFolder.h"
 

@@ -44,7 +44,8 @@ Ref<TraceObject> TraceObject::make(Scene& scene, const Ref<Group>& parent, Trace
                            "traceObjects.new()\n");
         return {};
     }
-    TraceStrokes dots = *params.dots;
+    TraceStrokes dots = *std::move(params.dots);
+    params.dots.reset();
     return parent->add<TraceObject>(scene, std::move(params), std::move(dots));
 }
 
