@@ -2,7 +2,7 @@
 #include "activities/board/dots/Dots.h"
 #include "activities/board/flow/Flow.h"
 #include "activities/board/mazegame/MazeGame.h"
-#include "activities/board/spotdiff/SpotDiffViews.h"
+#include "activities/board/spotdiff/SpotDiff.h"
 #include "activities/games/boards/ActivityDivideEqually.h"
 #include "activities/games/boards/ActivityDominoGame.h"
 #include "activities/games/bubbles/MatchGame.h"
@@ -42,9 +42,9 @@ void addActivities(App& app) {
     standalone.add(pathGrid());
     standalone.add(balloonPop());
     standalone.add(dotToDot());
+    standalone.add(spotDiff());
     standalone.add(letterTracing());
     standalone.add(wordWriting());
-    addSpotDiffPages(app);
 
     auto& hosted = app.module<HostedActivities>();
 

@@ -46,8 +46,8 @@ constexpr PhysicsSettings kFloating{.gravity = {}, .unitsPerMetre = 40, .timeSte
 class Standalone : public AppTest {
 protected:
     void SetUp() override {
-        app().module<StandaloneActivities>().add(describe<DotRow>({.sceneName = consts::SpotDiffSceneName,
-                                                                   .packTypes = {"SpotDiff"},
+        app().module<StandaloneActivities>().add(describe<DotRow>({.sceneName = consts::SortWasteSceneName,
+                                                                   .packTypes = {"SortWaste"},
                                                                    .pages = {{"dotRowParts",
                                                                               [](App& app, SceneParams params) {
                                                                                   return std::make_unique<TrackedScene>(
@@ -60,7 +60,7 @@ protected:
     void installPack(const std::string& levels, int promised) {
         expectsMissing = true;
         documents.write("packs/zoopuzzle/levels.json",
-                        R"({"scene_type": "standalone", "pack_type": "SpotDiff", "levels": )" + levels + "}");
+                        R"({"scene_type": "standalone", "pack_type": "SortWaste", "levels": )" + levels + "}");
         PackEntry& entry = *app().packManager().findEntry("zoopuzzle");
         entry.status = PackStatus::Available;
         entry.levels = promised;
@@ -68,7 +68,7 @@ protected:
 
     void play(int level) {
         driver().play("zoopuzzle", level);
-        ASSERT_TRUE(waitUntil([&] { return sceneName().starts_with(consts::SpotDiffSceneName); }, 2s));
+        ASSERT_TRUE(waitUntil([&] { return sceneName().starts_with(consts::SortWasteSceneName); }, 2s));
     }
 
     bool showsOnlyTheWayBack() { return find({.id = "back"}) && !find({.id = "board"}); }
@@ -91,7 +91,7 @@ TEST_F(Standalone, EachLevelComesTypedAndOneThatIsMissingOrGarbledLeavesOnlyTheW
     EXPECT_TRUE(showsOnlyTheWayBack());
 
     pressBack();
-    ASSERT_TRUE(waitUntil([&] { return !sceneName().starts_with(consts::SpotDiffSceneName); }, 2s));
+    ASSERT_TRUE(waitUntil([&] { return !sceneName().starts_with(consts::SortWasteSceneName); }, 2s));
     EXPECT_EQ(app().physics().settings(), PhysicsSettings{});
 }
 
@@ -101,7 +101,7 @@ TEST_F(Standalone, AfterTheLastLevelThatCanBeReadComesTheFirst) {
     const auto levelUp = [&](const char* expected) {
         app().navigation().LevelUp();
         ASSERT_TRUE(waitFor({.id = expected}, 2s));
-        EXPECT_TRUE(sceneName().starts_with(consts::SpotDiffSceneName));
+        EXPECT_TRUE(sceneName().starts_with(consts::SortWasteSceneName));
     };
     levelUp("two");
     levelUp("one");

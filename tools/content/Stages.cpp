@@ -20,8 +20,8 @@ void planAllStages(Plan& plan) {
     planFonts(plan);
     planLanguages(plan);
     planPacks(plan);
-    planBoards(plan);
     planLetters(plan);
+    planBoards(plan);
     planWords(plan);
 }
 

@@ -12,6 +12,7 @@
 #include "harness/players/DotsPlayer.h"
 #include "harness/players/FlowPlayer.h"
 #include "harness/players/MazePlayer.h"
+#include "harness/players/SpotDiffPlayer.h"
 #include "harness/players/TracePlayer.h"
 #include "play/standalone/ActivityScene.h"
 
@@ -61,6 +62,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::FlowSceneName, joinEveryPair},
     {consts::balloonPopSceneName, playBalloonRound},
     {consts::DotsSceneName, joinDots},
+    {consts::SpotDiffSceneName, findEveryDifference},
     {consts::TraceABCSceneName, playLetter},
     {consts::WriteWordsSceneName, writeCurrentWord},
 };

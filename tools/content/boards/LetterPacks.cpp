@@ -71,6 +71,12 @@ void planWriteWords(Plan& plan) {
         for (const std::string& made : {"res/words/" + zone.name + ".png", "res/sound/buttons/" + zone.name + ".mp3"}) {
             if (!plan.makes(made)) throw Error(name, fmt::format("the zone \"{}\" needs {}", zone.name, made));
         }
+        for (const std::string& word : zone.words) {
+            for (const char letter : word) {
+                const std::string image = fmt::format("res/words/lower/{}.png", letter);
+                if (!plan.makes(image)) throw Error(name, fmt::format("\"{}\" needs {}, to be traced", word, image));
+            }
+        }
         data["zones"].push_back(json::array({zone.name}));
         data["levels"].push_back(zone.words);
     }

@@ -4,7 +4,6 @@
 
 #include "app/App.h"
 #include "app/AppState.h"
-#include "app/Navigation.h"
 #include "app/consts/Colors.h"
 #include "app/consts/Consts.h"
 #include "app/consts/SceneNames.h"
@@ -100,11 +99,6 @@ Ref<UiButton> SpotDiffPackSelectPage::addButton(const Ref<Group>& parts, int par
         addSquarePicture(app(), button->face(), cover, kPictureSide);
     }
     return button;
-}
-
-void addSpotDiffPages(App& app) {
-    app.navigation().addScene<SpotDiffPackSelectPage>(consts::spotDiffPackSelectScreenName);
-    app.module<LevelSelectViews>().byPackType.insert_or_assign("SpotDiff", spotDiffLevelView());
 }
 
 }  // namespace plimble

@@ -25,7 +25,4 @@ private:
     Ref<UiButton> addButton(const Ref<Group>& parts, int part);
 };
 
-/// Tells the navigation of the part page and the level-selection page of the view, ahead of the game itself.
-void addSpotDiffPages(App& app);
-
 }  // namespace plimble
