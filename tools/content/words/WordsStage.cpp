@@ -177,18 +177,26 @@ std::string missingPart(int zone, const std::string& word) {
     }
 }
 
-void planSpellWords(Plan& plan, const WordBank& bank) {
-    const fs::path file = plan.folders().sources / "words/SpellWords.txt";
+/// The levels of a pack whose lines are words: each word, checked, becomes what `levelOf` makes of it.
+json readWordLevels(const Plan& plan, const fs::path& file, const WordBank& bank, std::size_t longest,
+                    const std::function<json(int zone, const std::string& word)>& levelOf) {
     json levels = json::array({json::array(), json::array(), json::array(), json::array()});
     readZones(plan, file, [&](int zone, const Statement& line) {
         for (const std::string& word : wordsOf(line)) {
-            if (!isPlainWord(word) || word.size() > kLongestSpelling) {
-                throw std::runtime_error(
-                    fmt::format("\"{}\" is no word of {} small letters at most", word, kLongestSpelling));
+            if (!isPlainWord(word) || word.size() > longest) {
+                throw std::runtime_error(fmt::format("\"{}\" is no word of {} small letters at most", word, longest));
             }
             bank.check(word);
-            levels[zone - 1].push_back({{"file", word}, {"sort", missingPart(zone, word)}});
+            levels[zone - 1].push_back(levelOf(zone, word));
         }
+    });
+    return levels;
+}
+
+void planSpellWords(Plan& plan, const WordBank& bank) {
+    const fs::path file = plan.folders().sources / "words/SpellWords.txt";
+    json levels = readWordLevels(plan, file, bank, kLongestSpelling, [](int zone, const std::string& word) {
+        return json{{"file", word}, {"sort", missingPart(zone, word)}};
     });
     const int perZone = levelsPerZone(file, levels);
     addPackData(plan, file, packData("SpellWords", std::move(levels), perZone));
@@ -196,17 +204,8 @@ void planSpellWords(Plan& plan, const WordBank& bank) {
 
 void planSlingshot(Plan& plan, const WordBank& bank) {
     const fs::path file = plan.folders().sources / "words/Slingshot.txt";
-    json levels = json::array({json::array(), json::array(), json::array(), json::array()});
-    readZones(plan, file, [&](int zone, const Statement& line) {
-        for (const std::string& word : wordsOf(line)) {
-            if (!isPlainWord(word) || word.size() > kLongestSlingshotWord) {
-                throw std::runtime_error(
-                    fmt::format("\"{}\" is no word of {} small letters at most", word, kLongestSlingshotWord));
-            }
-            bank.check(word);
-            levels[zone - 1].push_back(word);
-        }
-    });
+    json levels = readWordLevels(plan, file, bank, kLongestSlingshotWord,
+                                 [](int, const std::string& word) { return json(word); });
     // Started without a zone page, it plays the zone that the child chose last in another word pack.
     addPackData(plan, file, packData("Slingshot", std::move(levels), std::nullopt));
 }
