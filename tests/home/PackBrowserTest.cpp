@@ -92,6 +92,15 @@ TEST_F(PackBrowserTest, APackDownloadsWithItsBarAndThenPlays) {
     EXPECT_EQ(sceneName(), consts::NewMenuScreenName);
 }
 
+TEST_F(PackBrowserTest, APackThatIsComingSoonHasNoMarkAndStillDownloadsWhenTapped) {
+    openSection();
+    app().packManager().findEntry(kPack)->version = 0;
+    openSection();
+    ASSERT_FALSE(hasDownloadMark());
+    tapOn({.id = kPack});
+    EXPECT_TRUE(waitUntil([this] { return status() == PackStatus::Available; }, 2s));
+}
+
 TEST_F(PackBrowserTest, AFailedDownloadSaysWhyAndCanBeTriedAgain) {
     HttpServer server;
     options.server = server.url("/data/");

@@ -96,6 +96,9 @@ std::vector<std::string> rebuildCatalogue(Catalogue& packs, const I10l& i10l) {
 std::optional<PackData> builtPackData(std::string_view name) {
     if (name == PaintPackName) return dataOf(name, "Paint", "flex", "standalone");
     if (name == StoryCreatePackName) return dataOf(name, "StoryCreate", "fixed", "standalone");
+    for (const char* music : {MusicTimePackName, MusicSongsPackName}) {
+        if (name == music) return dataOf(name, music, "", "standalone");
+    }
     for (const ActivityType type : activityType) {
         for (const ActivityEntry& activity : activitiesOf(type)) {
             if (name == activity.id) return dataOf(name, nameOf(type), activity.id, "");

@@ -28,7 +28,10 @@ public:
 
     /// Brings the control and the level badge up to date with the catalogue.
     void refresh();
-    void hideControl() { control_->remove(); }
+    /// A card that offers a pack still to come shows no control, and downloads it all the same.
+    void hideControl() {
+        if (control_) control_->remove();
+    }
     void showDownload(const PackEvent& event);
 
 protected:

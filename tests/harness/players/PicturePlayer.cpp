@@ -14,6 +14,7 @@
 #include "harness/players/MazePlayer.h"
 #include "harness/players/SpotDiffPlayer.h"
 #include "harness/players/TracePlayer.h"
+#include "harness/players/MusicPlayer.h"
 #include "play/standalone/ActivityScene.h"
 
 namespace plimble::players {
@@ -65,6 +66,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::SpotDiffSceneName, findEveryDifference},
     {consts::TraceABCSceneName, playLetter},
     {consts::WriteWordsSceneName, writeCurrentWord},
+    {consts::MusicSongsSceneName, followTheMarker},
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "activities/words/WordGamesData.h"
+#include "activities/words/lib/StringFuncs.h"
+#include "activities/words/lib/WordGamesData.h"
 #include "app/App.h"
 #include "app/AppState.h"
 #include "app/Navigation.h"
@@ -117,7 +118,7 @@ bool ActivityWriteWords::build(const WriteWordsLevel& level) {
 Ref<> ActivityWriteWords::addBackControl() {
     return utils::addBackButton(app(), background_ ? background_ : view(), [this] {
         alive_ = false;
-        say(sfx::select, kWordsFolder);
+        app().music().playEventSoundOnce(*effect("select"), kSoundFolder);
         if (const Ref<>& button = backControl()) {
             const double scale = button->xScale();
             sequence()
@@ -154,14 +155,14 @@ void ActivityWriteWords::buildWord() {
     active_ = 0;
     for (const std::string& letter : stringFuncs::split(word_)) addLetter(letter, ink);
     layOut();
-    say(word_ + ".mp3", kWordClipsFolder);
+    say(word_ + ".mp3", kWordsFolder);
     makePicture();
     after(kBeforeIntro, [this] {
         if (!alive_) return;
         const std::string_view prompt = app().random().pick(kIntroPrompts);
         // Without a voice to wait for, as at volume 0 or with the clip missing, the first letter is there at once.
         const PlayedSound played = app().music().playEventSoundOnce(
-            *this, prompt, kWordsFolder, {.volume = app().state().VoiceVolume}, [this] {
+            *this, prompt, kSoundFolder, {.volume = app().state().VoiceVolume}, [this] {
                 if (alive_ && active_ == 0) activate(1);
             });
         if (!played.sound) activate(1);
@@ -185,9 +186,9 @@ void ActivityWriteWords::addLetter(const std::string& letter, Color ink) {
     trace->isActive = false;
     trace->index = static_cast<int>(letters_.size()) + 1;
     trace->dotReached.connect(*trace, [this](int, int) {
-        app().music().playEventSoundOnce(sfx::collect, kWordsFolder);
+        app().music().playEventSoundOnce(*effect("collect"), kSoundFolder);
     });
-    trace->offPath.connect(*trace, [this] { say(app().random().pick(kOffPathPrompts), kWordsFolder); });
+    trace->offPath.connect(*trace, [this] { say(app().random().pick(kOffPathPrompts), kSoundFolder); });
     trace->traceCompleted.connect(*trace, [this, trace = trace.get()] { letterDone(Ref<TraceObject>{trace}); });
     letters_.push_back(trace);
 }
@@ -230,7 +231,7 @@ void ActivityWriteWords::makePicture() {
 void ActivityWriteWords::hopPicture() {
     if (hopping_ || !alive_) return;
     hopping_ = true;
-    say(word_ + ".mp3", kWordClipsFolder);
+    say(word_ + ".mp3", kWordsFolder);
     sway_.cancel();
     const double scale = picture_->xScale();
     const Vec2 away{app().state().sceneOriginX - picture_->contentWidth(), pictureHome_.y};
@@ -254,7 +255,7 @@ void ActivityWriteWords::letterDone(const Ref<TraceObject>& trace) {
     after(kLetterSaid, [this, trace] {
         if (!trace) return;
         trace->complete = true;
-        say(wordGamesData::letterName(trace->letter), kWordsFolder);
+        say(*letterSound(trace->letter), kSoundFolder);
         if (trace->index < std::ssize(letters_)) {
             after(kBeforeNextLetter, [this, next = trace->index + 1] {
                 if (alive_) activate(next);
@@ -269,7 +270,7 @@ void ActivityWriteWords::letterDone(const Ref<TraceObject>& trace) {
 
 void ActivityWriteWords::wordDone() {
     app().character().SetCompletedItem();
-    say(word_ + ".mp3", kWordClipsFolder);
+    say(word_ + ".mp3", kWordsFolder);
     after(kBeforePraise, [this] {
         if (!alive_) return;
         celebrate();
@@ -281,7 +282,7 @@ void ActivityWriteWords::wordDone() {
 
 void ActivityWriteWords::celebrate() {
     const AppState& state = app().state();
-    say(app().random().pick(textCompletion).audio, kPraiseFolder);
+    praise(app());
     for (int burst = 0; burst < kStarBursts; ++burst) {
         after(kStarsApart * burst, [this] {
             const Vec2 offset{app().random().between(-kStarsReach.x, kStarsReach.x),
