@@ -39,6 +39,7 @@ public:
         activities_[std::string{name}] = {std::move(make), std::move(hasLevel)};
     }
     bool hasScene(std::string_view name) const { return scenes_.contains(name); }
+    bool hasActivity(std::string_view name) const { return activities_.contains(name); }
     std::vector<std::string> sceneNames() const;
 
     /// Null until the first scene.

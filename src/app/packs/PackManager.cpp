@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "app/Navigation.h"
 #include "app/consts/Consts.h"
+#include "app/consts/SceneNames.h"
 #include "app/packs/Catalogue.h"
 #include "app/packs/DailyPicture.h"
 #include "app/packs/PackDownloads.h"
@@ -85,6 +86,16 @@ bool PackManager::hasData(std::string_view name) {
     if (data_.contains(pack)) return true;
     const PackEntry* entry = findEntry(pack);
     return entry && entry->status == PackStatus::Available && loadData(pack);
+}
+
+bool PackManager::canOpen(std::string_view name) {
+    if (!hasData(name)) return false;
+    const Navigation& navigation = app_.navigation();
+    if (const std::string route = routeScene(name); !route.empty()) return navigation.hasScene(route);
+    const PackData& data = data_.find(name)->second;
+    if (!data.isStandalone() || data.isFlex()) return true;
+    const std::optional<std::string> activity = consts::sceneNameOfPackType(data.pack_type);
+    return !activity || navigation.hasActivity(*activity);
 }
 
 bool PackManager::SetCurrentPack(std::string_view name, Scene& scene) {

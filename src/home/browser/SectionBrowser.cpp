@@ -85,7 +85,7 @@ void SectionBrowser::requestDownload(const std::string& pack) {
 }
 
 void SectionBrowser::play(const std::string& pack) {
-    if (!app().packManager().hasData(pack)) {
+    if (!app().packManager().canOpen(pack)) {
         utils::notify(*this, {"Pack Unavailable", "This pack cannot be opened yet"});
         return;
     }
