@@ -156,7 +156,8 @@ TEST_F(LetterGames, EachStampThatTheFingerPassesFliesHomeAndTheLiftEndsTheLetter
         input.fingerDown(4, corner);
         driver().step();
         for (int frame = 0; frame < 3000 && game()->openTargets > 0; ++frame) {
-            const auto open = std::ranges::find_if(game()->stamps(), [](const PlayStamp& s) { return s.isAlive == true; });
+            const auto open =
+                std::ranges::find_if(game()->stamps(), [](const PlayStamp& s) { return s.isAlive == true; });
             ASSERT_NE(open, game()->stamps().end());
             input.fingerMoved(4, open->image->toScreen());
             driver().step();

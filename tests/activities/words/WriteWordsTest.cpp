@@ -46,8 +46,8 @@ protected:
 };
 
 TEST(WriteWordsLayout, TheLongerTheWordTheSmallerItsLetters) {
-    for (const auto& [letters, scale] : std::vector<std::pair<std::size_t, double>>{
-             {1, 0.7}, {3, 0.7}, {4, 0.55}, {5, 0.46}, {6, 0.36}, {9, 0.36}})
+    for (const auto& [letters, scale] :
+         std::vector<std::pair<std::size_t, double>>{{1, 0.7}, {3, 0.7}, {4, 0.55}, {5, 0.46}, {6, 0.36}, {9, 0.36}})
         EXPECT_EQ(writeWords::letterScale(letters), scale) << letters;
 }
 

@@ -129,7 +129,8 @@ void playLetterGame(AppTest& test) {
     ASSERT_TRUE(activity);
     const int level = activity->level();
     const auto over = [&] { return traceActivity(test) != activity || activity->level() != level; };
-    ASSERT_TRUE(test.waitUntil([&] { return over() || !activity->stamps().empty(); }, 5s)) << "no game takes the stamps";
+    ASSERT_TRUE(test.waitUntil([&] { return over() || !activity->stamps().empty(); }, 5s))
+        << "no game takes the stamps";
     if (over()) return;
     if (activity->touchCatcher) {
         sweepStamps(test, *activity);

@@ -36,8 +36,8 @@ void setAreaProportional(Node& image, double boxWidth, double boxHeight) {
     const double height = image.height() * std::abs(image.yScale());
     if (width <= 0 || height <= 0) return;
     const double heightAtBoxWidth = height * boxWidth / width;
-    const Size fitted = heightAtBoxWidth > boxHeight ? Size{width * boxHeight / height, boxHeight}
-                                                     : Size{boxWidth, heightAtBoxWidth};
+    const Size fitted =
+        heightAtBoxWidth > boxHeight ? Size{width * boxHeight / height, boxHeight} : Size{boxWidth, heightAtBoxWidth};
     image.setScale(fitted.width / image.width(), fitted.height / image.height());
 }
 

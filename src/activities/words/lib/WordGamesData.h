@@ -113,4 +113,3 @@ void praise(App& app);
 
 }  // namespace wordGamesData
 }  // namespace plimble
-

@@ -100,10 +100,9 @@ void fruitFlickGame(ActivityTraceABC& activity, const Ref<TraceObject>& trace) {
     // The game is won once, however close together the last fruit are eaten.
     const auto won = std::make_shared<bool>(false);
     for (int i = 1; i <= count; ++i) {
-        const Vec2 at{state.sceneX + random.draw(static_cast<int>(kFruitMargin),
-                                                 static_cast<int>(state.screenW - kFruitMargin)),
-                      state.sceneY + random.draw(static_cast<int>(kFruitMargin),
-                                                 static_cast<int>(state.screenH - kFruitMargin))};
+        const Vec2 at{
+            state.sceneX + random.draw(static_cast<int>(kFruitMargin), static_cast<int>(state.screenW - kFruitMargin)),
+            state.sceneY + random.draw(static_cast<int>(kFruitMargin), static_cast<int>(state.screenH - kFruitMargin))};
         const Ref<Image> food = app.assetLoader().NewImageRect(play, "fruits", {kFruitSize, kFruitSize},
                                                                {.frame = random.draw(1, kFruitFrames)});
         if (!food) {
@@ -142,11 +141,8 @@ void fruitFlickGame(ActivityTraceABC& activity, const Ref<TraceObject>& trace) {
     std::vector<PlayStamp>& stamps = activity.takeStamps(*trace);
     for (std::size_t i = 0; i < stamps.size(); ++i) {
         PlayStamp& stamp = stamps[i];
-        const Body body = physics.addBody(stamp.image, {.density = 4,
-                                                        .friction = 0,
-                                                        .bounce = 0.95,
-                                                        .radius = kStampRadius,
-                                                        .fixedRotation = true});
+        const Body body = physics.addBody(
+            stamp.image, {.density = 4, .friction = 0, .bounce = 0.95, .radius = kStampRadius, .fixedRotation = true});
         stamp.isAlive = false;
         stamp.id = kStampId;
         stamp.image->setId(kStampId);

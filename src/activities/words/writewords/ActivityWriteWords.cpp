@@ -161,10 +161,10 @@ void ActivityWriteWords::buildWord() {
         if (!alive_) return;
         const std::string_view prompt = app().random().pick(kIntroPrompts);
         // Without a voice to wait for, as at volume 0 or with the clip missing, the first letter is there at once.
-        const PlayedSound played = app().music().playEventSoundOnce(
-            *this, prompt, kSoundFolder, {.volume = app().state().VoiceVolume}, [this] {
-                if (alive_ && active_ == 0) activate(1);
-            });
+        const PlayedSound played = app().music().playEventSoundOnce(*this, prompt, kSoundFolder,
+                                                                    {.volume = app().state().VoiceVolume}, [this] {
+                                                                        if (alive_ && active_ == 0) activate(1);
+                                                                    });
         if (!played.sound) activate(1);
     });
 }
@@ -185,9 +185,8 @@ void ActivityWriteWords::addLetter(const std::string& letter, Color ink) {
     trace->complete = false;
     trace->isActive = false;
     trace->index = static_cast<int>(letters_.size()) + 1;
-    trace->dotReached.connect(*trace, [this](int, int) {
-        app().music().playEventSoundOnce(*effect("collect"), kSoundFolder);
-    });
+    trace->dotReached.connect(*trace,
+                              [this](int, int) { app().music().playEventSoundOnce(*effect("collect"), kSoundFolder); });
     trace->offPath.connect(*trace, [this] { say(app().random().pick(kOffPathPrompts), kSoundFolder); });
     trace->traceCompleted.connect(*trace, [this, trace = trace.get()] { letterDone(Ref<TraceObject>{trace}); });
     letters_.push_back(trace);
@@ -235,8 +234,7 @@ void ActivityWriteWords::hopPicture() {
     sway_.cancel();
     const double scale = picture_->xScale();
     const Vec2 away{app().state().sceneOriginX - picture_->contentWidth(), pictureHome_.y};
-    utils::runBounceAndReturnTransition(*this, picture_, pictureHome_, away,
-                                        {.endXScale = scale, .turnXScale = -scale})
+    utils::runBounceAndReturnTransition(*this, picture_, pictureHome_, away, {.endXScale = scale, .turnXScale = -scale})
         .call([this] {
             sway_ = utils::rotateButton(picture_, kSway);
             hopping_ = false;
