@@ -77,6 +77,12 @@ TEST_F(LetterGames, TheMascotRunsAcrossAndBackEatingTheStampsThatHaveDroppedAndA
         EXPECT_EQ(mascot->position(), game()->mascotHome());
         EXPECT_FALSE(engine().physics().running());
         ASSERT_NO_FATAL_FAILURE(expectNextLetter(level + 1));
+        // It still hops when it is tapped.
+        takeSounds();
+        tap(mascot);
+        wait(200ms);
+        EXPECT_LT(mascot->y(), game()->mascotHome().y);
+        EXPECT_THAT(takeSounds(), Contains("jump"));
     }
 }
 

@@ -76,7 +76,9 @@ void mascotRunGame(ActivityTraceABC& activity, const Ref<TraceObject>& trace) {
         .call(turn)
         .tween(mascot, {.position = home, .time = kHome})
         .call([&activity, mascot, home] {
-            mascot->End();
+            // As `End` would, but keeping the tap that makes it hop, which the activity gave it.
+            mascot->body().onContact(nullptr);
+            mascot->pause();
             mascot->setPosition(home);
             std::erase_if(activity.stamps(), [](const PlayStamp& stamp) {
                 if (stamp.isAlive != false) return false;
