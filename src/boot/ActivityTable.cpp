@@ -22,6 +22,7 @@
 #include "activities/learn/rows/ActivityMissingNumber.h"
 #include "activities/learn/rows/ActivityTellTime.h"
 #include "activities/learn/rows/FruitQuizzes.h"
+#include "activities/music/room/MusicTime.h"
 #include "activities/music/songs/MusicSongs.h"
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
@@ -45,6 +46,7 @@ void addActivities(App& app) {
     standalone.add(dotToDot());
     standalone.add(spotDiff());
     standalone.add(letterTracing());
+    standalone.add(musicRoom());
     standalone.add(musicSongs());
     standalone.add(wordWriting());
 

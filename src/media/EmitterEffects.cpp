@@ -95,6 +95,7 @@ Ref<Emitter> EmitterEffects::showBGEffect(const std::string& name, const Ref<Gro
 Ref<Emitter> EmitterEffects::startParticle(const std::string& name, Vec2 position, const Ref<Group>& group, Millis time,
                                            TrackedScene& scene) {
     const Ref<Emitter> emitter = addParticle(name, position, {}, group, scene);
+    if (!emitter) return emitter;
     auto forget = scene.guard([&scene, emitter] { std::erase(scene.emitters, emitter); });
     emitter->after(time, [emitter] { emitter->stop(); });
     emitter->after(time + kBurstAfterlife, [emitter, forget]() mutable {

@@ -42,7 +42,7 @@ public:
 
     /// The scene's ambient effect, placed to suit it. A name that `Effects` lacks shows nothing.
     Ref<Emitter> showBGEffect(const std::string& name, const Ref<Group>& group, TrackedScene& scene);
-    /// A burst that emits for `time` and is removed half a second later.
+    /// A burst that emits for `time` and is removed half a second later. A name that `Effects` lacks makes nothing.
     Ref<Emitter> startParticle(const std::string& name, Vec2 position, const Ref<Group>& group, Millis time,
                                TrackedScene& scene);
 

@@ -173,6 +173,9 @@ TEST_F(EmitterEffectsTest, ABurstStopsAndIsRemovedHalfASecondLater) {
     wait(100ms);
     EXPECT_FALSE(burst);
     EXPECT_THAT(scene.emitters, testing::IsEmpty());
+
+    EXPECT_FALSE(effects.startParticle("blueGalaxy", {300, 300}, scene.view(), 250ms, scene));
+    EXPECT_THAT(scene.emitters, testing::IsEmpty());
 }
 
 TEST_F(EmitterEffectsTest, AnExportedFileLoadsAsItsOriginalAndAMissingOneIsReported) {

@@ -202,6 +202,34 @@ TEST_F(MirrorTest, TheSpotTheDifferencePackComesInTwoPartsWithEveryLevelItsZones
     EXPECT_EQ(levels, packs().findEntry("SpotDiff")->levels);
 }
 
+/// Each story pack that the mirror holds comes down as a story whose every picture the app finds, and with the
+/// narration and the sounds that its pages name.
+TEST_F(MirrorTest, TheStoryPacksComeWithEveryPictureAndSoundOfTheirPages) {
+    int stories = 0;
+    for (const RemotePackEntry& entry : consts::remotePacks) {
+        if (entry.group != std::string_view("Story")) continue;
+        if (!std::filesystem::exists(fmt::format("{}/mirror/data/packs/{}.zip", builtContent(), entry.name))) continue;
+        SCOPED_TRACE(entry.name);
+        ASSERT_NO_FATAL_FAILURE(download(entry.name));
+        EXPECT_EQ(packs().GetCurrentPackData()->pack_type, "Story");
+        const nlohmann::json data = packFile(entry.name, "levels.json");
+        for (const nlohmann::json& row : data["assets"]) EXPECT_TRUE(shows(row[0])) << row[0];
+        for (std::size_t n = 0; n < data["pages"].size(); ++n) {
+            const nlohmann::json& page = data["pages"][n];
+            for (const nlohmann::json& object : page["objs"]) {
+                if (!object.contains("sound")) continue;
+                const std::string sound =
+                    fmt::format("packs/{}/sound/{}.mp3", entry.name, object["sound"].get<std::string>());
+                EXPECT_TRUE(documents.has(sound)) << sound;
+            }
+            const std::string narration = fmt::format("packs/{}/sound/page{}l1.mp3", entry.name, n + 1);
+            EXPECT_TRUE(documents.has(narration)) << narration;
+        }
+        ++stories;
+    }
+    EXPECT_GE(stories, 11);
+}
+
 TEST_F(MirrorTest, ThePictureOfTheDayNeedsNoNetwork) {
     ASSERT_TRUE(opens(PackManager::dailyDirName, 1));
     players::finishPicture(*this);

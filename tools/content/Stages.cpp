@@ -8,6 +8,7 @@
 #include "content/letters/LettersStage.h"
 #include "content/packs/PacksStage.h"
 #include "content/sound/SoundStage.h"
+#include "content/stories/StoriesStage.h"
 #include "content/words/WordsStage.h"
 
 namespace plimble::content {
@@ -23,6 +24,7 @@ void planAllStages(Plan& plan) {
     planLetters(plan);
     planBoards(plan);
     planWords(plan);
+    planStories(plan);
 }
 
 }  // namespace plimble::content

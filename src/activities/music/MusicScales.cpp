@@ -1,12 +1,16 @@
 #include "activities/music/MusicScales.h"
 
+#include <algorithm>
+
 #include "app/ScreenMetrics.h"
 
 namespace plimble::music {
 
 MusicScales musicScales(const ScreenMetrics& screen) {
-    const double ui = screen.screenH / kArtHeight;
-    return {.ui = ui, .art = (ui + screen.screenW / kArtWidth) / 2};
+    // A window taller than the art, as a desktop's may be, would scale it by the height past the width.
+    const double across = screen.screenW / kArtWidth;
+    const double ui = std::min(screen.screenH / kArtHeight, across);
+    return {.ui = ui, .art = (ui + across) / 2};
 }
 
 }  // namespace plimble::music

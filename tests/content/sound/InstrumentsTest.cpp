@@ -7,6 +7,7 @@
 
 #include "../Built.h"
 #include "content/sound/Mp3.h"
+#include "support/Pitch.h"
 
 namespace plimble::content {
 namespace {
@@ -14,38 +15,6 @@ namespace {
 Sound musicRoomSound(const std::string& name) {
     return mono(decodeSound(readFile(built("res/sound/musictime/" + name + ".mp3"))));
 }
-
-/// The pitch, in hertz, of a stretch of a note: the shortest period at which it nearly repeats itself. Taking the
-/// shortest of the good ones keeps an octave low from passing for the note.
-double pitchOf(const Sound& note) {
-    const std::vector<float>& x = note.samples;
-    const auto correlation = [&](std::size_t lag) {
-        double product = 0, first = 0, second = 0;
-        for (std::size_t i = 0; i + lag < x.size(); ++i) {
-            product += x[i] * x[i + lag];
-            first += x[i] * x[i];
-            second += x[i + lag] * x[i + lag];
-        }
-        return product / std::sqrt(first * second + 1e-12);
-    };
-    constexpr double kLowest = 50, kHighest = 2500;
-    const auto shortest = static_cast<std::size_t>(kSampleRate / kHighest);
-    const auto longest = static_cast<std::size_t>(kSampleRate / kLowest);
-    std::vector<double> scores(longest + 2);
-    for (std::size_t lag = shortest - 1; lag <= longest + 1; ++lag) scores[lag] = correlation(lag);
-    const double best = *std::max_element(scores.begin() + static_cast<std::ptrdiff_t>(shortest), scores.end() - 1);
-    for (std::size_t lag = shortest; lag <= longest; ++lag) {
-        const bool isPeak = scores[lag] >= scores[lag - 1] && scores[lag] >= scores[lag + 1];
-        if (!isPeak || scores[lag] < 0.9 * best) continue;
-        // Between samples, where a parabola through the three around the peak tops out.
-        const double a = scores[lag - 1], b = scores[lag], c = scores[lag + 1];
-        const double offset = 0.5 * (a - c) / (a - 2 * b + c);
-        return kSampleRate / (static_cast<double>(lag) + offset);
-    }
-    return 0;
-}
-
-double cents(double pitch, int key) { return 1200 * std::log2(pitch / (440 * std::pow(2, (key - 69) / 12.0))); }
 
 /// When the note has first risen to a tenth of its peak.
 Seconds onsetOf(const Sound& sound) {
@@ -65,7 +34,7 @@ TEST(MusicRoomSound, EveryKeySoundsAtOnceAtItsPitchWithoutClipping) {
             const Sound note = musicRoomSound(name);
             EXPECT_LT(onsetOf(note), 0.005);
             EXPECT_LT(peak(note), 0.95);
-            const double off = cents(pitchOf(slice(note, 0.05, 0.35)), lowest + kScale[k - 1]);
+            const double off = centsFrom(pitchOf(slice(note, 0.05, 0.35).samples, kSampleRate), lowest + kScale[k - 1]);
             EXPECT_LT(std::abs(off), 10);
             worst = std::max(worst, std::abs(off));
         }

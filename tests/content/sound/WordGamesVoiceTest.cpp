@@ -2,6 +2,7 @@
 #include <future>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "../Built.h"
@@ -53,9 +54,13 @@ const std::vector<std::string> kLetters = [] {
     return letters;
 }();
 
-// Among all the letters' names, each is heard as its own: "d" as neither "g" nor "j", "e" as neither "a" nor "b".
+// Among all the letters' names, each is heard as its own: "d" as neither "g" nor "j", "e" as neither "a" nor "b". The
+// letter games have names of their own, and the letter tracing speaks those that the other activities speak too.
 TEST(WordGamesVoice, EachLetterIsHeardByItsName) {
-    for (const std::string& letter : kLetters) EXPECT_EQ(heardWords(clip("letters/" + letter), kLetters), letter);
+    for (std::size_t i = 0; i < kLetters.size(); ++i) {
+        EXPECT_EQ(heardWords(clip("letters/" + kLetters[i]), kLetters), kLetters[i]);
+        EXPECT_EQ(heardWords(clip(fmt::format("../abc/abc{}", i + 1)), kLetters), kLetters[i]) << "abc" << i + 1;
+    }
 }
 
 // A sound is heard as the sound it stands for, and a consonant never with the vowel of its name: "b" is not "bee".

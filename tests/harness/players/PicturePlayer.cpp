@@ -13,6 +13,7 @@
 #include "harness/players/FlowPlayer.h"
 #include "harness/players/MazePlayer.h"
 #include "harness/players/MusicPlayer.h"
+#include "harness/players/MusicRoomPlayer.h"
 #include "harness/players/SpotDiffPlayer.h"
 #include "harness/players/TracePlayer.h"
 #include "play/standalone/ActivityScene.h"
@@ -66,6 +67,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::SpotDiffSceneName, findEveryDifference},
     {consts::TraceABCSceneName, playLetter},
     {consts::WriteWordsSceneName, writeCurrentWord},
+    {consts::MusicTimeSceneName, playMusicRoom},
     {consts::MusicSongsSceneName, followTheMarker},
 };
 
