@@ -212,6 +212,7 @@ void ActivityWriteWords::layOut() {
 void ActivityWriteWords::makePicture() {
     const AppState& state = app().state();
     if (picture_) picture_->remove();
+    hop_.cancel();
     sway_.cancel();
     hopping_ = false;
     const auto texture = app().assetLoader().loadTexture(File::resource(consts::wordsSpritesDir) / (word_ + ".png"));
@@ -234,11 +235,12 @@ void ActivityWriteWords::hopPicture() {
     sway_.cancel();
     const double scale = picture_->xScale();
     const Vec2 away{app().state().sceneOriginX - picture_->contentWidth(), pictureHome_.y};
-    utils::runBounceAndReturnTransition(*this, picture_, pictureHome_, away, {.endXScale = scale, .turnXScale = -scale})
-        .call([this] {
-            sway_ = utils::rotateButton(picture_, kSway);
-            hopping_ = false;
-        });
+    hop_ = utils::runBounceAndReturnTransition(*this, picture_, pictureHome_, away,
+                                               {.endXScale = scale, .turnXScale = -scale})
+               .call([this] {
+                   sway_ = utils::rotateButton(picture_, kSway);
+                   hopping_ = false;
+               });
 }
 
 void ActivityWriteWords::activate(int letter) {

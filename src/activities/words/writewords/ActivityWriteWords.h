@@ -74,7 +74,7 @@ private:
     Ref<Image> picture_;
     Vec2 pictureHome_;
     double pictureScale_ = 1;
-    Task sway_;
+    Task sway_, hop_;
     bool hopping_ = false;
     bool alive_ = false;  ///< From the making of the scene until the back button or the way out; no step runs outside.
 };
