@@ -235,5 +235,28 @@ TEST(WordPacks, TheRecyclingPackHasSixBinsOfNamedSpokenPicturesAndTheirSamples) 
     EXPECT_TRUE(fs::exists(built("mirror/data/packs/SortWaste.zip")));
 }
 
+TEST(WordPacks, EachScrollingRowOfTheSortingScenesMeetsEdgeToEdge) {
+    // How far apart two pixels are, in the largest of their channels.
+    const auto distance = [](std::uint32_t a, std::uint32_t b) {
+        int most = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            most =
+                std::max(most, std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
+        return most;
+    };
+    for (const char* row : {"netscene", "beachscene", "obj_clothes", "obj_grass", "obj_distant"}) {
+        for (int n = 1; n < 3; ++n) {
+            SCOPED_TRACE(fmt::format("{}{}", row, n));
+            const Bitmap left = Bitmap::load(built(fmt::format("res/words/{}{}.png", row, n)));
+            const Bitmap right = Bitmap::load(built(fmt::format("res/words/{}{}.png", row, n + 1)));
+            ASSERT_EQ(left.height(), right.height());
+            int seams = 0;
+            for (int y = 0; y < left.height(); ++y)
+                seams += distance(left.at(left.width() - 1, y), right.at(0, y)) > 40;
+            EXPECT_LE(seams, left.height() / 100);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plimble::content

@@ -179,8 +179,8 @@ TEST_F(PackBrowserTest, ALinkedPackThatCannotOpenIsTriedOnceAndLeavesAWorkingBro
     EXPECT_TRUE(waitForScene(consts::LevelSelectScreenName));
 }
 
-// Its data comes with an activity that this build does not have.
-TEST_F(PackBrowserTest, APackThatShipsWithoutItsDataSaysItCannotOpenAndNeverWaitsForADownload) {
+// It ships with its data, and this build has not its game.
+TEST_F(PackBrowserTest, APackWhoseGameThisBuildLacksSaysItCannotOpenAndNeverWaitsForADownload) {
     openSection("Language");
     for (int tap = 0; tap < 2; ++tap) {
         tapOn({.id = consts::SlingshotPackName});

@@ -23,8 +23,8 @@ void planAllStages(Plan& plan) {
     planPacks(plan);
     planLetters(plan);
     planBoards(plan);
-    planWords(plan);
     planStories(plan);
+    planWords(plan);
 }
 
 }  // namespace plimble::content

@@ -4,7 +4,6 @@
 #include "app/AppState.h"
 #include "app/Navigation.h"
 #include "app/consts/Consts.h"
-#include "app/consts/SceneNames.h"
 #include "app/packs/Catalogue.h"
 #include "app/packs/DailyPicture.h"
 #include "app/packs/PackDownloads.h"
@@ -91,11 +90,12 @@ bool PackManager::hasData(std::string_view name) {
 bool PackManager::canOpen(std::string_view name) {
     if (!hasData(name)) return false;
     const Navigation& navigation = app_.navigation();
-    if (const std::string route = routeScene(name); !route.empty()) return navigation.hasScene(route);
-    const PackData& data = data_.find(name)->second;
-    if (!data.isStandalone() || data.isFlex()) return true;
-    const std::optional<std::string> activity = consts::sceneNameOfPackType(data.pack_type);
-    return !activity || navigation.hasActivity(*activity);
+    const std::string route = routeScene(name);
+    if (!route.empty()) return navigation.hasScene(route);
+    const PackData& data = data_.at(std::string{name});
+    // The host scene plays a pack that is not standalone, and a "flex" pack takes whichever activity comes next.
+    const auto activity = consts::sceneNameOfPackType(data.pack_type);
+    return !data.isStandalone() || data.isFlex() || !activity || navigation.hasActivity(*activity);
 }
 
 bool PackManager::SetCurrentPack(std::string_view name, Scene& scene) {

@@ -52,7 +52,7 @@ public:
 
     /// Whether the pack's data is on the device and reads, so that it can be opened.
     bool hasData(std::string_view name);
-    /// Whether it has data, and this build has the page or the activity that opens it.
+    /// Whether the pack has its data and this build has the page or the game that opens it.
     bool canOpen(std::string_view name);
     /// Makes a pack current, and tells whether it has data to play.
     bool SetCurrentPackName(std::string_view name);

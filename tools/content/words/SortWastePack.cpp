@@ -103,7 +103,8 @@ void planSortWastePack(Plan& plan) {
                          {"height", image.height},
                          {"audio", image.id + ".mp3"},
                          {"name", label->second}});
-        names.push_back({fmt::format("sound/words/{}.mp3", image.id), label->second});
+        // Said in a sentence and kept alone, as the word pictures' words are, a name is heard more clearly.
+        names.push_back({fmt::format("sound/words/{}.mp3", image.id), fmt::format("Look at the [{}].", label->second)});
         ++counts[sort];
     }
     for (const Category& category : kCategories) {
