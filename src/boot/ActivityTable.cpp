@@ -30,6 +30,7 @@
 #include "activities/words/oddword/ActivityFindOddWord.h"
 #include "activities/words/slingshot/ActivitySlingshot.h"
 #include "activities/words/traceabc/TraceABC.h"
+#include "activities/words/writewords/ActivityWriteWords.h"
 #include "boot/Tables.h"
 #include "play/host/HostedActivity.h"
 
@@ -51,6 +52,7 @@ void addActivities(App& app) {
     standalone.add(findOddWord());
     standalone.add(slingshotGame());
     standalone.add(musicSongs());
+    standalone.add(wordWriting());
 
     auto& hosted = app.module<HostedActivities>();
 

@@ -116,6 +116,22 @@ TEST_F(World, ARopeHoldsAtItsLengthAndGoesWithABody) {
     EXPECT_GT(weight->y(), 250);
 }
 
+TEST_F(World, AnImpulseAddsItsOwnOverTheMassToTheSpeedOfAFloatingChainThatARopeHoldsTogether) {
+    physics.setGravity({});
+    const auto lead = stage->add<Block>(Size{10, 10});
+    const auto tail = stage->add<Block>(Size{10, 10}).at(-14, 0);
+    const Body body = physics.addBody(lead, {.density = 4, .radius = 5, .fixedRotation = true});
+    physics.addRope(physics.addBody(tail, {.density = 4, .radius = 5}), body);
+    body.applyImpulse({0.3, 0});
+    // Newton-seconds over kilograms, in metres a second, and 30 units to the metre.
+    EXPECT_NEAR(body.velocity().x, 0.3 / body.mass() * 30, 1e-3);
+    wait(1s);
+    // The rope pulls the other along, and the two share the push: each goes about half as fast.
+    EXPECT_NEAR(lead->x(), 0.3 / body.mass() * 30 / 2, 2);
+    EXPECT_NEAR(tail->x() + 14, 0.3 / body.mass() * 30 / 2, 2);
+    EXPECT_LE(lead->position().distanceTo(tail->position()), 14.5);
+}
+
 TEST_F(World, ABallFallsIntoTheHollowOfATracedCup) {
     const auto isCup = [](Vec2 p) {
         return std::abs(p.x) < 90 && p.y < 90 && p.y > -90 && (std::abs(p.x) > 60 || p.y > 60);

@@ -114,8 +114,8 @@ TEST_F(TraceABC, TheEndOfALetterRemovesOnlyTheStampsThatAreSpent) {
     ASSERT_NO_FATAL_FAILURE(players::solvePicture(*this));
     ASSERT_TRUE(waitUntil([&] { return game()->iteration() == 2 && !game()->lesson()->traces().empty(); }, 10s));
     const Ref<LetterLesson> lesson = game()->lesson();
-    ASSERT_NO_FATAL_FAILURE(players::solvePicture(*this));
-    // As a game would, just after the trace: some stamps are done with, and some kept.
+    ASSERT_NO_FATAL_FAILURE(players::traceCurrentLesson(*this));
+    // As a game would when it is won: some stamps are done with, and some kept.
     std::vector<PlayStamp>& stamps = game()->takeStamps(*lesson->traces().back()->traceObject());
     ASSERT_GE(stamps.size(), 2u);
     stamps.front().isAlive = false;
@@ -127,6 +127,7 @@ TEST_F(TraceABC, TheEndOfALetterRemovesOnlyTheStampsThatAreSpent) {
                                      [](const Ref<>& child) { return child->id() == "bar"; });
     };
     EXPECT_EQ(borders(), 4);
+    game()->endOfLetter();
     ASSERT_TRUE(waitUntil([&] { return game()->level() == 6 && game()->lesson() != lesson; }, 5s));
     EXPECT_FALSE(lesson) << "the lesson goes";
     EXPECT_FALSE(spent);

@@ -16,5 +16,12 @@ void tracePaths(AppTest& test, const TraceObject& trace, const TraceStrokes& pat
 void traceLetter(AppTest& test, const TraceObject& trace, std::string_view letter, int finger = 1);
 /// Waits until the letter-tracing activity offers a trace, and traces it.
 void traceCurrentLesson(AppTest& test);
+/// Plays the game that follows a letter's second trace, once it has taken the stamps, by touches: nothing while the
+/// mascot eats them, a flick of the nearest stamp at each fruit in turn, or a sweep of the finger over every stamp.
+void playLetterGame(AppTest& test);
+/// Traces the letter's lesson, and plays its game when that was the second trace.
+void playLetter(AppTest& test);
+/// Traces each letter of the word on the chalkboard as it becomes the one to trace, in the word's order.
+void writeCurrentWord(AppTest& test);
 
 }  // namespace plimble::players

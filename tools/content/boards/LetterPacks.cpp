@@ -72,6 +72,11 @@ void planWriteWords(Plan& plan) {
             if (!plan.makes(made)) throw Error(name, fmt::format("the zone \"{}\" needs {}", zone.name, made));
         }
         for (const std::string& word : zone.words) {
+            // The word shows its picture in the corner and is said when it is shown.
+            for (const std::string& made :
+                 {"res/words/Sprites/" + word + ".png", "res/sound/words/Words/" + word + ".mp3"}) {
+                if (!plan.makes(made)) throw Error(name, fmt::format("\"{}\" needs {}", word, made));
+            }
             for (const char letter : word) {
                 const std::string image = fmt::format("res/words/lower/{}.png", letter);
                 if (!plan.makes(image)) throw Error(name, fmt::format("\"{}\" needs {}, to be traced", word, image));

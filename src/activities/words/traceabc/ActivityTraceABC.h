@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/words/trace/LetterLesson.h"
+#include "engine/physics/Physics.h"
 #include "engine/text/Text.h"
 #include "play/mascot/Player.h"
 #include "play/standalone/ActivityScene.h"
@@ -23,6 +24,7 @@ struct PlayStamp {
     std::optional<bool> isAlive;
     std::string id;
     bool isFocus = false;  ///< A finger drags it.
+    Joint rope;            ///< To the stamp laid just before it, where a game ties them.
 };
 
 /// The game played with the stamps of a letter's second trace. It calls `endOfLetter` once it is won.
