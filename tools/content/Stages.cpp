@@ -8,6 +8,7 @@
 #include "content/letters/LettersStage.h"
 #include "content/packs/PacksStage.h"
 #include "content/sound/SoundStage.h"
+#include "content/words/WordsStage.h"
 
 namespace plimble::content {
 
@@ -21,6 +22,7 @@ void planAllStages(Plan& plan) {
     planPacks(plan);
     planBoards(plan);
     planLetters(plan);
+    planWords(plan);
 }
 
 }  // namespace plimble::content
