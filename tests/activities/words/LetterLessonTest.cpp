@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/words/WordGamesData.h"
+#include "activities/words/lib/WordGamesData.h"
 #include "activities/words/trace/LetterLesson.h"
 #include "activities/words/trace/StrokeDemo.h"
 #include "app/AppState.h"

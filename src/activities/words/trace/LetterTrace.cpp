@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "activities/words/WordGamesData.h"
+#include "activities/words/lib/WordGamesData.h"
 #include "app/App.h"
 #include "app/AppState.h"
 #include "app/consts/Colors.h"
