@@ -26,6 +26,7 @@
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
+#include "activities/words/sorting/ActivitySortWords.h"
 #include "activities/words/traceabc/TraceABC.h"
 #include "boot/Tables.h"
 #include "play/host/HostedActivity.h"
@@ -44,6 +45,7 @@ void addActivities(App& app) {
     standalone.add(dotToDot());
     standalone.add(spotDiff());
     standalone.add(letterTracing());
+    standalone.add(soundSorting());
     standalone.add(musicSongs());
 
     auto& hosted = app.module<HostedActivities>();
