@@ -27,6 +27,7 @@
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
 #include "activities/words/sorting/ActivitySortWords.h"
+#include "activities/words/spelling/ActivitySpellWords.h"
 #include "activities/words/traceabc/TraceABC.h"
 #include "boot/Tables.h"
 #include "play/host/HostedActivity.h"
@@ -46,6 +47,7 @@ void addActivities(App& app) {
     standalone.add(spotDiff());
     standalone.add(letterTracing());
     standalone.add(soundSorting());
+    standalone.add(missingSoundSpelling());
     standalone.add(musicSongs());
 
     auto& hosted = app.module<HostedActivities>();
