@@ -26,6 +26,7 @@
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
+#include "activities/words/oddword/ActivityFindOddWord.h"
 #include "activities/words/sorting/ActivitySortWords.h"
 #include "activities/words/spelling/ActivitySpellWords.h"
 #include "activities/words/traceabc/TraceABC.h"
@@ -46,6 +47,7 @@ void addActivities(App& app) {
     standalone.add(dotToDot());
     standalone.add(spotDiff());
     standalone.add(letterTracing());
+    standalone.add(findOddWord());
     standalone.add(soundSorting());
     standalone.add(missingSoundSpelling());
     standalone.add(musicSongs());
