@@ -14,6 +14,7 @@
 #include "harness/players/MazePlayer.h"
 #include "harness/players/SpotDiffPlayer.h"
 #include "harness/players/TracePlayer.h"
+#include "harness/players/WordsPlayer.h"
 #include "harness/players/MusicPlayer.h"
 #include "play/standalone/ActivityScene.h"
 
@@ -65,6 +66,8 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::DotsSceneName, joinDots},
     {consts::SpotDiffSceneName, findEveryDifference},
     {consts::TraceABCSceneName, traceCurrentLesson},
+    {consts::SortWordsSceneName, [](AppTest& test) { sortSet(test); }},
+    {consts::SpellWordsSceneName, [](AppTest& test) { spellWord(test); }},
     {consts::MusicSongsSceneName, followTheMarker},
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "activities/words/lib/WordGamesData.h"
+#include "activities/words/lib/WordPacks.h"
+#include "activities/words/lib/WordsPackSelectPage.h"
 #include "activities/words/sorting/SortSummary.h"
 #include "app/App.h"
 #include "app/AppState.h"
@@ -88,10 +90,11 @@ bool ActivitySortWords::build() {
         // The pack has one level; without this its mark would go to whichever level another pack left current.
         child.SetLevel(1);
     } else {
-        const int zone = std::clamp(child.GetZone().number, 1, static_cast<int>(sorting::kZones.size()));
+        int zone = 1;
+        sets_ = wordPacks::zoneEntries<SortSet>(app(), zone);
+        zone = std::clamp(zone, 1, static_cast<int>(sorting::kZones.size()));
         kind_ = sorting::kZones[static_cast<std::size_t>(zone - 1)].sceneKind;
         itemFile = sorting::kZones[static_cast<std::size_t>(zone - 1)].itemFile;
-        sets_ = decoded<std::vector<SortSet>>(packs.readPackFile()["levels"].at(static_cast<std::size_t>(zone - 1)));
         std::erase_if(sets_, [](const SortSet& set) { return set.size() < 2 || set.size() > 3; });
         if (sets_.empty()) return false;
         setIndex_ = std::clamp(static_cast<int>(child.GetLevelID().number().value_or(1)), 1,
@@ -460,7 +463,8 @@ void ActivitySortWords::stepGlide() {
     if (!glide_) return;
     Glide& glide = *glide_;
     const Millis since = engine().clock().now() - glide.start;
-    if (since <= glide.time) {
+    // Half a frame's grace, so that a phase gets all of its frames whatever the clock's rounding.
+    if (since <= glide.time + engine().clock().frameTime() / 2) {
         scenery_->move(glide.distance / (glide.time.count() / 1000 * kGlideFrames), 0);
         if (scenery_->prop()->x() == 0) glide.time = Millis{0};
         return;
@@ -494,6 +498,7 @@ ActivityDescriptor soundSorting() {
     return describe<ActivitySortWords>(
         {.sceneName = consts::SortWordsSceneName,
          .packTypes = {consts::SortWordsPackName},
+         .levelView = wordsLevelView(),
          .showcase = {{consts::SortWordsSceneName, consts::SortWordsPackName, 1}}});
 }
 

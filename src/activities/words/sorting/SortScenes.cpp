@@ -32,10 +32,10 @@ const BinArt kBaskets{{"obj_basket_back", "obj_basket_back", "obj_basket_back"},
                       40};
 
 const std::array<SortSceneKind, sorting::kSceneKinds> kKinds{{
-    {"storeBackground", {"imagebox"}, 150, 0, true, &kCarts},
-    {"skyBackground", {"obj_starfish", "obj_shell"}, 240, 20, false, &kFloats},
-    {"bg_sky", {"obj_shirt2", "obj_shirt3", "obj_towel"}, 240, 14, false, &kBaskets},
-    {"storeBackground", {"imagebox"}, 150, 0, true, &kCarts},
+    {"storeBackground.jpg", {"imagebox"}, 150, 0, true, &kCarts},
+    {"skyBackground.jpg", {"obj_starfish", "obj_shell"}, 240, 20, false, &kFloats},
+    {"bg_sky.jpg", {"obj_shirt2", "obj_shirt3", "obj_towel"}, 240, 14, false, &kBaskets},
+    {"storeBackground.jpg", {"imagebox"}, 150, 0, true, &kCarts},
 }};
 
 /// A row of three pictures side by side, or one picture, with where it stands and how fast it follows.
@@ -144,7 +144,8 @@ Ref<Image> packPicture(App& app, const Ref<Group>& parent, const File& file, std
 }
 
 Ref<Image> wordsPicture(App& app, const Ref<Group>& parent, std::string_view file, std::optional<Size> size) {
-    return packPicture(app, parent, File::resource(std::string(consts::wordsDir) + std::string(file) + ".png"), size);
+    const std::string name = file.find('.') == std::string_view::npos ? std::string(file) + ".png" : std::string(file);
+    return packPicture(app, parent, File::resource(std::string(consts::wordsDir) + name), size);
 }
 
 Ref<Image> addBackground(App& app, const Ref<Group>& parent, int kind) {

@@ -23,7 +23,7 @@ struct BinArt {
 
 /// One of the four scenes of the sorting game.
 struct SortSceneKind {
-    const char* background;
+    const char* background;  ///< With its extension.
     std::vector<const char*> backdrops;
     double backdropSize;  ///< On the design, square.
     int backdropTurn;     ///< The most degrees either way.
@@ -62,7 +62,7 @@ struct ShelfFiller {
 };
 const std::vector<ShelfFiller>& shelfFillers();
 
-/// A picture of the word games' folder, at a size.
+/// A picture of the word games' folder, at a size; a name without an extension is a PNG.
 Ref<Image> wordsPicture(App& app, const Ref<Group>& parent, std::string_view file, std::optional<Size> size = {});
 /// A picture of a pack, at a size or its own.
 Ref<Image> packPicture(App& app, const Ref<Group>& parent, const File& file, std::optional<Size> size = {});

@@ -5,6 +5,8 @@
 
 #include "activities/words/lib/StringFuncs.h"
 #include "activities/words/lib/WordGamesData.h"
+#include "activities/words/lib/WordPacks.h"
+#include "activities/words/lib/WordsPackSelectPage.h"
 #include "activities/words/sorting/SortScenes.h"
 #include "app/App.h"
 #include "app/AppState.h"
@@ -60,9 +62,8 @@ bool ActivitySpellWords::build() {
     const AppState& state = app().state();
     Character& child = app().character();
     engine().physics().start();
-    zone_ = std::clamp(child.GetZone().number, 1, spelling::kZones);
-    words_ = decoded<std::vector<SpellEntry>>(
-        app().packManager().readPackFile()["levels"].at(static_cast<std::size_t>(zone_ - 1)));
+    words_ = wordPacks::zoneEntries<SpellEntry>(app(), zone_);
+    zone_ = std::clamp(zone_, 1, spelling::kZones);
     std::erase_if(words_, [](const SpellEntry& entry) {
         return entry.file.empty() || !isPlainName(entry.file) || entry.file.size() > 12;
     });
@@ -330,6 +331,7 @@ ActivityDescriptor missingSoundSpelling() {
     return describe<ActivitySpellWords>(
         {.sceneName = consts::SpellWordsSceneName,
          .packTypes = {consts::SpellWordsPackName},
+         .levelView = wordsLevelView(),
          .physics = {.gravity = {}},
          .showcase = {{consts::SpellWordsSceneName, consts::SpellWordsPackName, 1}}});
 }
