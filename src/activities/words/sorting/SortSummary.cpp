@@ -22,6 +22,7 @@ constexpr double kCaptionBelow = 100, kCaptionSize = 42, kCaptionHeight = 50;
 constexpr double kPictureScale = 0.9;
 constexpr double kFirstLine = 260;
 constexpr int kPerLine = 3;
+constexpr Color kCaptionColor{0.25, 0.25, 0.32};
 
 }  // namespace
 
@@ -54,12 +55,15 @@ SummaryLayout layout(App& app, const std::vector<std::size_t>& counts, bool recy
         made.buttonSize = {170, 146};
         made.labelText = recycling ? 32 : 42;
         const double cw = 0.95 * pw / kPerLine;
+        // The second line's captions stay clear of the button below them.
+        const double buttonTop = made.button.y - made.buttonSize.height / 2;
+        const double gap = std::min(lineGap, buttonTop - kFirstLine - kCaptionBelow - kCaptionHeight);
         for (std::size_t k = 0; k < bins; ++k) {
             std::vector<Vec2> places;
             const double left = made.panels[k].bounds.left + 0.6 * cw;
             for (std::size_t i = 0; i < counts[k]; ++i) {
                 places.push_back({left + static_cast<double>(i % kPerLine) * cw,
-                                  kFirstLine + static_cast<double>(i / kPerLine) * lineGap});
+                                  kFirstLine + static_cast<double>(i / kPerLine) * gap});
             }
             made.places.push_back(std::move(places));
             made.columnWidths.push_back(cw);
@@ -129,7 +133,7 @@ void displayView(App& app, Owner& owner, ShowParams params) {
                                         app, kCaptionSize, picture.name, {made.columnWidths[k], kCaptionHeight},
                                         FitBy::Width);
                                     ui::newText(app, layer, picture.name,
-                                                {.size = size, .maxWidth = made.columnWidths[k]})
+                                                {.size = size, .color = kCaptionColor, .maxWidth = made.columnWidths[k]})
                                         .at(at + Vec2{0, kCaptionBelow})
                                         ->setId("caption");
                                 }

@@ -42,7 +42,9 @@ constexpr Millis kPictureIn = 100ms;
 constexpr double kWordBelowCentre = 180, kWordSize = 100, kWordShift = 50;
 constexpr double kGapSide = 118, kGapStart = -100, kGapMargin = 20, kGapEnd = 40, kGapInset = 3;
 constexpr Millis kGapSlide = 150ms;
-constexpr double kTileSide = 122, kTileText = 80, kTileTextAbove = 4;
+constexpr Color kInk{0.22, 0.22, 0.3};
+// The tiles are drawn on the board's design, like their places, so that neighbours stay apart.
+constexpr double kTileSide = 122 * wordGamesData::kWScale, kTileText = 80 * wordGamesData::kWScale, kTileTextAbove = 4;
 constexpr int kTileTurn = 14;
 constexpr double kGapReach = 60;
 constexpr Millis kSnapAfter = 1ms, kSnap = 150ms, kHome = 700ms;
@@ -128,7 +130,8 @@ void ActivitySpellWords::startWord() {
         const double y = screen.center.y + kWordBelowCentre;
         gap_ = sorting::wordsPicture(app(), wordGroup_, "oddballPlaceholder", Size{kGapSide, kGapSide}).at(kGapStart, y);
         gap_->setId("gap");
-        shown_ = ui::newText(app(), wordGroup_, spelling::shownWord(zone_, word().file), {.size = kWordSize});
+        shown_ = ui::newText(app(), wordGroup_, spelling::shownWord(zone_, word().file),
+                             {.size = kWordSize, .color = kInk});
         shown_->setId("shownWord");
         const double shift = zone_ == 1 || zone_ == 4 ? kWordShift : zone_ == 2 ? -kWordShift : 0;
         shown_->setPosition({picture_->x() + shift, y});
@@ -152,7 +155,7 @@ void ActivitySpellWords::dealTiles() {
         tile.group = tileGroup_->add().at(tile.home);
         tile.group->setId("tile");
         sorting::wordsPicture(app(), tile.group, "letterblocksimple", Size{kTileSide, kTileSide});
-        ui::newText(app(), tile.group, parts[i], {.size = kTileText, .color = {0.2, 0.2, 0.3}, .embossed = false})
+        ui::newText(app(), tile.group, parts[i], {.size = kTileText, .color = kInk, .maxWidth = 0.85 * kTileSide, .embossed = false})
             .at(0, -kTileTextAbove);
         tile.group->setRotation(random.draw(-kTileTurn, kTileTurn));
         tile.group->onTouch([this, i](const Touch& touch) { return touched(i, touch); });
