@@ -17,8 +17,8 @@
 #include "app/profiles/Character.h"
 #include "engine/Random.h"
 #include "engine/input/Input.h"
-#include "engine/storage/Storage.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/storage/Storage.h"
 #include "harness/AppTest.h"
 #include "harness/players/WordsPlayer.h"
 
@@ -57,7 +57,8 @@ TEST(SortRules, RecyclingHasTwoBinsUntilTheChildHasAnsweredEnoughThenTwoOrThreeI
     Random random(11, true);
     std::set<std::size_t> sizes;
     const auto order = [](const std::string& name) {
-        return std::ranges::find(sorting::wasteCategories, name, &WasteCategory::name) - sorting::wasteCategories.begin();
+        return std::ranges::find(sorting::wasteCategories, name, &WasteCategory::name) -
+               sorting::wasteCategories.begin();
     };
     for (int i = 0; i < 200; ++i) {
         EXPECT_EQ(sorting::drawWasteSet(random, 119).size(), 2u);
@@ -172,8 +173,8 @@ TEST_F(SortWords, EachZoneSortsItsSetByTouchInItsOwnSceneMarksItAndDealsTheNext)
         const char* background;
         std::size_t slots;
     };
-    const std::vector<Zone> zones{{1, "storeBackground", 54}, {2, "skyBackground", 12}, {3, "bg_sky", 12},
-                                  {4, "storeBackground", 54}};
+    const std::vector<Zone> zones{
+        {1, "storeBackground", 54}, {2, "skyBackground", 12}, {3, "bg_sky", 12}, {4, "storeBackground", 54}};
     for (int zone = 1; zone <= 4; ++zone) {
         SCOPED_TRACE(testing::Message() << "zone " << zone);
         const Zone& expected = zones[static_cast<std::size_t>(zone - 1)];
@@ -222,7 +223,8 @@ TEST_F(SortWords, TheLastTwoPicturesSortedTogetherEndTheSetOnceAndTheSetsComeRou
     };
     std::vector<std::size_t> order(pictures.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, {}, [&](std::size_t i) { return -std::abs(pictures[i].tile->toScreen().x - state.center.x); });
+    std::ranges::sort(order, {},
+                      [&](std::size_t i) { return -std::abs(pictures[i].tile->toScreen().x - state.center.x); });
     const Vec2 high{state.center.x, state.sceneOriginY + 30};
     for (std::size_t k = 0; k + 2 < order.size(); ++k) {
         const std::size_t i = order[k];

@@ -64,13 +64,18 @@ TEST(SpellRules, EachZoneLeavesOutItsPartAndOffersNothingThatSoundsLikeIt) {
 }
 
 TEST(SpellRules, TheHintComesEveryFourteenSecondsButNotSoonAfterADealOrASnap) {
-    for (const auto& [second, clock, due] : std::vector<std::tuple<int, int, bool>>{
-             {0, 0, false}, {14, 0, true}, {13, 0, false}, {28, 14, true}, {28, 23, false}, {42, 23, true},
-             {14, 8, false}, {14, 7, true}}) {
+    for (const auto& [second, clock, due] : std::vector<std::tuple<int, int, bool>>{{0, 0, false},
+                                                                                    {14, 0, true},
+                                                                                    {13, 0, false},
+                                                                                    {28, 14, true},
+                                                                                    {28, 23, false},
+                                                                                    {42, 23, true},
+                                                                                    {14, 8, false},
+                                                                                    {14, 7, true}}) {
         EXPECT_EQ(spelling::hintDue(second, clock), due) << second << " after " << clock;
     }
-    for (const auto& [letters, lift] : std::vector<std::pair<std::size_t, double>>{
-             {1, 0}, {5, 0}, {6, 1}, {7, 3}, {8, 4}, {12, 4}}) {
+    for (const auto& [letters, lift] :
+         std::vector<std::pair<std::size_t, double>>{{1, 0}, {5, 0}, {6, 1}, {7, 3}, {8, 4}, {12, 4}}) {
         EXPECT_EQ(spelling::tileLift(letters), lift) << letters;
     }
 }

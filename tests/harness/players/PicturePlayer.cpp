@@ -12,10 +12,10 @@
 #include "harness/players/DotsPlayer.h"
 #include "harness/players/FlowPlayer.h"
 #include "harness/players/MazePlayer.h"
+#include "harness/players/MusicPlayer.h"
 #include "harness/players/SpotDiffPlayer.h"
 #include "harness/players/TracePlayer.h"
 #include "harness/players/WordsPlayer.h"
-#include "harness/players/MusicPlayer.h"
 #include "play/standalone/ActivityScene.h"
 
 namespace plimble::players {

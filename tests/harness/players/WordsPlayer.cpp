@@ -10,9 +10,7 @@
 namespace plimble::players {
 namespace {
 
-ActivitySortWords* sorter(AppTest& test) {
-    return dynamic_cast<ActivitySortWords*>(test.engine().scenes().current());
-}
+ActivitySortWords* sorter(AppTest& test) { return dynamic_cast<ActivitySortWords*>(test.engine().scenes().current()); }
 ActivitySpellWords* speller(AppTest& test) {
     return dynamic_cast<ActivitySpellWords*>(test.engine().scenes().current());
 }
@@ -56,7 +54,8 @@ void sortSet(AppTest& test, int mistakes) {
             // Up and aside, away from every bin and far from home.
             const AppState& state = test.app().state();
             const Vec2 at = tile->toScreen();
-            const Vec2 wrong{at.x + (at.x > state.center.x ? -250 : 250), std::max(at.y - 150, state.sceneOriginY + 40)};
+            const Vec2 wrong{at.x + (at.x > state.center.x ? -250 : 250),
+                             std::max(at.y - 150, state.sceneOriginY + 40)};
             test.drag(tile, wrong, 400ms);
             test.wait(900ms);
             ASSERT_FALSE(game->pictures()[i].matched) << tile->name << " went into the wrong bin";

@@ -97,8 +97,8 @@ bool ActivitySortWords::build() {
         itemFile = sorting::kZones[static_cast<std::size_t>(zone - 1)].itemFile;
         std::erase_if(sets_, [](const SortSet& set) { return set.size() < 2 || set.size() > 3; });
         if (sets_.empty()) return false;
-        setIndex_ = std::clamp(static_cast<int>(child.GetLevelID().number().value_or(1)), 1,
-                               static_cast<int>(sets_.size()));
+        setIndex_ =
+            std::clamp(static_cast<int>(child.GetLevelID().number().value_or(1)), 1, static_cast<int>(sets_.size()));
     }
     slots_ = sorting::slotsOf(kind_, app().consts().screenRatio);
 
@@ -233,9 +233,10 @@ void ActivitySortWords::dealSet() {
                                                     Size{backdropSide, backdropSide})
                                   .at(state.sceneOriginX + slot.x, slot.y - backdropSide / 2);
         if (kind.backdropTurn != 0) backdrop->setRotation(random.draw(-kind.backdropTurn, kind.backdropTurn));
-        const double factor = !recycling_                                                        ? kWordPictureScale
-                              : item.width <= kSmallWastePicture && item.height <= kSmallWastePicture ? 1
-                                                                                                      : kWastePictureScale;
+        const double factor = !recycling_ ? kWordPictureScale
+                              : item.width <= kSmallWastePicture && item.height <= kSmallWastePicture
+                                  ? 1
+                                  : kWastePictureScale;
         const std::string file =
             recycling_ ? packPath + item.sort + "/" + item.file : std::string(consts::wordsSpritesDir) + item.file;
         const auto tile = scenery_->prop()->add<WordTile>(
@@ -250,7 +251,8 @@ void ActivitySortWords::dealSet() {
         tile->setId("picture");
         tile->origX = tile->x();
         tile->origY = tile->y();
-        pictures_.push_back({.tile = tile, .beginningletter = deal.category, .index = static_cast<int>(pictures_.size()) + 1});
+        pictures_.push_back(
+            {.tile = tile, .beginningletter = deal.category, .index = static_cast<int>(pictures_.size()) + 1});
     }
     if (kind.shelfFillers) {
         constexpr std::array<double, 4> kFillerAlphas{0.6, 0.7, 0.8, 0.9};
@@ -335,10 +337,7 @@ void ActivitySortWords::endSet() {
     for (const DealtPicture& picture : pictures_) {
         const Ref<WordTile> tile = picture.tile;
         tile->state = "began";
-        shown.push_back({.tile = tile,
-                         .category = picture.beginningletter,
-                         .name = tile->name,
-                         .onTap = [tile] {
+        shown.push_back({.tile = tile, .category = picture.beginningletter, .name = tile->name, .onTap = [tile] {
                              wordGamesData::shakeIt(Ref<Node>{tile}, WordTile::kShake);
                              tile->playOnTouchAudio();
                          }});
@@ -346,21 +345,21 @@ void ActivitySortWords::endSet() {
     for (DealtPicture& picture : pictures_) picture.matched = false;
     std::vector<std::string> keys;
     for (const SortBin& bin : bins_) keys.push_back(bin.letter);
-    sortSummaryView::displayView(app(), *this,
-                                 {.shade = shade_,
-                                  .recycling = recycling_,
-                                  .set = &sets_[static_cast<std::size_t>(setIndex_ - 1)],
-                                  .onMoreSorts = [this](const Ref<>& button) { moreSorts(button); },
-                                  .pictures = std::move(shown),
-                                  .bins = std::move(keys),
-                                  .onShown = [this] {
-                                      for (const SortBin& bin : bins_) {
-                                          bin.showBackCopy(false);
-                                          tween(bin.group, {.x = bin.group->x() + kDriveOff,
-                                                            .time = kDriveOffTime,
-                                                            .ease = Ease::OutQuad});
-                                      }
-                                  }});
+    sortSummaryView::displayView(
+        app(), *this,
+        {.shade = shade_,
+         .recycling = recycling_,
+         .set = &sets_[static_cast<std::size_t>(setIndex_ - 1)],
+         .onMoreSorts = [this](const Ref<>& button) { moreSorts(button); },
+         .pictures = std::move(shown),
+         .bins = std::move(keys),
+         .onShown =
+             [this] {
+                 for (const SortBin& bin : bins_) {
+                     bin.showBackCopy(false);
+                     tween(bin.group, {.x = bin.group->x() + kDriveOff, .time = kDriveOffTime, .ease = Ease::OutQuad});
+                 }
+             }});
     every(
         kBurstsApart,
         [this] {
@@ -445,7 +444,8 @@ bool ActivitySortWords::dragged(const Touch& touch) {
         dragging_ = false;
         const double direction = dragTotal_ < 0 ? -1 : 1;
         if (std::abs(dragTotal_) > kFlingBeyond && now - dragStart_ < kFlingWithin) {
-            startGlide({.distance = kFling * direction, .time = kFlingTime, .bouncePending = true, .settlePending = true});
+            startGlide(
+                {.distance = kFling * direction, .time = kFlingTime, .bouncePending = true, .settlePending = true});
         } else if (dragTotal_ != 0) {
             startGlide({.distance = kShortGlide * direction, .time = kShortGlideTime});
         }
@@ -495,11 +495,10 @@ void ActivitySortWords::tapBin(const std::string& key) {
 }
 
 ActivityDescriptor soundSorting() {
-    return describe<ActivitySortWords>(
-        {.sceneName = consts::SortWordsSceneName,
-         .packTypes = {consts::SortWordsPackName},
-         .levelView = wordsLevelView(),
-         .showcase = {{consts::SortWordsSceneName, consts::SortWordsPackName, 1}}});
+    return describe<ActivitySortWords>({.sceneName = consts::SortWordsSceneName,
+                                        .packTypes = {consts::SortWordsPackName},
+                                        .levelView = wordsLevelView(),
+                                        .showcase = {{consts::SortWordsSceneName, consts::SortWordsPackName, 1}}});
 }
 
 }  // namespace plimble

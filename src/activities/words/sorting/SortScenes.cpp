@@ -15,11 +15,8 @@ namespace {
 constexpr double kScale = consts::wordGamesWScale;
 constexpr double kW = 1200 * kScale;  // a third of the scene
 
-const BinArt kCarts{{"cart1back", "cart1back", "cart1back"},
-                    {"cart1front", "cart1front", "cart1front"},
-                    {296, 236},
-                    {291, 234},
-                    0};
+const BinArt kCarts{
+    {"cart1back", "cart1back", "cart1back"}, {"cart1front", "cart1front", "cart1front"}, {296, 236}, {291, 234}, 0};
 const BinArt kFloats{{"floaty1back", "floaty2back", "floaty3back"},
                      {"floaty1front", "floaty2front", "floaty3front"},
                      {285, 129},
@@ -83,7 +80,8 @@ std::vector<Vec2> shelfSlots(double screenRatio) {
     struct Shelf {
         double x0, dx, y0, y0Narrow, dy;
     };
-    constexpr std::array<Shelf, 3> kShelves{{{200, 160, 250, 255, 175}, {1350, 180, 230, 238, 180}, {2552, 182, 263, 268, 170}}};
+    constexpr std::array<Shelf, 3> kShelves{
+        {{200, 160, 250, 255, 175}, {1350, 180, 230, 238, 180}, {2552, 182, 263, 268, 170}}};
     constexpr double kNarrow = 1.5;
     std::vector<Vec2> slots;
     for (const Shelf& shelf : kShelves) {
@@ -99,17 +97,17 @@ std::vector<Vec2> shelfSlots(double screenRatio) {
 
 std::vector<Vec2> scatterSlots() {
     constexpr std::array<Vec2, 12> kSlots{{{279, 366},
-                                            {496, 545},
-                                            {727, 323},
-                                            {961, 536},
-                                            {1418, 347},
-                                            {1661, 546},
-                                            {1910, 356},
-                                            {2125, 518},
-                                            {2883, 516},
-                                            {2690, 347},
-                                            {3339, 533},
-                                            {3142, 447}}};
+                                           {496, 545},
+                                           {727, 323},
+                                           {961, 536},
+                                           {1418, 347},
+                                           {1661, 546},
+                                           {1910, 356},
+                                           {2125, 518},
+                                           {2883, 516},
+                                           {2690, 347},
+                                           {3339, 533},
+                                           {3142, 447}}};
     std::vector<Vec2> slots;
     for (const Vec2 slot : kSlots) slots.push_back(slot * kScale);
     return slots;
@@ -127,7 +125,8 @@ const std::vector<ShelfFiller>& shelfFillers() {
                 case 1: made.push_back({"coffeex2", {204, 98}}); break;
                 case 6: made.push_back({"milkx3", {200, 129}}); break;
                 case 10: made.push_back({"ketchupx3", {207, 127}}); break;
-                default: made.push_back({(n < 10 ? "obj_shelfItem_00" : "obj_shelfItem_0") + std::to_string(n), {180, 180}});
+                default:
+                    made.push_back({(n < 10 ? "obj_shelfItem_00" : "obj_shelfItem_0") + std::to_string(n), {180, 180}});
             }
         }
         return made;
@@ -183,11 +182,13 @@ Ref<Group> addLabel(App& app, const Ref<Group>& parent, const std::string& text,
     constexpr double kRoom = 1.2;
     const auto label = parent->add();
     label->setId("label");
-    const Ref<Image> block = recycling ? packPicture(app, label, File::resource(std::string(consts::controlsDir) + "menuButton.png"),
-                                                     Size{blockSide, blockSide})
-                                       : wordsPicture(app, label, "letterblock", Size{blockSide, blockSide});
-    const auto words = ui::newText(app, label, text, {.size = textSize, .color = consts::getColorBlack(), .embossed = false})
-                           .at(kTextShift);
+    const Ref<Image> block =
+        recycling ? packPicture(app, label, File::resource(std::string(consts::controlsDir) + "menuButton.png"),
+                                Size{blockSide, blockSide})
+                  : wordsPicture(app, label, "letterblock", Size{blockSide, blockSide});
+    const auto words =
+        ui::newText(app, label, text, {.size = textSize, .color = consts::getColorBlack(), .embossed = false})
+            .at(kTextShift);
     if (recycling) {
         block->setSize({words->width() * kRoom, words->height() * kRoom});
         block->setPosition(words->position());
@@ -218,7 +219,8 @@ SortBin addBin(App& app, const Ref<Group>& binsLayer, const Ref<Group>& underLay
     if (options.recycling && options.category) {
         for (const WasteCategory& waste : wasteCategories) {
             if (waste.name != options.category->sort) continue;
-            const File file = app.packManager().currentPackFolder() / (std::string(waste.name) + "/" + waste.sample + ".png");
+            const File file =
+                app.packManager().currentPackFolder() / (std::string(waste.name) + "/" + waste.sample + ".png");
             const auto sample = packPicture(app, bin.group, file).at(kSampleShift);
             sample->setScale(waste.scale);
         }
@@ -226,8 +228,8 @@ SortBin addBin(App& app, const Ref<Group>& binsLayer, const Ref<Group>& underLay
     const auto front = wordsPicture(app, bin.group, art.fronts[index], art.frontSize * kScale).at(kFrontShift);
     if (options.category) {
         const Vec2 at = front->position() + (options.recycling ? kWasteLabel : kWordLabel);
-        addLabel(app, bin.group, options.category->letter, options.recycling, options.recycling ? kWasteText : kWordText,
-                 kBlock)
+        addLabel(app, bin.group, options.category->letter, options.recycling,
+                 options.recycling ? kWasteText : kWordText, kBlock)
             .at(at);
     }
     return bin;

@@ -28,8 +28,8 @@ constexpr Color kCaptionColor{0.25, 0.25, 0.32};
 
 Ref<Image> create(App& app, const Ref<Group>& layer) {
     const AppState& state = app.state();
-    const auto shade = sorting::wordsPicture(app, layer, "obj_shader", Size{state.screenFullW, state.screenFullH})
-                           .at(state.center);
+    const auto shade =
+        sorting::wordsPicture(app, layer, "obj_shader", Size{state.screenFullW, state.screenFullH}).at(state.center);
     shade->setId("review");
     shade->setAlpha(0);
     return shade;
@@ -94,59 +94,55 @@ SummaryLayout layout(App& app, const std::vector<std::size_t>& counts, bool recy
 
 void displayView(App& app, Owner& owner, ShowParams params) {
     const Ref<Image> shade = params.shade;
-    owner.tween(shade, {.alpha = 1,
-                        .time = kShadeIn,
-                        .onComplete = [&app, params = std::move(params)] {
-                            const Ref<Group> layer{params.shade->parent()};
-                            std::vector<std::size_t> counts;
-                            for (const std::string& bin : params.bins) {
-                                counts.push_back(static_cast<std::size_t>(
-                                    std::ranges::count(params.pictures, bin, &SummaryPicture::category)));
-                            }
-                            const SummaryLayout made = layout(app, counts, params.recycling);
-                            for (std::size_t k = 0; k < made.panels.size(); ++k) {
-                                const Bounds& bounds = made.panels[k].bounds;
-                                const auto panel = layer->add<RoundedRect>(bounds.size(), kCorner, consts::ColorWhite)
-                                                       .at(bounds.center());
-                                panel->setStroke(kBorder, consts::getColorBlack());
-                                panel->setId("rect" + std::to_string(k + 1));
-                            }
-                            for (std::size_t k = 0; k < params.bins.size() && params.set && k < params.set->size();
-                                 ++k) {
-                                sorting::addLabel(app, layer, (*params.set)[k].letter, params.recycling,
-                                                  made.labelText, kLabelBlock)
-                                    .at(made.labels[k]);
-                            }
-                            for (std::size_t k = 0; k < params.bins.size(); ++k) {
-                                std::size_t placed = 0;
-                                for (const SummaryPicture& picture : params.pictures) {
-                                    if (picture.category != params.bins[k] || placed >= made.places[k].size()) continue;
-                                    const Vec2 at = made.places[k][placed++];
-                                    layer->insert(picture.tile);
-                                    picture.tile->setScale(picture.tile->xScale() * kPictureScale);
-                                    picture.tile->setPosition(at);
-                                    picture.tile->onTap([onTap = picture.onTap](const Tap&) {
-                                        if (onTap) onTap();
-                                        return true;
-                                    });
-                                    const double size = adjustFontSizeByHeight(
-                                        app, kCaptionSize, picture.name, {made.columnWidths[k], kCaptionHeight},
-                                        FitBy::Width);
-                                    ui::newText(app, layer, picture.name,
-                                                {.size = size, .color = kCaptionColor, .maxWidth = made.columnWidths[k]})
-                                        .at(at + Vec2{0, kCaptionBelow})
-                                        ->setId("caption");
-                                }
-                            }
-                            const auto button = sorting::wordsPicture(app, layer, "moresorts", made.buttonSize)
-                                                    .at(made.button);
-                            button->setId("moreSorts");
-                            button->onTap([button, onMore = params.onMoreSorts](const Tap&) {
-                                if (onMore) onMore(button);
-                                return true;
-                            });
-                            if (params.onShown) params.onShown();
-                        }});
+    owner.tween(
+        shade,
+        {.alpha = 1, .time = kShadeIn, .onComplete = [&app, params = std::move(params)] {
+             const Ref<Group> layer{params.shade->parent()};
+             std::vector<std::size_t> counts;
+             for (const std::string& bin : params.bins) {
+                 counts.push_back(
+                     static_cast<std::size_t>(std::ranges::count(params.pictures, bin, &SummaryPicture::category)));
+             }
+             const SummaryLayout made = layout(app, counts, params.recycling);
+             for (std::size_t k = 0; k < made.panels.size(); ++k) {
+                 const Bounds& bounds = made.panels[k].bounds;
+                 const auto panel =
+                     layer->add<RoundedRect>(bounds.size(), kCorner, consts::ColorWhite).at(bounds.center());
+                 panel->setStroke(kBorder, consts::getColorBlack());
+                 panel->setId("rect" + std::to_string(k + 1));
+             }
+             for (std::size_t k = 0; k < params.bins.size() && params.set && k < params.set->size(); ++k) {
+                 sorting::addLabel(app, layer, (*params.set)[k].letter, params.recycling, made.labelText, kLabelBlock)
+                     .at(made.labels[k]);
+             }
+             for (std::size_t k = 0; k < params.bins.size(); ++k) {
+                 std::size_t placed = 0;
+                 for (const SummaryPicture& picture : params.pictures) {
+                     if (picture.category != params.bins[k] || placed >= made.places[k].size()) continue;
+                     const Vec2 at = made.places[k][placed++];
+                     layer->insert(picture.tile);
+                     picture.tile->setScale(picture.tile->xScale() * kPictureScale);
+                     picture.tile->setPosition(at);
+                     picture.tile->onTap([onTap = picture.onTap](const Tap&) {
+                         if (onTap) onTap();
+                         return true;
+                     });
+                     const double size = adjustFontSizeByHeight(app, kCaptionSize, picture.name,
+                                                                {made.columnWidths[k], kCaptionHeight}, FitBy::Width);
+                     ui::newText(app, layer, picture.name,
+                                 {.size = size, .color = kCaptionColor, .maxWidth = made.columnWidths[k]})
+                         .at(at + Vec2{0, kCaptionBelow})
+                         ->setId("caption");
+                 }
+             }
+             const auto button = sorting::wordsPicture(app, layer, "moresorts", made.buttonSize).at(made.button);
+             button->setId("moreSorts");
+             button->onTap([button, onMore = params.onMoreSorts](const Tap&) {
+                 if (onMore) onMore(button);
+                 return true;
+             });
+             if (params.onShown) params.onShown();
+         }});
 }
 
 }  // namespace plimble::sortSummaryView

@@ -32,8 +32,6 @@
 namespace plimble {
 namespace {
 
-using wordGamesData::scaled;
-
 constexpr Size kBoard{1040, 600};
 constexpr double kBoardBelowCentre = 20;
 constexpr double kTitleSize = 48, kTitleBelowTop = 40;
@@ -128,10 +126,11 @@ void ActivitySpellWords::startWord() {
     sequence().tween(picture_, {.alpha = 1, .time = kPictureIn}).call([this] {
         const AppState& screen = app().state();
         const double y = screen.center.y + kWordBelowCentre;
-        gap_ = sorting::wordsPicture(app(), wordGroup_, "oddballPlaceholder", Size{kGapSide, kGapSide}).at(kGapStart, y);
+        gap_ =
+            sorting::wordsPicture(app(), wordGroup_, "oddballPlaceholder", Size{kGapSide, kGapSide}).at(kGapStart, y);
         gap_->setId("gap");
-        shown_ = ui::newText(app(), wordGroup_, spelling::shownWord(zone_, word().file),
-                             {.size = kWordSize, .color = kInk});
+        shown_ =
+            ui::newText(app(), wordGroup_, spelling::shownWord(zone_, word().file), {.size = kWordSize, .color = kInk});
         shown_->setId("shownWord");
         const double shift = zone_ == 1 || zone_ == 4 ? kWordShift : zone_ == 2 ? -kWordShift : 0;
         shown_->setPosition({picture_->x() + shift, y});
@@ -155,7 +154,8 @@ void ActivitySpellWords::dealTiles() {
         tile.group = tileGroup_->add().at(tile.home);
         tile.group->setId("tile");
         sorting::wordsPicture(app(), tile.group, "letterblocksimple", Size{kTileSide, kTileSide});
-        ui::newText(app(), tile.group, parts[i], {.size = kTileText, .color = kInk, .maxWidth = 0.85 * kTileSide, .embossed = false})
+        ui::newText(app(), tile.group, parts[i],
+                    {.size = kTileText, .color = kInk, .maxWidth = 0.85 * kTileSide, .embossed = false})
             .at(0, -kTileTextAbove);
         tile.group->setRotation(random.draw(-kTileTurn, kTileTurn));
         tile.group->onTouch([this, i](const Touch& touch) { return touched(i, touch); });
@@ -331,12 +331,11 @@ void ActivitySpellWords::nextWord() {
 }
 
 ActivityDescriptor missingSoundSpelling() {
-    return describe<ActivitySpellWords>(
-        {.sceneName = consts::SpellWordsSceneName,
-         .packTypes = {consts::SpellWordsPackName},
-         .levelView = wordsLevelView(),
-         .physics = {.gravity = {}},
-         .showcase = {{consts::SpellWordsSceneName, consts::SpellWordsPackName, 1}}});
+    return describe<ActivitySpellWords>({.sceneName = consts::SpellWordsSceneName,
+                                         .packTypes = {consts::SpellWordsPackName},
+                                         .levelView = wordsLevelView(),
+                                         .physics = {.gravity = {}},
+                                         .showcase = {{consts::SpellWordsSceneName, consts::SpellWordsPackName, 1}}});
 }
 
 }  // namespace plimble
