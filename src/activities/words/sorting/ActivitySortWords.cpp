@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/words/WordGameMoves.h"
 #include "activities/words/lib/WordGamesData.h"
 #include "activities/words/lib/WordPacks.h"
 #include "activities/words/lib/WordsPackSelectPage.h"
@@ -57,15 +58,11 @@ constexpr Millis kFlingTime = 300ms, kShortGlideTime = 200ms, kBounceTime = 300m
 constexpr Millis kOpeningGlide = 200ms;
 constexpr double kGlideFrames = 60;  // a glide is spread over the frames of a 60-a-second clock
 
-constexpr int kBursts = 4;
-constexpr Millis kBurstsApart = 500ms;
-constexpr Vec2 kBurstReach{250, 150};
 constexpr double kDriveOff = 1400;
 constexpr Millis kDriveOffTime = 2400ms;
 constexpr Millis kButtonPulse = 300ms;
 constexpr double kButtonPulseScale = 0.8;
 constexpr Millis kShadeOut = 600ms;
-constexpr Millis kBackPulse = 300ms;
 
 double distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -129,18 +126,14 @@ Ref<> ActivitySortWords::addBackControl() {
     if (!controls_) return ActivityScene::addBackControl();
     return utils::addBackButton(app(), controls_, [this] {
         if (std::exchange(leaving_, true)) return;
-        const Ref<> button = backControl();
-        app().music().playEventSoundOnce(*wordGamesData::effect("select"), wordGamesData::kSoundFolder);
-        sequence()
-            .tween(button, {.xScale = 0.7, .yScale = 0.7, .rotation = 10, .time = kBackPulse})
-            .tween(button, {.xScale = 1, .yScale = 1, .rotation = 0, .time = kBackPulse})
-            .call([this] {
+        wordGameMoves::leaveByBackButton(
+            app(), *this, backControl(),
+            [this] {
                 endInstruction(true);
                 for (DealtPicture& picture : pictures_) picture.tile->remove();
                 pictures_.clear();
-            })
-            .wait(1ms)
-            .call([this] { app().navigation().returnTo(params().fromScene); });
+            },
+            [this] { app().navigation().returnTo(params().fromScene); });
     });
 }
 
@@ -360,15 +353,7 @@ void ActivitySortWords::endSet() {
                      tween(bin.group, {.x = bin.group->x() + kDriveOff, .time = kDriveOffTime, .ease = Ease::OutQuad});
                  }
              }});
-    every(
-        kBurstsApart,
-        [this] {
-            Random& random = app().random();
-            const Vec2 at = app().state().center + Vec2{random.between(-kBurstReach.x, kBurstReach.x),
-                                                        random.between(-kBurstReach.y, kBurstReach.y)};
-            app().particleEffect().addColoredStarsEffect({view(), at});
-        },
-        kBursts);
+    wordGameMoves::burstAroundCentre(app(), *this, view(), &ParticleEffect::addColoredStarsEffect);
     app().music().playEventSound("fireworks");
     app().music().playEventSound("cheer");
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "activities/words/lib/StringFuncs.h"
+#include "activities/words/WordGameMoves.h"
 #include "activities/words/lib/WordGamesData.h"
 #include "activities/words/lib/WordPacks.h"
 #include "activities/words/lib/WordsPackSelectPage.h"
@@ -49,10 +49,6 @@ constexpr Millis kSnapAfter = 1ms, kSnap = 150ms, kHome = 700ms;
 constexpr Millis kSayAgain = 400ms, kComplete = 1000ms;
 constexpr Millis kPraiseAfter = 100ms;
 constexpr Millis kNextWord = 1000ms, kNextAfterCelebration = 3500ms;
-constexpr int kBursts = 4;
-constexpr Millis kBurstsApart = 500ms;
-constexpr Vec2 kBurstReach{250, 150};
-constexpr Millis kBackPulse = 300ms;
 constexpr double kWiggleFirst = -3, kWiggle = 6;
 constexpr double kShakeAmplitude = 6;
 
@@ -90,14 +86,9 @@ Ref<> ActivitySpellWords::addBackControl() {
     if (!controls_) return ActivityScene::addBackControl();
     return utils::addBackButton(app(), controls_, [this] {
         if (std::exchange(leaving_, true)) return;
-        const Ref<> button = backControl();
-        app().music().playEventSoundOnce(*wordGamesData::effect("select"), wordGamesData::kSoundFolder);
-        sequence()
-            .tween(button, {.xScale = 0.7, .yScale = 0.7, .rotation = 10, .time = kBackPulse})
-            .tween(button, {.xScale = 1, .yScale = 1, .rotation = 0, .time = kBackPulse})
-            .call([this] { clearBoard(); })
-            .wait(1ms)
-            .call([this] { app().navigation().returnTo(params().fromScene); });
+        wordGameMoves::leaveByBackButton(
+            app(), *this, backControl(), [this] { clearBoard(); },
+            [this] { app().navigation().returnTo(params().fromScene); });
     });
 }
 
@@ -288,15 +279,7 @@ void ActivitySpellWords::completeWord() {
         return;
     }
     progress.completedSinceCelebration = 0;
-    every(
-        kBurstsApart,
-        [this] {
-            Random& random = app().random();
-            const Vec2 at = app().state().center + Vec2{random.between(-kBurstReach.x, kBurstReach.x),
-                                                        random.between(-kBurstReach.y, kBurstReach.y)};
-            app().particleEffect().addPartPlacementEffect({view(), at});
-        },
-        kBursts);
+    wordGameMoves::burstAroundCentre(app(), *this, view(), &ParticleEffect::addPartPlacementEffect);
     app().music().playEventSound("fireworks");
     app().music().playEventSound("cheer");
     const AppState& state = app().state();
