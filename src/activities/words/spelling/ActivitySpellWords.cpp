@@ -244,6 +244,7 @@ void ActivitySpellWords::fill(std::size_t index) {
     tile.inplace = true;
     filledBy_ = index;
     after(kSnapAfter, [this, index] {
+        if (index >= tiles_.size() || !gap_) return;  // the board was cleared meanwhile
         gapFilled_ = true;
         app().music().playEventSound("partSnap");
         const SpellTile& snapped = tiles_[index];
