@@ -19,6 +19,8 @@ constexpr double kPanelHeight = 560, kRowsHeight = 640;
 constexpr double kCorner = 12, kBorder = 2;
 constexpr double kLabelBlock = 120;
 constexpr double kCaptionBelow = 100, kCaptionSize = 42, kCaptionHeight = 50;
+/// In rows, the names come closer to their pictures, to leave room for the next row.
+constexpr double kRowCaptionBelow = 70;
 constexpr double kPictureScale = 0.9;
 constexpr double kFirstLine = 260;
 constexpr int kPerLine = 3;
@@ -54,10 +56,11 @@ SummaryLayout layout(App& app, const std::vector<std::size_t>& counts, bool recy
         made.button = {state.center.x, state.maxContentFullY - 80};
         made.buttonSize = {170, 146};
         made.labelText = recycling ? 32 : 42;
+        made.captionBelow = kCaptionBelow;
         const double cw = 0.95 * pw / kPerLine;
         // The second line's captions stay clear of the button below them.
         const double buttonTop = made.button.y - made.buttonSize.height / 2;
-        const double gap = std::min(lineGap, buttonTop - kFirstLine - kCaptionBelow - kCaptionHeight);
+        const double gap = std::min(lineGap, buttonTop - kFirstLine - made.captionBelow - kCaptionHeight);
         for (std::size_t k = 0; k < bins; ++k) {
             std::vector<Vec2> places;
             const double left = made.panels[k].bounds.left + 0.6 * cw;
@@ -75,16 +78,23 @@ SummaryLayout layout(App& app, const std::vector<std::size_t>& counts, bool recy
         made.button = {state.center.x, state.maxContentFullY - 60};
         made.buttonSize = {155, 131};
         made.labelText = recycling ? 28 : 32;
-        const double cw = average > 0 ? 0.95 * pw / average : pw;
+        // The pictures start right of the labels, which stand on the panel's edge, and the rows close up where they
+        // would reach the button.
+        const double left = made.panels[0].bounds.left + kLabelBlock / 2;
+        const double cw = average > 0 ? 0.95 * (pw - kLabelBlock / 2) / average : pw;
+        const double buttonTop = made.button.y - made.buttonSize.height / 2;
+        const double firstRow = state.sceneOriginY + 150;
+        made.captionBelow = kRowCaptionBelow;
+        const double lastRow = buttonTop - made.captionBelow - kCaptionHeight;
+        const double step = std::min(200.0, (lastRow - firstRow) / std::max<double>(1, static_cast<double>(bins) - 1));
         for (std::size_t k = 0; k < bins; ++k) {
-            const Vec2 label{made.panels[0].bounds.left, state.sceneOriginY + 150 + 200 * static_cast<double>(k)};
+            const Vec2 label{made.panels[0].bounds.left, firstRow + step * static_cast<double>(k)};
             made.labels.push_back(label);
             // The recycling label is centred on its text, which stands a little above the block's place.
             const double y = label.y - (recycling ? 6 : 0);
             std::vector<Vec2> places;
-            for (std::size_t i = 0; i < counts[k]; ++i) {
-                places.push_back({made.panels[0].bounds.left + 0.6 * cw + static_cast<double>(i) * cw, y});
-            }
+            for (std::size_t i = 0; i < counts[k]; ++i)
+                places.push_back({left + 0.6 * cw + static_cast<double>(i) * cw, y});
             made.places.push_back(std::move(places));
             made.columnWidths.push_back(cw);
         }
@@ -131,7 +141,7 @@ void displayView(App& app, Owner& owner, ShowParams params) {
                                                                 {made.columnWidths[k], kCaptionHeight}, FitBy::Width);
                      ui::newText(app, layer, picture.name,
                                  {.size = size, .color = kCaptionColor, .maxWidth = made.columnWidths[k]})
-                         .at(at + Vec2{0, kCaptionBelow})
+                         .at(at + Vec2{0, made.captionBelow})
                          ->setId("caption");
                  }
              }

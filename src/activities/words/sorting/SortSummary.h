@@ -33,6 +33,7 @@ struct SummaryLayout {
     /// Where the pictures of each category go, in deal order.
     std::vector<std::vector<Vec2>> places;
     std::vector<double> columnWidths;  ///< Of each category, the room of a caption.
+    double captionBelow = 100;         ///< From a picture's centre to its caption's.
 };
 
 namespace sortSummaryView {
