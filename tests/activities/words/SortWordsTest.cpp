@@ -191,6 +191,10 @@ TEST_F(SortWords, EachZoneSortsItsSetByTouchInItsOwnSceneMarksItAndDealsTheNext)
         EXPECT_EQ(sorting.pictures().size(), static_cast<std::size_t>(cap) * bins);
         const std::size_t fillers = findAll({.id = "filler"}).size();
         EXPECT_EQ(fillers, expected.kind == 1 || expected.kind == 4 ? 54 - sorting.pictures().size() : 0u);
+        // A bin says its sound: a letter's, or the blend's.
+        takeSounds();
+        tap(sorting.bins()[0].group);
+        EXPECT_THAT(takeSounds(), testing::Contains(sorting.bins()[0].letter));
         const int starsBefore = app().character().GetCurrent().coins;
         ASSERT_NO_FATAL_FAILURE(players::sortSet(*this));
         EXPECT_TRUE(completed(1));
@@ -327,6 +331,9 @@ TEST_F(SortWords, TheRecyclingPackDownloadsAndPlaysAtItsOwnLevel) {
     EXPECT_GE(sorting.sceneKind(), 1);
     EXPECT_LE(sorting.sceneKind(), 3);
     EXPECT_EQ(findAll({.id = "label"}).size(), 2u);
+    takeSounds();
+    tap(sorting.bins()[1].group);
+    EXPECT_THAT(takeSounds(), testing::Contains(sorting.bins()[1].letter)) << "each bin names its kind of waste";
     ASSERT_NO_FATAL_FAILURE(players::sortSet(*this, 1));
     EXPECT_TRUE(completed(1, sorting::kWastePack));
     EXPECT_FALSE(completed(3, sorting::kWastePack));
