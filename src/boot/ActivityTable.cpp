@@ -27,6 +27,7 @@
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
 #include "activities/words/oddword/ActivityFindOddWord.h"
+#include "activities/words/slingshot/ActivitySlingshot.h"
 #include "activities/words/sorting/ActivitySortWords.h"
 #include "activities/words/spelling/ActivitySpellWords.h"
 #include "activities/words/traceabc/TraceABC.h"
@@ -48,6 +49,7 @@ void addActivities(App& app) {
     standalone.add(spotDiff());
     standalone.add(letterTracing());
     standalone.add(findOddWord());
+    standalone.add(slingshotGame());
     standalone.add(soundSorting());
     standalone.add(missingSoundSpelling());
     standalone.add(musicSongs());

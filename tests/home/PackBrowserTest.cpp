@@ -179,19 +179,19 @@ TEST_F(PackBrowserTest, ALinkedPackThatCannotOpenIsTriedOnceAndLeavesAWorkingBro
     EXPECT_TRUE(waitForScene(consts::LevelSelectScreenName));
 }
 
-// Its data comes with an activity that this build does not have.
+// Its data comes with an activity that this build does not have: the maze maker.
 TEST_F(PackBrowserTest, APackThatShipsWithoutItsDataSaysItCannotOpenAndNeverWaitsForADownload) {
-    openSection("Language");
+    openSection("Create");
     for (int tap = 0; tap < 2; ++tap) {
-        tapOn({.id = consts::SlingshotPackName});
+        tapOn({.id = consts::MazeCreatePackName});
         wait(1500ms);
         EXPECT_EQ(sceneName(), consts::NewPacksPageName);
         EXPECT_TRUE(find({.text = "This pack cannot be opened yet"}));
-        EXPECT_EQ(status(consts::SlingshotPackName), PackStatus::Available);
+        EXPECT_EQ(status(consts::MazeCreatePackName), PackStatus::Available);
         wait(4s);
     }
     start();
-    EXPECT_EQ(status(consts::SlingshotPackName), PackStatus::Available);
+    EXPECT_EQ(status(consts::MazeCreatePackName), PackStatus::Available);
 }
 
 TEST_F(PackBrowserTest, ALinkShowsAPackThatIsInNoSection) {

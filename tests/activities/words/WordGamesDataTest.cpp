@@ -6,6 +6,8 @@
 #include "activities/words/lib/WordGamesData.h"
 #include "activities/words/lib/WordTile.h"
 #include "app/AppState.h"
+#include "app/consts/SceneNames.h"
+#include "app/packs/PackManager.h"
 #include "engine/display/Shapes.h"
 #include "engine/motion/Clock.h"
 #include "harness/AppTest.h"
@@ -161,6 +163,25 @@ TEST_F(WordTiles, ADragMovesTheTileByTheFingersTravelAndDoesNotShake) {
     wait(100ms);
     driver().drag(tile->position(), tile->position() + Vec2{0, 30}, 100ms);
     EXPECT_NEAR(tile->y(), home.y + 30, 1);
+}
+
+TEST_F(WordTiles, TheRecyclingPackSpeaksItsWordsFromItsOwnFolder) {
+    for (const char* pack : {consts::SortWastePackName, consts::FindOddWordPackName}) {
+        driver().download(pack);
+        ASSERT_TRUE(app().packManager().SetCurrentPackName(pack));
+        const Ref<WordTile> tile = makeTile(true);
+        tile->audioFiles.front().sound = "apple.mp3";
+        tap(tile->position());
+        std::vector<std::string> files;
+        for (const DriverEvent& event : driver().takeEvents()) {
+            if (const auto* sound = std::get_if<DriverEvent::SoundPlayed>(&event.what)) files.push_back(sound->file);
+        }
+        ASSERT_EQ(files.size(), 1u) << pack;
+        const bool own = files.front().find("SortWaste/sound/words/apple.mp3") != std::string::npos;
+        const bool shared = files.front().find("res/sound/words/Words/apple.mp3") != std::string::npos;
+        EXPECT_EQ(own, pack == std::string{consts::SortWastePackName}) << files.front();
+        EXPECT_EQ(shared, !own) << files.front();
+    }
 }
 
 TEST_F(WordTiles, ARemovedTileHearsNothingMore) {

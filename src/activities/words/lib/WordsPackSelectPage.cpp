@@ -67,6 +67,15 @@ void WordsPackSelectPage::create() {
     const double spacing = state.screenW / (static_cast<double>(zones.size()) + 1);
     const Vec2 middle = state.center - Vec2{0, kRaise};
     const auto group = view()->add();
+    // The names share one size, the largest at which the longest fits.
+    nameSize_ = consts::titleFontSize;
+    for (const ZoneEntry& zone : zones) {
+        if (zone.nameKey.empty()) continue;
+        nameSize_ = std::min(nameSize_, ui::fittedSize(app(), app().i10l().getString(zone.nameKey),
+                                                       {.size = consts::titleFontSize,
+                                                        .maxWidth = kNameRoom * spacing,
+                                                        .font = app().consts().fontName}));
+    }
     for (int i = 1; i <= std::ssize(zones); ++i) {
         const std::size_t index = static_cast<std::size_t>(i - 1);
         const int count = index < levels.size() ? static_cast<int>(levels[index].items().size()) : 0;
@@ -89,7 +98,7 @@ void WordsPackSelectPage::addZone(const Ref<Group>& zones, int zone, const std::
 
     if (!nameKey.empty()) {
         const Ref<Text> name = ui::newText(app(), zones, app().i10l().getString(nameKey),
-                                           {.size = consts::titleFontSize,
+                                           {.size = nameSize_,
                                             .color = consts::titleColor,
                                             .maxWidth = kNameRoom * spacing,
                                             .font = app().consts().fontName});

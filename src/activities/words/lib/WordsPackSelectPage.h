@@ -27,6 +27,7 @@ private:
     void goBack();
 
     std::string backTarget_;
+    double nameSize_ = 0;
     bool leaving_ = false;  ///< Set by the first tap that leaves, which holds.
 };
 

@@ -290,13 +290,16 @@ void ActivityFindOddWord::leave() {
     if (std::exchange(leaving_, true)) return;
     app().music().playEventSoundOnce(*wordGamesData::effect("select"), wordGamesData::kSoundFolder);
     const Ref<>& button = backControl();
-    for (const Ref<WordTile>& tile : tiles_) tile->remove();
-    tiles_.clear();
-    stopInstruction();
-    hintTimer_.cancel();
+    const double scale = button->xScale();
     sequence()
-        .tween(button, {.scale = kBackShrink, .rotation = kBackTurnTo, .time = kBackTurn})
-        .tween(button, {.scale = 1, .rotation = 0, .time = kBackTurn})
+        .tween(button, {.scale = kBackShrink * scale, .rotation = kBackTurnTo, .time = kBackTurn})
+        .tween(button, {.scale = scale, .rotation = 0, .time = kBackTurn})
+        .call([this] {
+            for (const Ref<WordTile>& tile : tiles_) tile->remove();
+            tiles_.clear();
+            stopInstruction();
+            hintTimer_.cancel();
+        })
         .wait(1ms)
         .call([this] { app().navigation().returnTo(params().fromScene); });
 }
