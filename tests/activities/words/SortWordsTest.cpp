@@ -142,6 +142,46 @@ TEST_F(Parallax, ATiledLayerKeepsTheScreenCoveredWhicheverWayItScrolls) {
     }
 }
 
+class SortSummaryLayout : public AppTest {};
+
+TEST_F(SortSummaryLayout, EveryPictureAndItsNameStayInItsPanelClearOfTheLabelsAndTheButton) {
+    for (const Size window : {Size{1024, 742}, Size{1920, 1080}}) {
+        options.size = window;
+        start();
+        for (const bool recycling : {false, true}) {
+            for (const std::vector<std::size_t>& counts :
+                 std::vector<std::vector<std::size_t>>{{6, 6}, {6, 3}, {6, 6, 6}, {4, 4, 4}}) {
+                SCOPED_TRACE(testing::Message() << window.width << " wide, " << counts.size() << " bins of "
+                                                << counts.front() << (recycling ? ", recycling" : ""));
+                const SummaryLayout layout = sortSummaryView::layout(app(), counts, recycling);
+                ASSERT_EQ(layout.places.size(), counts.size());
+                const double buttonTop = layout.button.y - layout.buttonSize.height / 2;
+                for (std::size_t k = 0; k < counts.size(); ++k) {
+                    ASSERT_EQ(layout.places[k].size(), counts[k]);
+                    const Bounds& panel = layout.panels[counts.size() == 2 ? k : 0].bounds;
+                    for (std::size_t i = 0; i < counts[k]; ++i) {
+                        const Vec2 at = layout.places[k][i];
+                        EXPECT_TRUE(panel.contains(at)) << "picture " << i;
+                        EXPECT_LT(at.y + layout.captionBelow + 25, buttonTop) << "name " << i;
+                        if (counts.size() == 3) {
+                            EXPECT_GT(at.x - 60, layout.labels[k].x + 60) << "picture " << i;
+                        }
+                    }
+                    // Two panels show lines of three; three rows one line each.
+                    if (counts.size() == 2 && counts[k] == 6) {
+                        EXPECT_EQ(layout.places[k][0].y, layout.places[k][2].y);
+                        EXPECT_LT(layout.places[k][2].y, layout.places[k][3].y);
+                        EXPECT_EQ(layout.places[k][0].x, layout.places[k][3].x);
+                    }
+                    if (counts.size() == 3) {
+                        EXPECT_EQ(layout.places[k].front().y, layout.places[k].back().y);
+                    }
+                }
+            }
+        }
+    }
+}
+
 class SortWords : public AppTest {
 protected:
     ActivitySortWords* game() { return dynamic_cast<ActivitySortWords*>(engine().scenes().current()); }
