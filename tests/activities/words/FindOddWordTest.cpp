@@ -1,11 +1,15 @@
 #include <string>
 #include <vector>
 
+#include "activities/words/lib/WordsPackSelectPage.h"
 #include "activities/words/oddword/ActivityFindOddWord.h"
 #include "activities/words/oddword/OddWordRules.h"
+#include "app/AppState.h"
 #include "app/consts/SceneNames.h"
+#include "app/json/Fields.h"
 #include "app/json/Json.h"
 #include "app/packs/PackManager.h"
+#include "app/profiles/Character.h"
 #include "engine/Random.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -18,7 +22,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 std::vector<OddItem> itemsOf(const std::vector<std::pair<std::string, std::vector<std::string>>>& sounds) {
     std::vector<OddItem> items;
@@ -30,17 +33,20 @@ std::vector<OddItem> itemsOf(const std::vector<std::pair<std::string, std::vecto
 
 TEST(OddWordRules, ThreeWordsShareTheSoundAndTheOddOneIsNeverHeardAlike) {
     // c, k and q open alike, as sc and sk do: "king" is no odd one beside "cat", "cow" and "car".
-    const std::vector<std::pair<int, std::vector<OddItem>>> zones{
-        {1, itemsOf({{"c", {"cat", "cow", "car"}}, {"k", {"kite", "key", "king"}}, {"q", {"queen", "quiet", "quilt"}},
-                     {"b", {"bus", "bear", "banana"}}})},
-        {4, itemsOf({{"sc", {"scarf", "scooter", "school"}}, {"sk", {"skate", "skunk", "skirt"}},
-                     {"st", {"star", "stool", "stairs"}}})}};
+    const std::vector<std::pair<int, std::vector<OddItem>>> zones{{1, itemsOf({{"c", {"cat", "cow", "car"}},
+                                                                               {"k", {"kite", "key", "king"}},
+                                                                               {"q", {"queen", "quiet", "quilt"}},
+                                                                               {"b", {"bus", "bear", "banana"}}})},
+                                                                  {4, itemsOf({{"sc", {"scarf", "scooter", "school"}},
+                                                                               {"sk", {"skate", "skunk", "skirt"}},
+                                                                               {"st", {"star", "stool", "stairs"}}})}};
     for (const auto& [zone, fixture] : zones) {
         for (std::uint64_t seed = 1; seed <= 300; ++seed) {
             Random random(seed, true);
             std::vector<OddItem> items = fixture;
             const OddQuestion question = oddWord::drawQuestion(random, items, zone);
-            const bool known = std::ranges::any_of(fixture, [&](const OddItem& item) { return item.sort == question.sound; });
+            const bool known =
+                std::ranges::any_of(fixture, [&](const OddItem& item) { return item.sort == question.sound; });
             if (!known) continue;  // a sound of the zone that the fixture has no words for
             ASSERT_EQ(question.same.size(), oddWord::kSameWords) << seed;
             for (const OddItem& item : question.same) EXPECT_EQ(item.sort, question.sound);
@@ -205,6 +211,25 @@ TEST_F(WordsPackPage, EveryZoneShowsItsNameAndButForOddOneOutHowManyOfItsLevelsA
     }
     tapOn({.id = "back"});
     ASSERT_TRUE(waitUntil([&] { return sceneName() != consts::wordsPackSelectScreenName; }, 3s));
+}
+
+TEST_F(WordsPackPage, TheLevelsViewShowsEachLevelOfTheCurrentZoneWithItsLettersOrPicture) {
+    for (const char* pack : {consts::SortWordsPackName, consts::SpellWordsPackName, consts::WriteWordsPackName}) {
+        SCOPED_TRACE(pack);
+        app().packManager().SetCurrentPackName(pack);
+        app().character().SetZone(Zone::subPack(2));
+        const std::vector<Json> zone = app().packManager().readPackFile()["levels"].items().at(1).items();
+        TrackedScene& scene = blankScene();
+        wordsLevelSelectView::create(app(), {.parent = scene.view(), .center = app().state().center});
+        wait(1500ms);
+        EXPECT_EQ(findAll({.id = "level" + std::to_string(zone.size())}).size(), 1u);
+        EXPECT_FALSE(find({.id = "level" + std::to_string(zone.size() + 1)}));
+        if (pack == std::string{consts::SortWordsPackName}) {
+            std::string letters;
+            for (const Json& category : zone.front().items()) letters += decoded<std::string>(category["letter"]) + " ";
+            EXPECT_TRUE(find({.text = letters})) << letters;
+        }
+    }
 }
 
 }  // namespace

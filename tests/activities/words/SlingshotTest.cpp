@@ -68,7 +68,9 @@ protected:
     ActivitySlingshot* game() { return dynamic_cast<ActivitySlingshot*>(engine().scenes().current()); }
     bool atRest() { return game()->balloon() && game()->balloon()->position() == game()->restPoint(); }
     Body balloonBody() { return engine().physics().bodyOf(game()->balloon()); }
-    void awaitBalloon() { ASSERT_TRUE(waitUntil([&] { return game()->playing() && atRest(); }, 10s)); }
+    void awaitBalloon() {
+        ASSERT_TRUE(waitUntil([&] { return game()->playing() && atRest(); }, 10s));
+    }
     static bool letter(const SlingTarget& target) { return target.type == TargetType::Letter; }
     static bool other(const SlingTarget& target) { return target.type == TargetType::Other; }
     static bool star(const SlingTarget& target) { return target.type == TargetType::Star; }

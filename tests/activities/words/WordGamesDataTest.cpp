@@ -52,9 +52,14 @@ TEST(Stopwatch, CountsUpAndDownAndLeavesPausesOut) {
     const auto run = [&](std::chrono::seconds time) {
         for (int tick = 0; tick < time.count() * 10; ++tick) clock.tick();
     };
-    for (const auto& [seconds, text] : std::vector<std::pair<long, std::string>>{
-             {-3, "00:00"}, {0, "00:00"}, {1, "00:01"}, {59, "00:59"}, {60, "01:00"}, {61, "01:01"}, {599, "09:59"},
-             {6000, "100:00"}}) {
+    for (const auto& [seconds, text] : std::vector<std::pair<long, std::string>>{{-3, "00:00"},
+                                                                                 {0, "00:00"},
+                                                                                 {1, "00:01"},
+                                                                                 {59, "00:59"},
+                                                                                 {60, "01:00"},
+                                                                                 {61, "01:01"},
+                                                                                 {599, "09:59"},
+                                                                                 {6000, "100:00"}}) {
         EXPECT_EQ(Stopwatch::format(seconds), text);
     }
     Stopwatch plain(clock);
@@ -85,7 +90,8 @@ class WordGamesHelpers : public AppTest {};
 
 TEST_F(WordGamesHelpers, PicturesFitTheirBoxAndAShakeComesBackToWhereItBegan) {
     TrackedScene& scene = blankScene();
-    for (const auto& [size, fitted] : std::vector<std::pair<Size, Size>>{{{300, 150}, {150, 75}}, {{100, 200}, {70, 140}}}) {
+    for (const auto& [size, fitted] :
+         std::vector<std::pair<Size, Size>>{{{300, 150}, {150, 75}}, {{100, 200}, {70, 140}}}) {
         const auto box = scene.view()->add<Rect>(size);
         wordGamesData::setAreaProportional(*box, 150, 140);
         EXPECT_NEAR(box->contentWidth(), fitted.width, 1e-9);
@@ -115,7 +121,10 @@ protected:
     Ref<WordTile> makeTile(bool withClip) {
         TrackedScene& scene = blankScene();
         auto tile = scene.view()->add<WordTile>(
-            app(), WordTileOptions{.name = "cat.png", .ifile = "res/words/oddballpic.png", .iw = 200, .ih = 200,
+            app(), WordTileOptions{.name = "cat.png",
+                                   .ifile = "res/words/oddballpic.png",
+                                   .iw = 200,
+                                   .ih = 200,
                                    .afile = withClip ? std::optional<std::string>{"cat.mp3"} : std::nullopt,
                                    .touch = true});
         tile->origX = app().state().center.x;

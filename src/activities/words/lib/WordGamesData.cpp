@@ -8,7 +8,10 @@
 #include "engine/display/Node.h"
 #include "engine/motion/Owner.h"
 #include "engine/motion/Sequence.h"
+#include "app/consts/Numbers.h"
+#include "engine/display/Group.h"
 #include "media/Music.h"
+#include "media/ParticleEffect.h"
 
 namespace plimble::wordGamesData {
 
@@ -36,8 +39,8 @@ void setAreaProportional(Node& image, double boxWidth, double boxHeight) {
     const double height = image.height() * std::abs(image.yScale());
     if (width <= 0 || height <= 0) return;
     const double heightAtBoxWidth = height * boxWidth / width;
-    const Size fitted = heightAtBoxWidth > boxHeight ? Size{width * boxHeight / height, boxHeight}
-                                                     : Size{boxWidth, heightAtBoxWidth};
+    const Size fitted =
+        heightAtBoxWidth > boxHeight ? Size{width * boxHeight / height, boxHeight} : Size{boxWidth, heightAtBoxWidth};
     image.setScale(fitted.width / image.width(), fitted.height / image.height());
 }
 
@@ -65,6 +68,22 @@ void playThen(App& app, Owner& owner, std::string_view name, std::string_view fo
 void praise(App& app) {
     const Praise& row = app.random().pick(textCompletion);
     app.music().playEventSoundOnce(row.audio, kPraiseFolder, {.volume = app.state().VoiceVolume});
+}
+
+void celebrate(App& app, Owner& owner, const Ref<Group>& parent) {
+    constexpr int kBursts = 4;
+    constexpr int kAcross = 250, kDown = 150;  // either way from the middle
+    owner.every(
+        consts::defDuration,
+        [&app, parent] {
+            Random& random = app.random();
+            const Vec2 offset{static_cast<double>(random.draw(-kAcross, kAcross)),
+                              static_cast<double>(random.draw(-kDown, kDown))};
+            app.particleEffect().addPuzzleCompleteFireworks({parent, app.state().center + offset});
+        },
+        kBursts);
+    app.music().playEventSound("fireworks");
+    app.music().playEventSound("cheer");
 }
 
 }  // namespace plimble::wordGamesData

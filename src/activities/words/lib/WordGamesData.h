@@ -14,6 +14,7 @@
 namespace plimble {
 
 class App;
+class Group;
 class Node;
 class Owner;
 
@@ -110,7 +111,9 @@ void playThen(App& app, Owner& owner, std::string_view name, std::string_view fo
 inline constexpr Millis kSilentClip = 600ms;
 /// A word of praise chosen at random, at the voice volume.
 void praise(App& app);
+/// The end of a set or a word: four star bursts about the middle of the screen, half a second apart, with fireworks
+/// and a cheer.
+void celebrate(App& app, Owner& owner, const Ref<Group>& parent);
 
 }  // namespace wordGamesData
 }  // namespace plimble
-

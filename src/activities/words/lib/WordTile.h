@@ -15,12 +15,12 @@ class App;
 
 /// How a word picture card is made.
 struct WordTileOptions {
-    std::string name;  ///< The word's name or its picture's file name, kept for the game.
-    std::string ifile;  ///< Path of the card image.
+    std::string name;                   ///< The word's name or its picture's file name, kept for the game.
+    std::string ifile;                  ///< Path of the card image.
     std::optional<BaseFolder> basedir;  ///< Where `ifile` lies; the app's resources unless given.
     double iw = 0, ih = 0;
     std::optional<std::string> afile;  ///< The word's clip, "<word>.mp3".
-    bool touch = false;  ///< Follows a finger.
+    bool touch = false;                ///< Follows a finger.
 };
 
 /// A word picture card that a finger drags and that speaks its word when touched; a tap also shakes it. The game

@@ -175,7 +175,8 @@ Ref<PagedStrip> wordsLevelSelectView::create(App& app, const LevelViewParams& pa
     for (int level = 1; level <= count; ++level) {
         const int slot = (level - 1) % perPage;
         const int page = (level - 1) / perPage;
-        const Vec2 place = first + Vec2{state.screenW * page + spacing.x * (slot % columns), spacing.y * (slot / columns)};
+        const Vec2 place =
+            first + Vec2{state.screenW * page + spacing.x * (slot % columns), spacing.y * (slot / columns)};
         const auto item = strip->addItem(place, [&app, params, level, pack] {
             app.music().playEventSound("buttonSelect");
             app.packManager().SetCurrentPackName(pack);
@@ -194,10 +195,11 @@ Ref<PagedStrip> wordsLevelSelectView::create(App& app, const LevelViewParams& pa
                          .maxWidth = tile->contentWidth(),
                          .font = app.consts().fontName});
         } else {
-            const std::string word = entry.isObject() ? decoded<std::string>(entry["file"]) : decoded<std::string>(entry);
+            const std::string word =
+                entry.isObject() ? decoded<std::string>(entry["file"]) : decoded<std::string>(entry);
             if (!word.empty()) {
-                const auto picture = item->add<Image>(
-                    app.assetLoader().loadTexture(File::resource(std::string{consts::wordsSpritesDir} + word + ".png")));
+                const auto picture = item->add<Image>(app.assetLoader().loadTexture(
+                    File::resource(std::string{consts::wordsSpritesDir} + word + ".png")));
                 picture->setScale(kPictureScale);
             }
         }

@@ -21,8 +21,8 @@ public:
 private:
     void create() override;
     void enter() override { leaving_ = false; }
-    void addZone(const Ref<Group>& zones, int zone, const std::string& picture, const std::string& nameKey, double spacing,
-                 int levels);
+    void addZone(const Ref<Group>& zones, int zone, const std::string& picture, const std::string& nameKey,
+                 double spacing, int levels);
     void choose(const Ref<>& picture, int zone, const std::string& sound);
     void goBack();
 

@@ -45,8 +45,6 @@ constexpr double kNearness = 24, kFar = 0.1, kNear = 0.24;
 constexpr Millis kInstructionAfter = 100ms;
 constexpr Millis kHintAgain = 3000ms, kHintBounce = 300ms;
 constexpr double kHintShrink = 0.8;
-constexpr int kBursts = 4;
-constexpr int kBurstAcross = 250, kBurstDown = 150;
 constexpr Vec2 kAvatarPlace{110, -140};  ///< From the left edge and the foot of the content.
 constexpr double kAvatarFlight = 240;
 constexpr Millis kBackTurn = 300ms;
@@ -137,13 +135,13 @@ void ActivityFindOddWord::showQuestion() {
     tiles_.clear();
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const auto& [item, odd] = cards[i];
-        const auto tile = tilesLayer_->add<WordTile>(
-            app(), WordTileOptions{.name = item.file + ".png",
-                                   .ifile = std::string{consts::wordsDir} + "oddballpic.png",
-                                   .iw = scaled(kCard),
-                                   .ih = scaled(kCard),
-                                   .afile = item.file + ".mp3",
-                                   .touch = true});
+        const auto tile =
+            tilesLayer_->add<WordTile>(app(), WordTileOptions{.name = item.file + ".png",
+                                                              .ifile = std::string{consts::wordsDir} + "oddballpic.png",
+                                                              .iw = scaled(kCard),
+                                                              .ih = scaled(kCard),
+                                                              .afile = item.file + ".mp3",
+                                                              .touch = true});
         tile->setId(odd ? "oddTile" : "sameTile");
         const auto picture = imageAt(app(), tile, consts::wordsSpritesDir + item.file + ".png", {300, 300});
         wordGamesData::setAreaProportional(*picture, scaled(kPictureWidth), scaled(kPictureHeight));
@@ -188,10 +186,7 @@ void ActivityFindOddWord::popQuestion() {
         showQuestion();
     };
     for (std::size_t i = 0; i < leaving.size(); ++i) {
-        Tween away{.position = app().state().center,
-                   .scale = kAwayScale,
-                   .alpha = kAwayAlpha,
-                   .time = kGlideAway};
+        Tween away{.position = app().state().center, .scale = kAwayScale, .alpha = kAwayAlpha, .time = kGlideAway};
         if (i + 1 == leaving.size()) away.onComplete = clear;
         // The scene owns the glide, so that a tile's own tweens cannot cut it short.
         tween(leaving[i], away);
@@ -231,19 +226,7 @@ void ActivityFindOddWord::rightDrop(const Ref<WordTile>& tile) {
         avatar_->stepSpecificEffect();
         app().music().playSuccessEventSound();
     });
-    if (question_ == kSetSize) {
-        every(
-            consts::defDuration,
-            [this] {
-                Random& random = app().random();
-                const Vec2 offset{static_cast<double>(random.draw(-kBurstAcross, kBurstAcross)),
-                                  static_cast<double>(random.draw(-kBurstDown, kBurstDown))};
-                app().particleEffect().addPuzzleCompleteFireworks({view(), app().state().center + offset});
-            },
-            kBursts);
-        app().music().playEventSound("fireworks");
-        app().music().playEventSound("cheer");
-    }
+    if (question_ == kSetSize) wordGamesData::celebrate(app(), *this, view());
 }
 
 void ActivityFindOddWord::listenForHint() {
@@ -305,11 +288,12 @@ void ActivityFindOddWord::leave() {
 }
 
 ActivityDescriptor findOddWord() {
-    return describe<ActivityFindOddWord>({.sceneName = consts::FindOddWordSceneName,
-                                          .packTypes = {consts::FindOddWordPackName},
-                                          .pages = wordsPackPages(),
-                                          .physics = {.gravity = {}},
-                                          .showcase = {{consts::FindOddWordSceneName, consts::FindOddWordPackName, 1}}});
+    return describe<ActivityFindOddWord>(
+        {.sceneName = consts::FindOddWordSceneName,
+         .packTypes = {consts::FindOddWordPackName},
+         .pages = wordsPackPages(),
+         .physics = {.gravity = {}},
+         .showcase = {{consts::FindOddWordSceneName, consts::FindOddWordPackName, 1}}});
 }
 
 }  // namespace plimble

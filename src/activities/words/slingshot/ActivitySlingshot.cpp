@@ -73,8 +73,6 @@ constexpr Millis kLetterFlight = 400ms;
 constexpr double kLetterTurns = -720;
 constexpr int kLetterTilt = 12;
 
-constexpr int kBursts = 4;
-constexpr int kBurstAcross = 250, kBurstDown = 150;
 constexpr Millis kBeforeCurtain = 1750ms, kCurtainIn = 600ms, kCurtainFade = 1300ms, kAfterUhOh = 200ms;
 constexpr Color kCurtainColor{100 / 255.0, 211 / 255.0, 248 / 255.0};
 
@@ -238,8 +236,8 @@ void ActivitySlingshot::buildTargets() {
         const bool duck = i <= slingshot::kDucks;
         const auto target = targetGroup_->add<SlingTarget>(duck);
         target->setId(duck ? "duck" : "target");
-        target->normal_ = artAt(app(), target, duck ? "obj_duck.png" : "obj_target.png",
-                                scaledSize(duck ? kDuck : kTarget));
+        target->normal_ =
+            artAt(app(), target, duck ? "obj_duck.png" : "obj_target.png", scaledSize(duck ? kDuck : kTarget));
         const Size hitSize = scaledSize(duck ? kDuckHit : kTargetHit);
         target->hit_ = artAt(app(), target, duck ? "obj_duckHit.png" : "obj_target.png", hitSize);
         // What is left stands where the foot of the target stood.
@@ -280,8 +278,9 @@ void ActivitySlingshot::buildTargets() {
         }
         target->marker_->add<Circle>(kDiscRadius, kWhite);
         const Color color = target->type == TargetType::Letter ? kWordLetter : kOtherLetter;
-        target->marker_->add<Text>(target->letter,
-                                   TextStyle{.font = app().consts().fontName, .size = kLetterSize, .color = color, .align = Align::Center});
+        target->marker_->add<Text>(
+            target->letter,
+            TextStyle{.font = app().consts().fontName, .size = kLetterSize, .color = color, .align = Align::Center});
     }
     askQuestion(app().state().VoiceVolume);
 }
@@ -372,14 +371,14 @@ bool ActivitySlingshot::pulled(const Touch& touch) {
     const Vec2 start = *pullStart_;
     if (touch.moved()) {
         if (!std::exchange(stretched_, true)) {
-            const Millis length{static_cast<double>(
-                app().random().draw(static_cast<int>(kStretchShortest.count()), static_cast<int>(kStretchLongest.count())))};
+            const Millis length{static_cast<double>(app().random().draw(static_cast<int>(kStretchShortest.count()),
+                                                                        static_cast<int>(kStretchLongest.count())))};
             app().music().playEventSoundOnce("stretch.mp3", wordGamesData::kSoundFolder, {.fadeAfter = length});
         }
         removeBands();
         const Vec2 finger = touch.position;
-        const bool inside = std::abs(finger.x - start.x) <= kPullWide && finger.y >= start.y &&
-                            finger.y <= start.y + kPullDeep;
+        const bool inside =
+            std::abs(finger.x - start.x) <= kPullWide && finger.y >= start.y && finger.y <= start.y + kPullDeep;
         if (inside) {
             balloon_->setPosition(finger);
             drawPullBands();
@@ -431,10 +430,10 @@ void ActivitySlingshot::drawRestingBand() {
 void ActivitySlingshot::drawPullBands() {
     for (const Ref<Line>& band : pullBands_) band->remove();
     const Vec2 at = balloon_->position();
-    pullBands_ = {
-        front_->add<Line>(Vec2{at.x - kBandFromBalloon.x, at.y + kBandFromBalloon.y}, leftProng_, kBandWidth, kBandColor),
-        front_->add<Line>(Vec2{at.x + kBandFromBalloon.x, at.y + kBandFromBalloon.y}, rightProng_, kBandWidth,
-                          kBandColor)};
+    pullBands_ = {front_->add<Line>(Vec2{at.x - kBandFromBalloon.x, at.y + kBandFromBalloon.y}, leftProng_, kBandWidth,
+                                    kBandColor),
+                  front_->add<Line>(Vec2{at.x + kBandFromBalloon.x, at.y + kBandFromBalloon.y}, rightProng_, kBandWidth,
+                                    kBandColor)};
     pad_->setPosition({at.x, at.y + kBandFromBalloon.y});
     bandsToFront();
 }
@@ -531,8 +530,8 @@ void ActivitySlingshot::debris(Vec2 at) {
 
 void ActivitySlingshot::collect(const Ref<SlingTarget>& target) {
     const AppState& state = app().state();
-    const auto letter = targetGroup_->add<Image>(
-        app().assetLoader().loadTexture(File::resource(std::string{consts::wordsDir} + "alphabet/" + target->letter + ".png")));
+    const auto letter = targetGroup_->add<Image>(app().assetLoader().loadTexture(
+        File::resource(std::string{consts::wordsDir} + "alphabet/" + target->letter + ".png")));
     letter->setId("collected");
     letter->setPosition(target->position());
     letter->setScale(0.1);
@@ -547,25 +546,15 @@ void ActivitySlingshot::collect(const Ref<SlingTarget>& target) {
 }
 
 void ActivitySlingshot::wordComplete() {
-    const AppState& state = app().state();
     const std::string clip = word().word + ".mp3";
     sequence()
         .until([this, clip](Callback done) {
             wordGamesData::playThen(app(), *this, clip, wordGamesData::kWordsFolder, app().state().SFXVolume,
                                     std::move(done));
         })
-        .call([this, &state] {
-            every(
-                consts::defDuration,
-                [this] {
-                    Random& random = app().random();
-                    const Vec2 offset{static_cast<double>(random.draw(-kBurstAcross, kBurstAcross)),
-                                      static_cast<double>(random.draw(-kBurstDown, kBurstDown))};
-                    app().particleEffect().addPuzzleCompleteFireworks({view(), app().state().center + offset});
-                },
-                kBursts);
-            app().music().playEventSound("fireworks");
-            app().music().playEventSound("cheer");
+        .call([this] {
+            const AppState& state = app().state();
+            wordGamesData::celebrate(app(), *this, view());
             constexpr double kStartOffset = 60, kStartRise = 140, kRunBeyond = 120;
             showCompleteEffect(front_,
                                {.id = EffectType::zuboBalloons,
@@ -659,10 +648,7 @@ void ActivitySlingshot::nextSkin() {
     old->tween({.scale = kSkinHidden, .alpha = 0, .time = kSkinFade});
     skin_ = skin_ % static_cast<int>(skins_.size()) + 1;
     const Ref<Image> chosen = skins_[static_cast<std::size_t>(skin_ - 1)];
-    chosen->tween({.scale = 1,
-                   .alpha = 1,
-                   .time = kSkinFade,
-                   .onComplete = [this, chosen] {
+    chosen->tween({.scale = 1, .alpha = 1, .time = kSkinFade, .onComplete = [this, chosen] {
                        removeBalloon();
                        newBalloon();
                        after(kSkinRest, [this, chosen] { chosen->whenTapped([this] { nextSkin(); }); });
