@@ -2,7 +2,6 @@
 
 #include "engine/display/Group.h"
 #include "engine/motion/Owner.h"
-#include "media/ParticleEffect.h"
 
 namespace plimble {
 
@@ -14,10 +13,6 @@ namespace wordGameMoves {
 /// The back button's answer: a tap sound, a turn and a shrink and back again; then `clear`, and a moment later
 /// `leave`.
 void leaveByBackButton(App& app, Owner& owner, const Ref<>& button, Callback clear, Callback leave);
-
-/// Four bursts of an effect, half a second apart, each somewhere around the middle of the screen.
-void burstAroundCentre(App& app, Owner& owner, const Ref<Group>& view,
-                       void (ParticleEffect::*effect)(const EffectSource&));
 
 }  // namespace wordGameMoves
 }  // namespace plimble

@@ -353,9 +353,7 @@ void ActivitySortWords::endSet() {
                      tween(bin.group, {.x = bin.group->x() + kDriveOff, .time = kDriveOffTime, .ease = Ease::OutQuad});
                  }
              }});
-    wordGameMoves::burstAroundCentre(app(), *this, view(), &ParticleEffect::addColoredStarsEffect);
-    app().music().playEventSound("fireworks");
-    app().music().playEventSound("cheer");
+    wordGamesData::celebrate(app(), *this, view(), &ParticleEffect::addColoredStarsEffect);
 }
 
 void ActivitySortWords::moreSorts(const Ref<>& button) {

@@ -280,9 +280,7 @@ void ActivitySpellWords::completeWord() {
         return;
     }
     progress.completedSinceCelebration = 0;
-    wordGameMoves::burstAroundCentre(app(), *this, view(), &ParticleEffect::addPartPlacementEffect);
-    app().music().playEventSound("fireworks");
-    app().music().playEventSound("cheer");
+    wordGamesData::celebrate(app(), *this, view(), &ParticleEffect::addPartPlacementEffect);
     const AppState& state = app().state();
     showCompleteEffect(view(),
                        {.id = EffectType::zuboBalloons,
