@@ -29,6 +29,8 @@
 #include "activities/picture/tiles/Tiles.h"
 #include "activities/words/oddword/ActivityFindOddWord.h"
 #include "activities/words/slingshot/ActivitySlingshot.h"
+#include "activities/words/sorting/ActivitySortWords.h"
+#include "activities/words/spelling/ActivitySpellWords.h"
 #include "activities/words/traceabc/TraceABC.h"
 #include "activities/words/writewords/ActivityWriteWords.h"
 #include "boot/Tables.h"
@@ -51,6 +53,8 @@ void addActivities(App& app) {
     standalone.add(musicRoom());
     standalone.add(findOddWord());
     standalone.add(slingshotGame());
+    standalone.add(soundSorting());
+    standalone.add(missingSoundSpelling());
     standalone.add(musicSongs());
     standalone.add(wordWriting());
 

@@ -17,6 +17,7 @@
 #include "harness/players/SpotDiffPlayer.h"
 #include "harness/players/TracePlayer.h"
 #include "harness/players/WordGamesPlayer.h"
+#include "harness/players/WordsPlayer.h"
 #include "play/standalone/ActivityScene.h"
 
 namespace plimble::players {
@@ -69,6 +70,8 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::TraceABCSceneName, playLetter},
     {consts::WriteWordsSceneName, writeCurrentWord},
     {consts::MusicTimeSceneName, playMusicRoom},
+    {consts::SortWordsSceneName, [](AppTest& test) { sortSet(test); }},
+    {consts::SpellWordsSceneName, [](AppTest& test) { spellWord(test); }},
     {consts::MusicSongsSceneName, followTheMarker},
     {consts::FindOddWordSceneName, dragOddOneOut},
     {consts::SlingshotSceneName, shootWord},

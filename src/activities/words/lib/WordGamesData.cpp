@@ -70,16 +70,16 @@ void praise(App& app) {
     app.music().playEventSoundOnce(row.audio, kPraiseFolder, {.volume = app.state().VoiceVolume});
 }
 
-void celebrate(App& app, Owner& owner, const Ref<Group>& parent) {
+void celebrate(App& app, Owner& owner, const Ref<Group>& parent, void (ParticleEffect::*burst)(const EffectSource&)) {
     constexpr int kBursts = 4;
     constexpr int kAcross = 250, kDown = 150;  // either way from the middle
     owner.every(
         consts::defDuration,
-        [&app, parent] {
+        [&app, parent, burst] {
             Random& random = app.random();
             const Vec2 offset{static_cast<double>(random.draw(-kAcross, kAcross)),
                               static_cast<double>(random.draw(-kDown, kDown))};
-            app.particleEffect().addPuzzleCompleteFireworks({parent, app.state().center + offset});
+            (app.particleEffect().*burst)({parent, app.state().center + offset});
         },
         kBursts);
     app.music().playEventSound("fireworks");

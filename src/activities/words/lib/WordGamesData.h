@@ -10,6 +10,7 @@
 #include "engine/display/Ref.h"
 #include "engine/motion/Task.h"
 #include "engine/motion/Time.h"
+#include "media/ParticleEffect.h"
 
 namespace plimble {
 
@@ -111,9 +112,10 @@ void playThen(App& app, Owner& owner, std::string_view name, std::string_view fo
 inline constexpr Millis kSilentClip = 600ms;
 /// A word of praise chosen at random, at the voice volume.
 void praise(App& app);
-/// The end of a set or a word: four star bursts about the middle of the screen, half a second apart, with fireworks
-/// and a cheer.
-void celebrate(App& app, Owner& owner, const Ref<Group>& parent);
+/// The end of a set or a word: four bursts about the middle of the screen, half a second apart, with fireworks and a
+/// cheer. The bursts are fireworks unless a game names another effect.
+void celebrate(App& app, Owner& owner, const Ref<Group>& parent,
+               void (ParticleEffect::*burst)(const EffectSource&) = &ParticleEffect::addPuzzleCompleteFireworks);
 
 }  // namespace wordGamesData
 }  // namespace plimble

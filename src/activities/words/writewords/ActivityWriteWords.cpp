@@ -5,6 +5,7 @@
 
 #include "activities/words/lib/StringFuncs.h"
 #include "activities/words/lib/WordGamesData.h"
+#include "activities/words/lib/WordsPackSelectPage.h"
 #include "app/App.h"
 #include "app/AppState.h"
 #include "app/Navigation.h"
@@ -312,6 +313,7 @@ void ActivityWriteWords::nextWord() {
 ActivityDescriptor wordWriting() {
     return describe<ActivityWriteWords>({.sceneName = consts::WriteWordsSceneName,
                                          .packTypes = {consts::WriteWordsPackName},
+                                         .levelView = wordsLevelView(),
                                          .physics = {.gravity = {}},
                                          .showcase = {{consts::WriteWordsSceneName, consts::WriteWordsPackName, 1}}});
 }
