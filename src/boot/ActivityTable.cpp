@@ -26,6 +26,7 @@
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
+#include "activities/stories/StoryPage.h"
 #include "activities/words/traceabc/TraceABC.h"
 #include "boot/Tables.h"
 #include "play/host/HostedActivity.h"
@@ -45,6 +46,7 @@ void addActivities(App& app) {
     standalone.add(spotDiff());
     standalone.add(letterTracing());
     standalone.add(musicSongs());
+    standalone.add(storyPages());
 
     auto& hosted = app.module<HostedActivities>();
 

@@ -1,0 +1,136 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "activities/stories/StoryPage.h"
+#include "activities/stories/StoryText.h"
+#include "app/AppState.h"
+#include "app/Navigation.h"
+#include "app/consts/RemotePacks.h"
+#include "app/consts/SceneNames.h"
+#include "app/json/Fields.h"
+#include "app/packs/PackManager.h"
+#include "app/profiles/Character.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "toolkit/Button.h"
+#include "engine/scenes/SceneManager.h"
+#include "harness/AppTest.h"
+#include "harness/players/StoryPlayer.h"
+#include "support/EngineTest.h"
+
+namespace plimble {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+StoryObject objectOf(const char* json) { return decoded<StoryObject>(Json::parse(json)); }
+
+TEST(StoryRules, AnObjectActsAsItsRecordOrTheToyCatalogueSays) {
+    const struct {
+        const char* record;
+        std::optional<std::string> effect, sound;
+        bool tappable, hinted, atStart, toySound;
+    } cases[] = {
+        {R"({"id": "cat", "action": "PlayOnTouch", "actionEffect": "up", "sound": "meow"})", "up", "meow", true, true,
+         false, false},
+        {R"({"id": "cat", "actionEffect": "none"})", "none", {}, true, true, false, false},
+        {R"({"id": "cat", "action": "PlayAtStart", "actionEffect": "up", "sound": "meow"})", {}, "meow", false, false,
+         true, false},
+        {R"({"id": "cat", "action": "Wobble", "actionEffect": "up"})", {}, {}, false, false, false, false},
+        // A name that is no move is ignored, and a sound that would leave the story's folder is never looked for.
+        {R"({"id": "cat", "actionEffect": "system", "sound": "../../secret.mp3"})", {}, {}, false, false, false, false},
+        // A sticker with a recording and no move still plays it.
+        {R"({"id": 1700000001, "isCustom": true, "sound": 1700000002})", {}, "v1700000002.aif", true, false, false,
+         false},
+        // A toy of the playroom lends its move and its sound, which lies among the app's own; a recording wins.
+        {R"({"id": "res1", "index": 1})", "pop", "squeak", true, false, false, true},
+        {R"({"id": "res1", "index": 2, "sound": 1700000002})", "bounceRight", "v1700000002.aif", true, false, false,
+         false},
+        {R"({"id": "res1", "index": 999})", {}, {}, false, false, false, false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.record);
+        const StoryAct act = storyPage::actOf(objectOf(expected.record), ".aif");
+        EXPECT_EQ(act.effect, expected.effect);
+        EXPECT_EQ(act.sound, expected.sound);
+        EXPECT_EQ(act.tappable, expected.tappable);
+        EXPECT_EQ(act.hinted, expected.hinted);
+        EXPECT_EQ(act.playsAtStart, expected.atStart);
+        EXPECT_EQ(act.isToySound, expected.toySound);
+    }
+}
+
+TEST(StoryRules, LinesSplitAtHashesAndBeatsAreEmptyWords) {
+    EXPECT_THAT(storyText::linesOf("One#two##"), ElementsAre("One", "two", "", ""));
+    EXPECT_THAT(storyText::linesOf(""), ElementsAre(""));
+    EXPECT_THAT(storyText::wordsOf("  $ Hello,\tbig  world $$ "), ElementsAre("", "Hello,", "big", "world", ""));
+}
+
+class Stories : public AppTest {
+protected:
+    void open(const std::string& pack, bool readToMe) {
+        app().state().readToMe = readToMe;
+        driver().play(pack, 1);
+        ASSERT_TRUE(waitUntil([&] { return page() && page()->pageNumber() == 1; }, 10s)) << "is in " << sceneName();
+    }
+    StoryPage* page() { return dynamic_cast<StoryPage*>(engine().scenes().current()); }
+    /// Taps on each within one frame.
+    void tapAtOnce(const std::vector<Vec2>& places) {
+        for (const Vec2 place : places) {
+            engine().input().fingerDown(1, place);
+            engine().input().fingerUp(1, place);
+        }
+        driver().step();
+    }
+};
+
+TEST_F(Stories, EveryPageOfEveryPackIsReadInBothWaysAndTheLastReturns) {
+    int packs = 0;
+    for (const RemotePackEntry& entry : consts::remotePacks) {
+        if (entry.group != std::string_view(PackGroup::Story)) continue;
+        if (!std::filesystem::exists(builtContent() + "/mirror/data/packs/" + entry.name + ".zip")) continue;
+        ++packs;
+        for (const bool readToMe : {true, false}) {
+            SCOPED_TRACE(testing::Message() << entry.name << (readToMe ? ", read to me" : ", read alone"));
+            ASSERT_NO_FATAL_FAILURE(open(entry.name, readToMe));
+            EXPECT_EQ(page()->narrated(), readToMe);
+            const int pages = page()->pageCount();
+            for (int number = 1; number <= pages; ++number) {
+                ASSERT_TRUE(waitUntil([&] { return page() && page()->pageNumber() == number; }, 10s));
+                EXPECT_EQ(page()->objects().size(), page()->page().objs.size()) << "an object is missing";
+                EXPECT_EQ(page()->blocks().size(), page()->page().text.size());
+                ASSERT_NO_FATAL_FAILURE(players::listenToPage(*this));
+                ASSERT_NO_FATAL_FAILURE(players::touchEverything(*this));
+                tap(Ref<>(page()->goButton()));
+            }
+            ASSERT_TRUE(waitForScene(consts::LevelSelectScreenName, 5s)) << "the last page leads to " << sceneName();
+        }
+    }
+    EXPECT_GE(packs, 11);
+}
+
+TEST_F(Stories, PagesTurnOnceForTwoTapsAndBackLeavesFromAnyPage) {
+    ASSERT_NO_FATAL_FAILURE(open("fourBalloons", true));
+    const Vec2 go = page()->goButton()->bounds().center(), back = page()->backButton()->bounds().center();
+    tapAtOnce({go, go});
+    ASSERT_TRUE(waitUntil([&] { return page() && page()->pageNumber() == 2; }, 5s));
+    wait(2s);
+    EXPECT_EQ(page()->pageNumber(), 2) << "the second tap turned another page";
+    EXPECT_EQ(app().character().GetLevelIndex(), 2) << "a story pack's page is its level, past the pack's one level";
+
+    wait(1500ms);
+    ASSERT_FALSE(page()->reading().linesRead().empty());
+    ASSERT_TRUE(page()->reading().linesRead().front().narration.sound);
+    EXPECT_THAT(takeSounds(), Contains("page2l1"));
+    tapAtOnce({back, go});
+    ASSERT_TRUE(waitForScene(consts::LevelSelectScreenName, 5s));
+    EXPECT_FALSE(page());
+    wait(2s);
+    EXPECT_THAT(takeSounds(), Not(Contains("page2l2"))) << "the reading goes on after the page has gone";
+}
+
+}  // namespace
+}  // namespace plimble
