@@ -101,8 +101,8 @@ StoryBlock storyText::layOut(App& app, const Ref<Group>& parent, const StoryText
         for (std::string& word : wordsOf(line)) {
             const bool empty = word.empty();
             const auto text = block.group->add<Text>(std::move(word), style);
-            text->setAnchor({0, 0.5});
-            text->setPosition({x, y});
+            // Its left edge at x; held by its middle, so that it grows evenly when it is lit.
+            text->setPosition({x + text->width() / 2, y});
             if (!empty) {
                 x += text->width() + gap;
                 tallest = std::max(tallest, text->height());
@@ -120,8 +120,17 @@ void placeOnPage(App& app, const Ref<>& object, const StoryPlace& place) {
     if (place.x) position.x = placedX(state, *place.x);
     if (place.y) position.y = placedY(state, *place.y);
     position += Vec2{place.xOff.value_or(0), place.yOff.value_or(0)};
-    object->setAnchor({place.anchorX.value_or(0.5), place.anchorY.value_or(0.5)});
-    object->setPosition(position);
+    const Vec2 anchor{place.anchorX.value_or(0.5), place.anchorY.value_or(0.5)};
+    if (object->asGroup()) {
+        // A text block stays where it was put while its words grow and shrink as they are read.
+        const Bounds bounds = object->bounds();
+        const Vec2 origin = object->toScreen();
+        object->setPosition(position + origin - Vec2{bounds.left + anchor.x * bounds.width(),
+                                                     bounds.top + anchor.y * bounds.height()});
+    } else {
+        object->setAnchor(anchor);
+        object->setPosition(position);
+    }
 }
 
 void StoryReading::start(Owner& owner, bool narrated, Narrate narrate) {
