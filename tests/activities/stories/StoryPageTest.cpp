@@ -12,6 +12,8 @@
 #include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "engine/Engine.h"
+#include "engine/audio/SoundFile.h"
+#include "engine/render/Bitmap.h"
 #include "engine/input/Input.h"
 #include "toolkit/Button.h"
 #include "engine/scenes/SceneManager.h"
@@ -130,6 +132,65 @@ TEST_F(Stories, PagesTurnOnceForTwoTapsAndBackLeavesFromAnyPage) {
     EXPECT_FALSE(page());
     wait(2s);
     EXPECT_THAT(takeSounds(), Not(Contains("page2l2"))) << "the reading goes on after the page has gone";
+}
+
+class UserStories : public Stories {
+protected:
+    void SetUp() override {
+        Stories::SetUp();
+        documents.write("items/i1700000002.png", Bitmap(40, 30, kWhite).encode(imageFormatOf("x.png")));
+        for (const char* recording : {"v1700000003.aif", "v1700000004.aif"}) {
+            const std::string path = documents.write(std::string{"stories/s1700000000/sound/"} + recording, "");
+            const auto file = SoundFile::create(path, 22050, 1);
+            file->write(std::vector<float>(11025, 0.2f));
+        }
+        app().navigation().addScene(consts::MyCreationsScreenName, [this](App& app, SceneParams params) {
+            returnedWith = params;
+            return std::make_unique<TrackedScene>(app, std::move(params));
+        });
+    }
+    void openPage(int number) {
+        const std::string name = app().navigation().CreateNewScene(consts::StorySceneName, "Level" + std::to_string(number));
+        gotoScene(name, {.fromScene = consts::MyCreationsScreenName, .pageIndex = number});
+        ASSERT_TRUE(page());
+        ASSERT_EQ(page()->pageNumber(), number);
+    }
+    std::optional<SceneParams> returnedWith;
+};
+
+TEST_F(UserStories, PhotosAndRecordingsComeFromTheStoryAndAMissingPhotoIsLeftOut) {
+    app().state().currStory = std::make_shared<StoryRecord>(decoded<StoryRecord>(Json::parse(R"({
+        "id": 1700000000, "pack_type": "Story", "pages": [
+            {"id": 1700000010, "bg": "woodBG", "objs": [
+                {"id": 1700000001, "isCustom": true, "x": 300, "y": 400},
+                {"id": 1700000002, "isCustom": true, "customPath": "../../items/", "x": 600, "y": 400,
+                 "sound": 1700000003}],
+             "text": [{"v": "Once upon#a time", "sound": 1700000004, "x": "center", "y": 600}]},
+            {"id": 1700000011, "bg": "woodBG", "objs": [], "text": [{"v": "The end"}]}]})")));
+    ASSERT_NO_FATAL_FAILURE(openPage(1));
+    EXPECT_TRUE(page()->narrated()) << "a user's story is always read aloud";
+    ASSERT_EQ(page()->objects().size(), 1u) << "the deleted photo is left out";
+    const StoryPageObject& sticker = page()->objects().front();
+    EXPECT_EQ(sticker.view->width(), 40) << "a folder that leads out falls back to the stickers' own";
+    EXPECT_FALSE(sticker.hint);
+
+    ASSERT_NO_FATAL_FAILURE(players::listenToPage(*this));
+    const std::vector<ReadLine>& lines = page()->reading().linesRead();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].narration.sound) << "the recording is heard at the first line";
+    EXPECT_FALSE(lines[1].narration.sound) << "and only there";
+    EXPECT_THAT(takeSounds(), Contains("v1700000004").Times(1));
+    ASSERT_NO_FATAL_FAILURE(players::touchEverything(*this));
+    EXPECT_EQ(sticker.acted, 1) << "a sticker with a recording and no move plays it";
+
+    tap(Ref<>(page()->goButton()));
+    ASSERT_TRUE(waitUntil([&] { return page() && page()->pageNumber() == 2; }, 5s));
+    ASSERT_NO_FATAL_FAILURE(players::listenToPage(*this));
+    EXPECT_FALSE(page()->reading().linesRead().front().narration.sound) << "a line without a recording is silent";
+    tap(Ref<>(page()->goButton()));
+    ASSERT_TRUE(waitForScene(consts::MyCreationsScreenName, 5s));
+    ASSERT_TRUE(returnedWith);
+    EXPECT_TRUE(returnedWith->isEditMode);
 }
 
 }  // namespace

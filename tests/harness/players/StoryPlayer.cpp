@@ -72,7 +72,10 @@ void listenToPage(AppTest& test) {
             if (!words.empty()) {
                 EXPECT_EQ(words.front()->color(), storyText::kRead) << "the line starts unlit";
             }
-            EXPECT_EQ(line.narration.sound != nullptr, page->narrated() && hasWords);
+            // A user's story has no narration but the voice recorded for a text, heard at its first line.
+            const bool recorded = page->page().text[line.block].sound && line.line == 0;
+            EXPECT_EQ(line.narration.sound != nullptr,
+                      page->narrated() && hasWords && (!page->isUserStory() || recorded));
             if (seen > 0) {
                 const PlayedSound& before = lines[seen - 1].narration;
                 if (before.sound) {

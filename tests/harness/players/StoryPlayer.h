@@ -11,7 +11,8 @@ namespace plimble::players {
 StoryPage* storyPage(AppTest& test);
 
 /// Waits for the page's reading to end. At the start of each line its first word is lit, and the narration of the
-/// line before has ended; with narration on, each line that has words is heard.
+/// line before has ended. With narration on, each line of a pack that has words is heard, and in a user's story the
+/// recording of each text that has one, at its first line.
 void listenToPage(AppTest& test);
 /// Touches each object that acts when touched, where no other is in the way, waiting for one that lies under another
 /// to come free; each acts once, with its sound.
