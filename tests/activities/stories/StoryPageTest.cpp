@@ -134,6 +134,20 @@ TEST_F(Stories, PagesTurnOnceForTwoTapsAndBackLeavesFromAnyPage) {
     EXPECT_THAT(takeSounds(), Not(Contains("page2l2"))) << "the reading goes on after the page has gone";
 }
 
+TEST_F(Stories, TheLevelPageOffersBeingReadToAndReadingAloneEachFromTheFirstPage) {
+    ASSERT_NO_FATAL_FAILURE(open("fourBalloons", false));
+    for (const bool readToMe : {true, false, false}) {
+        tap(Ref<>(page()->backButton()));
+        ASSERT_TRUE(waitForScene(consts::LevelSelectScreenName, 5s));
+        EXPECT_TRUE(find({.text = "Four Balloons"}));
+        app().state().readToMe = !readToMe;
+        tapOn({.id = readToMe ? "readittome" : "readitmyself"});
+        ASSERT_TRUE(waitUntil([&] { return page(); }, 10s)) << "is in " << sceneName();
+        EXPECT_EQ(page()->pageNumber(), 1);
+        EXPECT_EQ(page()->narrated(), readToMe);
+    }
+}
+
 class UserStories : public Stories {
 protected:
     void SetUp() override {
