@@ -253,13 +253,15 @@ void StoryPage::act(std::size_t index) {
 }
 
 void StoryPage::addButtons() {
-    const AppState& state = app().state();
     back_ = ui::newImageButton(app(), fg_, "back", [this] { leave(); }, {.id = "back"});
-    back_->setPosition(
-        {state.sceneX + kButtonInset + back_->width() / 2, state.sceneY + kButtonInset + back_->height() / 2});
     go_ = ui::newImageButton(app(), fg_, "go", [this] { goOn(); }, {.id = "go"});
-    go_->setPosition(
-        {state.maxContentX - kButtonInset - go_->width() / 2, state.sceneY + kButtonInset + go_->height() / 2});
+    utils::nowAndOnResize(back_, [this] {
+        const AppState& state = app().state();
+        back_->setPosition(
+            {state.sceneX + kButtonInset + back_->width() / 2, state.sceneY + kButtonInset + back_->height() / 2});
+        go_->setPosition(
+            {state.maxContentX - kButtonInset - go_->width() / 2, state.sceneY + kButtonInset + go_->height() / 2});
+    });
 }
 
 Ref<> StoryPage::addBackControl() {
