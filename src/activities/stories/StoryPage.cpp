@@ -44,9 +44,9 @@ bool isMove(std::string_view name) { return std::ranges::find(consts::toyActions
 /// The playroom moves a toy across, up or with a pop; a page has it make the nearest of its own moves.
 std::string_view moveOfToy(ToyMove move) {
     switch (move) {
-    case ToyMove::horizontal: return "bounceRight";
-    case ToyMove::vertical: return "up";
-    case ToyMove::pop: return "pop";
+        case ToyMove::horizontal: return "bounceRight";
+        case ToyMove::vertical: return "up";
+        case ToyMove::pop: return "pop";
     }
     return "none";
 }
@@ -162,21 +162,22 @@ void StoryPage::addBackground() {
     const AppState& state = app().state();
     if (page_.bgColor && page_.bgColor->size() >= 3) {
         const StoryColor& rgb = *page_.bgColor;
-        bg_->add<Rect>(Size{state.screenFullW, state.screenFullH}, Color{rgb[0], rgb[1], rgb[2]})->setPosition(
-            state.center);
+        bg_->add<Rect>(Size{state.screenFullW, state.screenFullH}, Color{rgb[0], rgb[1], rgb[2]})
+            ->setPosition(state.center);
     }
     if (!page_.bg || page_.bg->empty()) return;
     const bool custom = page_.isCustom.value_or(false) && inUserStoryContext();
     const auto image = app().assetLoader().NewImage(
         bg_, *page_.bg,
-        {.isCustom = custom, .customPath = custom ? folderIn(page_.customPath, kDefaultPhotoFolder) : std::string{},
+        {.isCustom = custom,
+         .customPath = custom ? folderIn(page_.customPath, kDefaultPhotoFolder) : std::string{},
          .mayBeMissing = custom});
     if (!image) return;
     const double across = state.screenFullW / image->width(), down = state.screenFullH / image->height();
     switch (page_.scaleOption.value_or(2)) {
-    case 1: image->setScale(across, down); break;
-    case 2: image->setScale(std::max(across, down)); break;
-    default: break;
+        case 1: image->setScale(across, down); break;
+        case 2: image->setScale(std::max(across, down)); break;
+        default: break;
     }
     image->setPosition(state.center);
 }
@@ -185,21 +186,20 @@ void StoryPage::addObject(const StoryObject& record) {
     AssetLoader& assets = app().assetLoader();
     StoryPageObject object{.act = storyPage::actOf(record, app().consts().fileTypes.voice.ext)};
     if (record.numOfFrames) {
-        object.sprite = assets.NewSprite(interactive_, record.id.text,
-                                         {{.name = record.id.text,
-                                           .start = record.startFrame.value_or(1),
-                                           .count = *record.numOfFrames,
-                                           .time = record.time ? std::optional{Millis{static_cast<long>(*record.time)}}
-                                                               : std::nullopt,
-                                           .loops = record.loopCount.value_or(0),
-                                           .backAndForth = record.loopDirection == "bounce"}});
+        object.sprite = assets.NewSprite(
+            interactive_, record.id.text,
+            {{.name = record.id.text,
+              .start = record.startFrame.value_or(1),
+              .count = *record.numOfFrames,
+              .time = record.time ? std::optional{Millis{static_cast<long>(*record.time)}} : std::nullopt,
+              .loops = record.loopCount.value_or(0),
+              .backAndForth = record.loopDirection == "bounce"}});
         object.view = object.sprite;
     } else if (record.isCustom.value_or(false) && inUserStoryContext()) {
         // A photo that has been deleted since is left out.
-        object.view = assets.NewImage(interactive_, "i" + record.id.text + ".png",
-                                      {.isCustom = true,
-                                       .customPath = folderIn(record.customPath, kDefaultStickerFolder),
-                                       .mayBeMissing = true});
+        object.view = assets.NewImage(
+            interactive_, "i" + record.id.text + ".png",
+            {.isCustom = true, .customPath = folderIn(record.customPath, kDefaultStickerFolder), .mayBeMissing = true});
     } else {
         object.view = assets.NewImage(interactive_, record.id.text, {.frame = record.index.value_or(1)});
     }
@@ -311,7 +311,8 @@ void StoryPage::goOn() {
     fadeLastSound(app());
     const int next = pageNumber_ + 1;
     if (userStory_) {
-        const std::string name = app().navigation().CreateNewScene(consts::StorySceneName, "Level" + std::to_string(next));
+        const std::string name =
+            app().navigation().CreateNewScene(consts::StorySceneName, "Level" + std::to_string(next));
         after(kBeforeNextPage, [this, name, next] {
             app().navigation().gotoScene(name, {.fromScene = params().fromScene, .pageIndex = next});
         });

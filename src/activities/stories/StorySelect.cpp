@@ -76,9 +76,9 @@ Ref<Group> StoryItemSelectView::create(App& app, const LevelViewParams& params) 
     };
     Ref<UiButton> toMe;
     for (const bool readToMe : {true, false}) {
-        const auto button = ui::newImageButton(
-            app, parent, readToMe ? "readittome" : "readitmyself", [choose, readToMe] { choose(readToMe); },
-            {.scale = kButtonScale, .id = readToMe ? "readittome" : "readitmyself"});
+        const auto button = ui::newImageButton(app, parent, readToMe ? "readittome" : "readitmyself",
+                                               [choose, readToMe] { choose(readToMe); },
+                                               {.scale = kButtonScale, .id = readToMe ? "readittome" : "readitmyself"});
         button->setPosition({cx + (readToMe ? -kButtonOffset.x : kButtonOffset.x), y0 + kButtonOffset.y});
         utils::scaleButton(*button, button);
         if (readToMe) toMe = button;

@@ -65,7 +65,9 @@ std::vector<std::string> storyText::linesOf(std::string_view text) {
 
 std::vector<std::string> storyText::wordsOf(std::string_view line) {
     std::vector<std::string> words;
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     for (std::size_t i = 0; i < line.size();) {
         if (isSpace(line[i])) {
             ++i;
@@ -125,8 +127,8 @@ void placeOnPage(App& app, const Ref<>& object, const StoryPlace& place) {
         // A text block stays where it was put while its words grow and shrink as they are read.
         const Bounds bounds = object->bounds();
         const Vec2 origin = object->toScreen();
-        object->setPosition(position + origin - Vec2{bounds.left + anchor.x * bounds.width(),
-                                                     bounds.top + anchor.y * bounds.height()});
+        object->setPosition(position + origin -
+                            Vec2{bounds.left + anchor.x * bounds.width(), bounds.top + anchor.y * bounds.height()});
     } else {
         object->setAnchor(anchor);
         object->setPosition(position);

@@ -13,13 +13,14 @@
 #include "app/profiles/Character.h"
 #include "engine/Engine.h"
 #include "engine/audio/SoundFile.h"
-#include "engine/render/Bitmap.h"
 #include "engine/input/Input.h"
-#include "toolkit/Button.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scenes/SceneManager.h"
 #include "harness/AppTest.h"
+#include "harness/players/PicturePlayer.h"
 #include "harness/players/StoryPlayer.h"
 #include "support/EngineTest.h"
+#include "toolkit/Button.h"
 
 namespace plimble {
 namespace {
@@ -39,13 +40,23 @@ TEST(StoryRules, AnObjectActsAsItsRecordOrTheToyCatalogueSays) {
         {R"({"id": "cat", "action": "PlayOnTouch", "actionEffect": "up", "sound": "meow"})", "up", "meow", true, true,
          false, false},
         {R"({"id": "cat", "actionEffect": "none"})", "none", {}, true, true, false, false},
-        {R"({"id": "cat", "action": "PlayAtStart", "actionEffect": "up", "sound": "meow"})", {}, "meow", false, false,
-         true, false},
+        {R"({"id": "cat", "action": "PlayAtStart", "actionEffect": "up", "sound": "meow"})",
+         {},
+         "meow",
+         false,
+         false,
+         true,
+         false},
         {R"({"id": "cat", "action": "Wobble", "actionEffect": "up"})", {}, {}, false, false, false, false},
         // A name that is no move is ignored, and a sound that would leave the story's folder is never looked for.
         {R"({"id": "cat", "actionEffect": "system", "sound": "../../secret.mp3"})", {}, {}, false, false, false, false},
         // A sticker with a recording and no move still plays it.
-        {R"({"id": 1700000001, "isCustom": true, "sound": 1700000002})", {}, "v1700000002.aif", true, false, false,
+        {R"({"id": 1700000001, "isCustom": true, "sound": 1700000002})",
+         {},
+         "v1700000002.aif",
+         true,
+         false,
+         false,
          false},
         // A toy of the playroom lends its move and its sound, which lies among the app's own; a recording wins.
         {R"({"id": "res1", "index": 1})", "pop", "squeak", true, false, false, true},
@@ -146,6 +157,8 @@ TEST_F(Stories, TheLevelPageOffersBeingReadToAndReadingAloneEachFromTheFirstPage
         EXPECT_EQ(page()->pageNumber(), 1);
         EXPECT_EQ(page()->narrated(), readToMe);
     }
+    ASSERT_NO_FATAL_FAILURE(players::solvePicture(*this));
+    EXPECT_TRUE(waitForScene(consts::LevelSelectScreenName, 5s));
 }
 
 class UserStories : public Stories {
@@ -164,7 +177,8 @@ protected:
         });
     }
     void openPage(int number) {
-        const std::string name = app().navigation().CreateNewScene(consts::StorySceneName, "Level" + std::to_string(number));
+        const std::string name =
+            app().navigation().CreateNewScene(consts::StorySceneName, "Level" + std::to_string(number));
         gotoScene(name, {.fromScene = consts::MyCreationsScreenName, .pageIndex = number});
         ASSERT_TRUE(page());
         ASSERT_EQ(page()->pageNumber(), number);

@@ -12,9 +12,10 @@
 #include "harness/players/DotsPlayer.h"
 #include "harness/players/FlowPlayer.h"
 #include "harness/players/MazePlayer.h"
-#include "harness/players/SpotDiffPlayer.h"
-#include "harness/players/TracePlayer.h"
 #include "harness/players/MusicPlayer.h"
+#include "harness/players/SpotDiffPlayer.h"
+#include "harness/players/StoryPlayer.h"
+#include "harness/players/TracePlayer.h"
 #include "play/standalone/ActivityScene.h"
 
 namespace plimble::players {
@@ -66,6 +67,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::SpotDiffSceneName, findEveryDifference},
     {consts::TraceABCSceneName, traceCurrentLesson},
     {consts::MusicSongsSceneName, followTheMarker},
+    {consts::StorySceneName, readToTheEnd},
 };
 
 }  // namespace

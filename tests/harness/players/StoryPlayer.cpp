@@ -39,8 +39,7 @@ std::optional<Vec2> freePoint(const StoryPage& page, std::size_t index) {
         for (int i = 0; i < kPointsAcross * kPointsAcross; ++i) {
             const Vec2 point{bounds.left + bounds.width() * ((i % kPointsAcross) + 0.5) / kPointsAcross,
                              bounds.top + bounds.height() * ((i / kPointsAcross) + 0.5) / kPointsAcross};
-            if (std::ranges::none_of(others, [&](const Bounds& other) { return other.contains(point); }))
-                return point;
+            if (std::ranges::none_of(others, [&](const Bounds& other) { return other.contains(point); })) return point;
         }
     }
     return std::nullopt;
@@ -65,10 +64,11 @@ void listenToPage(AppTest& test) {
         const std::vector<ReadLine>& lines = page->reading().linesRead();
         for (; seen < lines.size(); ++seen) {
             const ReadLine& line = lines[seen];
-            SCOPED_TRACE(testing::Message() << "page " << page->pageNumber() << ", text " << line.block + 1
-                                            << ", line " << line.line + 1);
+            SCOPED_TRACE(testing::Message()
+                         << "page " << page->pageNumber() << ", text " << line.block + 1 << ", line " << line.line + 1);
             const std::vector<Ref<Text>>& words = page->blocks()[line.block].lines[line.line];
-            const bool hasWords = std::ranges::any_of(words, [](const Ref<Text>& word) { return !word->text().empty(); });
+            const bool hasWords =
+                std::ranges::any_of(words, [](const Ref<Text>& word) { return !word->text().empty(); });
             if (!words.empty()) {
                 EXPECT_EQ(words.front()->color(), storyText::kRead) << "the line starts unlit";
             }
@@ -102,15 +102,18 @@ void touchEverything(AppTest& test) {
     while (!left.empty()) {
         std::optional<Vec2> point;
         std::size_t index = 0;
-        ASSERT_TRUE(test.waitUntil([&] {
-            for (const std::size_t candidate : left) {
-                if ((point = freePoint(*page, candidate))) {
-                    index = candidate;
-                    return true;
+        ASSERT_TRUE(test.waitUntil(
+            [&] {
+                for (const std::size_t candidate : left) {
+                    if ((point = freePoint(*page, candidate))) {
+                        index = candidate;
+                        return true;
+                    }
                 }
-            }
-            return false;
-        }, kLongestWait)) << "page " << page->pageNumber() << ": object " << left.front() + 1 << " can never be touched";
+                return false;
+            },
+            kLongestWait))
+            << "page " << page->pageNumber() << ": object " << left.front() + 1 << " can never be touched";
         std::erase(left, index);
 
         SCOPED_TRACE(testing::Message() << "page " << page->pageNumber() << ", object " << index + 1);
@@ -137,10 +140,13 @@ void readToTheEnd(AppTest& test) {
         const int number = page->pageNumber(), count = page->pageCount();
         test.tap(Ref<>(page->goButton()));
         if (number == count) return;
-        ASSERT_TRUE(test.waitUntil([&] {
-            const auto* next = dynamic_cast<StoryPage*>(test.engine().scenes().current());
-            return next && next != page && next->pageNumber() == number + 1;
-        }, 10s)) << "page " << number << " does not turn";
+        ASSERT_TRUE(test.waitUntil(
+            [&] {
+                const auto* next = dynamic_cast<StoryPage*>(test.engine().scenes().current());
+                return next && next != page && next->pageNumber() == number + 1;
+            },
+            10s))
+            << "page " << number << " does not turn";
     }
 }
 
