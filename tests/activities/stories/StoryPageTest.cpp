@@ -76,6 +76,17 @@ TEST(StoryRules, AnObjectActsAsItsRecordOrTheToyCatalogueSays) {
     }
 }
 
+TEST(StoryRules, ARecordKeepsItsIdsAsNumbersAndItsEmptyListsWhenWrittenBack) {
+    const char* written = R"({"id": 1797404500, "pages": [{"id": 1797404501, "bg": "woodBG", "objs": [], "text": []}],
+                              "assets": [], "sheets": [], "thumb": 1797404501})";
+    const StoryRecord story = decoded<StoryRecord>(Json::parse(written));
+    EXPECT_EQ(story.id, CreationId{"1797404500"}) << "an id read back is its digits";
+    const std::string text = encode(story).text();
+    for (const char* part : {R"("id":1797404500)", R"("thumb":1797404501)", R"("objs":[])", R"("text":[])"})
+        EXPECT_THAT(text, testing::HasSubstr(part));
+    EXPECT_THAT(text, Not(testing::HasSubstr("e+")));
+}
+
 TEST(StoryRules, LinesSplitAtHashesAndBeatsAreEmptyWords) {
     EXPECT_THAT(storyText::linesOf("One#two##"), ElementsAre("One", "two", "", ""));
     EXPECT_THAT(storyText::linesOf(""), ElementsAre(""));
