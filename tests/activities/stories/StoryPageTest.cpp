@@ -137,7 +137,7 @@ TEST_F(Stories, EveryPageOfEveryPackIsReadInBothWaysAndTheLastReturns) {
 }
 
 TEST_F(Stories, PagesTurnOnceForTwoTapsAndBackLeavesFromAnyPage) {
-    ASSERT_NO_FATAL_FAILURE(open("fourBalloons", true));
+    ASSERT_NO_FATAL_FAILURE(open("theCircus", true));
     const Vec2 go = page()->goButton()->bounds().center(), back = page()->backButton()->bounds().center();
     tapAtOnce({go, go});
     ASSERT_TRUE(waitUntil([&] { return page() && page()->pageNumber() == 2; }, 5s));
@@ -154,6 +154,9 @@ TEST_F(Stories, PagesTurnOnceForTwoTapsAndBackLeavesFromAnyPage) {
     EXPECT_FALSE(page());
     wait(2s);
     EXPECT_THAT(takeSounds(), Not(Contains("page2l2"))) << "the reading goes on after the page has gone";
+    EXPECT_THAT(decoded<StoryRecord>(app().packManager().readPackFile()).pages.at(1).text.at(0).v,
+                testing::HasSubstr("#"))
+        << "the page has a second line to leave unread";
 }
 
 TEST_F(Stories, TheLevelPageOffersBeingReadToAndReadingAloneEachFromTheFirstPage) {
