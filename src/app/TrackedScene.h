@@ -21,6 +21,8 @@ struct SceneParams {
     int qCount = 0;
     int correctCount = 0;
     std::optional<LevelEndActivity> fromActivityId;  ///< The reward game that the sticker book opens with.
+    std::optional<int> pageIndex;  ///< The page of the user's story to show, from 1; a story pack's is its level.
+    bool isEditMode = false;       ///< The user's creation is opened to be changed, or was being changed.
 };
 
 /// The base of every screen and overlay of the app. Its timers and tweens are those that it owns; beyond them it

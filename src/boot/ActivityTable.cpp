@@ -27,6 +27,7 @@
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
+#include "activities/stories/StoryPage.h"
 #include "activities/words/oddword/ActivityFindOddWord.h"
 #include "activities/words/slingshot/ActivitySlingshot.h"
 #include "activities/words/sorting/ActivitySortWords.h"
@@ -57,6 +58,7 @@ void addActivities(App& app) {
     standalone.add(missingSoundSpelling());
     standalone.add(musicSongs());
     standalone.add(wordWriting());
+    standalone.add(storyPages());
 
     auto& hosted = app.module<HostedActivities>();
 

@@ -15,6 +15,7 @@
 #include "harness/players/MusicPlayer.h"
 #include "harness/players/MusicRoomPlayer.h"
 #include "harness/players/SpotDiffPlayer.h"
+#include "harness/players/StoryPlayer.h"
 #include "harness/players/TracePlayer.h"
 #include "harness/players/WordGamesPlayer.h"
 #include "harness/players/WordsPlayer.h"
@@ -75,6 +76,7 @@ const std::map<std::string, void (*)(AppTest&), std::less<>> kSolvers{
     {consts::MusicSongsSceneName, followTheMarker},
     {consts::FindOddWordSceneName, dragOddOneOut},
     {consts::SlingshotSceneName, shootWord},
+    {consts::StorySceneName, readToTheEnd},
 };
 
 }  // namespace
