@@ -247,5 +247,29 @@ TEST_F(RemoteSettings, ThePromotionButtonShowsTheFixedOrAnyStoredPromotion) {
     EXPECT_FALSE(reader().CreatePromoButton(engine().stage(), 3));
 }
 
+TEST_F(RemoteSettings, TheParentsHubShowsTheFirstMerchandiseWhosePromotionIsStored) {
+    AppState& state = app().state();
+    documents.write("promos/shirt.png", picture(300, 200));
+    state.promos[5] = {.id = 5, .im = "promos/shirt.png", .url = "https://shop.example/shirt"};
+    state.merch = std::vector<MerchRecord>{{.id = 4}, {.id = 5}};  // 4 is no stored promotion
+    gotoScene(consts::parentsScreenName);
+    ASSERT_TRUE(waitForScene(consts::parentsScreenName));
+    wait(500ms);
+    const auto button = find({.id = "promoButton"});
+    ASSERT_TRUE(button);
+    const auto title = find({.text = app().i10l().getString("merchPromoTitle")});
+    ASSERT_TRUE(title);
+    EXPECT_LE(title->bounds().right, button->bounds().left + 1);
+
+    watchLinks();
+    tap(button);
+    EXPECT_THAT(links(), ElementsAre("https://shop.example/shirt"));
+
+    state.merch = std::vector<MerchRecord>{{.id = 4}};
+    gotoScene(consts::parentsScreenName);
+    wait(500ms);
+    EXPECT_FALSE(find({.id = "promoButton"}));
+}
+
 }  // namespace
 }  // namespace plimble

@@ -6,6 +6,7 @@
 #include "app/consts/Consts.h"
 #include "app/language/Phrases.h"
 #include "home/parents/Support.h"
+#include "remote/RemoteSettings.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/Furniture.h"
 #include "toolkit/Links.h"
@@ -23,6 +24,9 @@ constexpr double kColumnBottom = kFirstButton.bottom + (kMostButtons - 1) * kBut
 constexpr double kLabelWidth = 270;                                                        // beside the icon
 constexpr Bounds kTermsSheet{kBoard.left, kColumnBottom + 10, kFirstButton.right, kColumnBottom + 56};
 constexpr double kTermsScale = 1.15;
+constexpr double kMerchOffset = 12;        // right of the board's centre
+constexpr double kMerchLift = 32;          // above its bottom edge
+constexpr double kMerchTitleShare = 0.34;  // of the board's width
 
 }  // namespace
 
@@ -31,6 +35,7 @@ void ParentsHub::create() {
     addIntroduction();
     addButtons();
     addTerms();
+    addMerchPromotion();
 }
 
 void ParentsHub::addIntroduction() {
@@ -44,6 +49,30 @@ void ParentsHub::addIntroduction() {
                  .wrap = true,
                  .align = Align::Left})
         .at(room.center());
+}
+
+void ParentsHub::addMerchPromotion() {
+    const AppState& state = app().state();
+    if (!state.merch || !app().consts().allowExternalConnections) return;
+    const auto merch =
+        std::ranges::find_if(*state.merch, [&](const MerchRecord& entry) { return state.promos.contains(entry.id); });
+    if (merch == state.merch->end()) return;
+
+    const Ref<Group> group = view()->add();
+    const auto button = app().module<AppsRemoteDataReader>().CreatePromoButton(group, merch->id, 0, 0);
+    if (!button) {
+        group->remove();
+        return;
+    }
+    const double left = button->position().x - button->width() / 2;
+    ui::newText(app(), group, getString("merchPromoTitle"),
+                {.size = consts::messageTextFontSize - 4,
+                 .color = consts::headerTextColor,
+                 .maxWidth = kBoard.width() * kMerchTitleShare,
+                 .wrap = true})
+        .with({.anchor = anchor::kRight})
+        .at({left, 0});
+    group.with({.anchor = anchor::kBottom}).at({kBoard.center().x + kMerchOffset, kBoard.bottom - kMerchLift});
 }
 
 std::vector<ParentsHub::Entry> ParentsHub::entries() {

@@ -24,6 +24,8 @@ private:
     void addIntroduction();
     void addButtons();
     void addTerms();
+    /// Another of the maker's things for sale, when the remote settings name one whose picture is here.
+    void addMerchPromotion();
     /// Those that are shown, from the top.
     std::vector<Entry> entries();
     void open(std::string_view page);
