@@ -21,6 +21,7 @@ struct SceneParams {
     int qCount = 0;
     int correctCount = 0;
     std::optional<LevelEndActivity> fromActivityId;  ///< The reward game that the sticker book opens with.
+    bool isEditMode = false;  ///< A maker opens the current custom level rather than a new creation.
 };
 
 /// The base of every screen and overlay of the app. Its timers and tweens are those that it owns; beyond them it

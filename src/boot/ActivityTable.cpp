@@ -3,6 +3,7 @@
 #include "activities/board/flow/Flow.h"
 #include "activities/board/mazegame/MazeGame.h"
 #include "activities/board/spotdiff/SpotDiff.h"
+#include "activities/create/paint/PaintCanvas.h"
 #include "activities/games/boards/ActivityDivideEqually.h"
 #include "activities/games/boards/ActivityDominoGame.h"
 #include "activities/games/bubbles/MatchGame.h"
@@ -28,6 +29,8 @@
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
 #include "activities/words/traceabc/TraceABC.h"
+#include "app/Navigation.h"
+#include "app/consts/SceneNames.h"
 #include "boot/Tables.h"
 #include "play/host/HostedActivity.h"
 
@@ -47,6 +50,7 @@ void addActivities(App& app) {
     standalone.add(letterTracing());
     standalone.add(musicRoom());
     standalone.add(musicSongs());
+    app.navigation().addScene<PaintCanvas>(consts::PaintScenePath);
 
     auto& hosted = app.module<HostedActivities>();
 

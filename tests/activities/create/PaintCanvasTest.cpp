@@ -1,0 +1,179 @@
+#include "activities/create/paint/PaintCanvas.h"
+#include "app/Navigation.h"
+#include "app/consts/Colors.h"
+#include "app/consts/SceneNames.h"
+#include "app/profiles/Character.h"
+#include "engine/display/Shapes.h"
+#include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/Alerts.h"
+#include "harness/AppTest.h"
+#include "support/FailingDisk.h"
+
+namespace plimble {
+namespace {
+
+using testing::SizeIs;
+
+constexpr Color kRed{0.7, 0.15, 0.15, 1};
+
+class Paint : public AppTest {
+protected:
+    PaintCanvas& open(bool editMode = false) {
+        gotoScene(consts::PaintScenePath, {.isEditMode = editMode});
+        wait(100ms);
+        auto* canvas = dynamic_cast<PaintCanvas*>(app().navigation().currentScene());
+        EXPECT_TRUE(canvas);
+        return *canvas;
+    }
+    /// A point of the canvas, from its centre, on the screen.
+    Vec2 onScreen(PaintCanvas& canvas, Vec2 point) { return canvas.paintLayer()->toScreen(point); }
+    void stroke(PaintCanvas& canvas, std::vector<Vec2> points) {
+        Input& input = engine().input();
+        input.fingerDown(1, onScreen(canvas, points.front()));
+        for (std::size_t i = 1; i < points.size(); ++i) input.fingerMoved(1, onScreen(canvas, points[i]));
+        input.fingerUp(1, onScreen(canvas, points.back()));
+        wait(20ms);
+    }
+    std::vector<CreationId> pictures() { return app().character().getCustomTypeLevels(MyCreationType::Puzzle); }
+    /// The saved picture, one pixel a unit, read back.
+    static Bitmap decoded(const std::string& bytes) { return Bitmap::decode(bytes).value_or(Bitmap{}); }
+    static bool near(Pixel pixel, Color color) {
+        return std::abs(pixel.r - color.r * 255) < 12 && std::abs(pixel.g - color.g * 255) < 12 &&
+               std::abs(pixel.b - color.b * 255) < 12;
+    }
+};
+
+TEST_F(Paint, TheRoundBrushLaysOneLineBetweenTwoDabsAndSmallMovesAddNothing) {
+    PaintCanvas& canvas = open();
+    // 10 units is within half the brush size of the start, so it is not taken.
+    stroke(canvas, {{-200, 0}, {-190, 0}, {-100, 0}, {0, 0}, {100, 0}});
+    ASSERT_THAT(canvas.history(), SizeIs(1));
+    const Ref<Group> laid = canvas.history().front().as<Group>();
+    ASSERT_THAT(laid->children(), SizeIs(3));
+    const Ref<Line> line = laid->children().front().as<Line>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->points(), (std::vector<Vec2>{{-200, 0}, {-100, 0}, {0, 0}, {100, 0}}));
+    EXPECT_EQ(line->strokeWidth(), 24);
+
+    const Bitmap shot = engine().renderer().screenshot();
+    const auto at = [&](Vec2 point) {
+        const Vec2 pixel = onScreen(canvas, point);
+        return shot.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    EXPECT_TRUE(near(at({-150, 0}), kRed));
+    EXPECT_TRUE(near(at({100, 0}), kRed));
+    EXPECT_TRUE(near(at({-150, 30}), consts::ColorWhite));
+
+    // A tap leaves one dab, in the brush's size and colour.
+    canvas.brush.color = {0, 0, 1, 1};
+    canvas.brush.size = 60;
+    stroke(canvas, {{200, 200}});
+    ASSERT_THAT(canvas.history(), SizeIs(2));
+    const Ref<Group> tap = canvas.history().back().as<Group>();
+    ASSERT_THAT(tap->children(), SizeIs(1));
+    EXPECT_EQ(tap->children().front()->size(), (Size{60, 60}));
+    EXPECT_EQ(tap->children().front()->color(), (Color{0, 0, 1, 1}));
+}
+
+TEST_F(Paint, UndoAndRedoTakeBackAndBringBackTheNewestEntries) {
+    PaintCanvas& canvas = open();
+    canvas.undoStroke();
+    canvas.redoStroke();
+    EXPECT_TRUE(canvas.history().empty());
+
+    stroke(canvas, {{-100, -100}, {-50, -100}});
+    stroke(canvas, {{100, 100}, {150, 100}});
+    const Ref<> first = canvas.history().front(), second = canvas.history().back();
+    canvas.undoStroke();
+    canvas.undoStroke();
+    canvas.redoStroke();
+    EXPECT_EQ(canvas.history(), std::vector<Ref<>>{first});
+    EXPECT_EQ(canvas.redoList(), std::vector<Ref<>>{second});
+    EXPECT_TRUE(first->visible());
+    EXPECT_FALSE(second->visible());
+
+    // A dropped item keeps what was undone; a new stroke does not.
+    const Ref<> item = canvas.itemsLayer()->add<Circle>(20).at(canvas.paintLayer()->position());
+    canvas.commitItem(item);
+    EXPECT_EQ(canvas.redoList(), std::vector<Ref<>>{second});
+    canvas.redoStroke();
+    EXPECT_EQ(canvas.history(), (std::vector<Ref<>>{first, item, second}));
+    EXPECT_LT(*canvas.paintLayer()->indexOf(second), *canvas.paintLayer()->indexOf(item));
+    canvas.undoStroke();
+    stroke(canvas, {{0, 0}});
+    EXPECT_TRUE(canvas.redoList().empty());
+    EXPECT_FALSE(second);
+}
+
+TEST_F(Paint, ASavedPictureAndItsThumbnailHoldTheCanvasAloneAndRegisterOnce) {
+    PaintCanvas& canvas = open();
+    const CreationId id = canvas.level();
+    canvas.setCanvasColor({0, 1, 0, 1});
+    stroke(canvas, {{-300, 0}, {-200, 0}, {300, 0}});
+    // Beyond the canvas's edge nothing is kept.
+    stroke(canvas, {{340, -300}, {420, -300}});
+    canvas.savePicture();
+    canvas.savePicture();
+    wait(50ms);
+    EXPECT_EQ(pictures(), std::vector<CreationId>{id});
+
+    const Bitmap picture = decoded(documents.read("puzzles/p" + id.text + ".jpg"));
+    const Bitmap thumb = decoded(documents.read("thumbs/t" + id.text + ".jpg"));
+    ASSERT_EQ(picture.size(), (Size{720, 640}));
+    ASSERT_EQ(thumb.size(), (Size{180, 160}));
+    EXPECT_TRUE(near(picture.at(360, 320), kRed));
+    EXPECT_TRUE(near(thumb.at(90, 80), kRed));
+    // The top bar lies over the canvas's top edge on the screen, but not in the picture.
+    EXPECT_TRUE(near(picture.at(360, 4), {0, 1, 0, 1}));
+    EXPECT_TRUE(near(picture.at(716, 20), kRed));
+}
+
+TEST_F(Paint, AFailedSaveKeepsTheChildOnTheCanvasWithThePictureAndRegistersNothing) {
+    int reported = 0;
+    for (int operation = 1;; ++operation) {
+        PaintCanvas& canvas = open();
+        stroke(canvas, {{-100, 0}, {100, 0}});
+        const std::string id = canvas.level().text;
+        const std::size_t before = pictures().size();
+        bool failed = false;
+        {
+            const FailingDisk disk(operation);
+            canvas.savePicture();
+            failed = disk.hasFailed();
+        }
+        if (!failed) break;
+        const bool whole = decoded(documents.read("puzzles/p" + id + ".jpg")).size() == Size{720, 640} &&
+                           decoded(documents.read("thumbs/t" + id + ".jpg")).size() == Size{180, 160};
+        if (!engine().alerts().current()) {
+            // A failure after the files were whole is no loss.
+            EXPECT_TRUE(whole) << operation;
+            EXPECT_EQ(pictures().size(), before + 1) << operation;
+            continue;
+        }
+        ++reported;
+        EXPECT_EQ(engine().alerts().current()->title, "Can't Save Picture");
+        engine().alerts().answer(1);
+        EXPECT_EQ(pictures().size(), before) << operation;
+        EXPECT_FALSE(documents.has("puzzles/p" + id + ".jpg")) << operation;
+        EXPECT_FALSE(documents.has("thumbs/t" + id + ".jpg")) << operation;
+        wait(20ms);
+        EXPECT_EQ(app().navigation().currentScene(), &canvas) << operation;
+        EXPECT_THAT(canvas.history(), SizeIs(1));
+
+        // The child can try again.
+        canvas.savePicture();
+        EXPECT_EQ(pictures().size(), before + 1) << operation;
+    }
+    EXPECT_GE(reported, 4);
+}
+
+TEST_F(Paint, PicturesBegunInTheSameSecondHaveTheirOwnIds) {
+    const CreationId first = open().level();
+    const CreationId second = open().level();
+    EXPECT_NE(first, second);
+}
+
+}  // namespace
+}  // namespace plimble
