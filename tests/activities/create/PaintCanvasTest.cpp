@@ -8,6 +8,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Alerts.h"
+#include "engine/widgets/Slider.h"
 #include "harness/AppTest.h"
 #include "support/FailingDisk.h"
 
@@ -167,6 +168,77 @@ TEST_F(Paint, AFailedSaveKeepsTheChildOnTheCanvasWithThePictureAndRegistersNothi
         EXPECT_EQ(pictures().size(), before + 1) << operation;
     }
     EXPECT_GE(reported, 4);
+}
+
+TEST_F(Paint, TheBarsSlideInAndOutAndATransparentCloseButtonLetsTheOpenButtonBePressed) {
+    PaintCanvas& canvas = open();
+    const Ref<> top = find({.id = "topBar"}), left = find({.id = "leftBar"}), colours = find({.id = "colourPanel"});
+    const double hiddenTop = top->y(), hiddenColours = colours->x();
+    tap(find({.id = "openControls"}));
+    wait(500ms);
+    EXPECT_GT(top->y(), hiddenTop);
+    EXPECT_GT(left->x(), 0);
+
+    tap(find({.id = "paint"}));
+    wait(800ms);
+    const double shownColours = colours->x();
+    EXPECT_LT(shownColours, hiddenColours);
+    // Pressed again, the panels slide out and back to the same place.
+    tap(find({.id = "paint"}));
+    wait(200ms);
+    EXPECT_GT(colours->x(), shownColours);
+    wait(600ms);
+    EXPECT_EQ(colours->x(), shownColours);
+
+    tap(find({.id = "closeControls"}));
+    wait(500ms);
+    EXPECT_EQ(top->y(), hiddenTop);
+    EXPECT_EQ(colours->x(), hiddenColours);
+    // The open button reacts again once it is fully shown, through the close button above it.
+    tap(find({.id = "openControls"}));
+    wait(500ms);
+    EXPECT_GT(top->y(), hiddenTop);
+    EXPECT_TRUE(canvas.history().empty());
+}
+
+TEST_F(Paint, TheSlidersAndPensSetTheBrush) {
+    PaintCanvas& canvas = open();
+    const auto slider = [&](const char* id) { return find({.id = id}).as<Slider>(); };
+    EXPECT_EQ(slider("sliderR")->value(), 70);
+    EXPECT_EQ(slider("sliderA")->value(), 100);
+    const std::pair<int, double> sizes[] = {{0, 2}, {1, 2}, {2, 2}, {57, 57}, {100, 100}};
+    for (const auto& [value, size] : sizes) {
+        canvas.setBrushSize(value);
+        EXPECT_EQ(canvas.brush.size, size) << value;
+    }
+
+    canvas.setBrushChannel(3, 50);
+    canvas.pickPenColor(canvas.penColors().at(3));
+    EXPECT_EQ(canvas.brush.color, (Color{0, 0.498, 0.016, 0.5}));
+    EXPECT_EQ(slider("sliderG")->value(), 50);
+    EXPECT_EQ(slider("sliderA")->value(), 50);
+
+    const Color before = canvas.brush.color;
+    for (int mix = 0; mix < 5; ++mix) {
+        canvas.setPenColors(false);
+        EXPECT_EQ(canvas.penColors().at(0), (Color{0.1, 0.1, 0.1}));
+        EXPECT_EQ(canvas.penColors().at(1), (Color{1, 1, 1}));
+    }
+    EXPECT_EQ(canvas.brush.color, before);
+
+    canvas.selectBrushShape(7);
+    // With the brush at 100, a step of 50 is not taken, and one of 51 is.
+    stroke(canvas, {{-200, 0}, {-150, 0}, {-149, 0}, {-98, 0}});
+    const Ref<Group> laid = canvas.history().back().as<Group>();
+    EXPECT_THAT(laid->children(), SizeIs(3));  // a chain of dabs, and no line
+    EXPECT_FALSE(laid->children().front().as<Line>());
+}
+
+TEST_F(Paint, AScreenWideEnoughForMorePensThanColoursHasOnePenForEachColour) {
+    options.size = {3200, 742};
+    PaintCanvas& canvas = open();
+    EXPECT_THAT(canvas.penColors(), SizeIs(16));
+    EXPECT_THAT(findAll({.asset = "penOver"}), SizeIs(16));
 }
 
 TEST_F(Paint, PicturesBegunInTheSameSecondHaveTheirOwnIds) {

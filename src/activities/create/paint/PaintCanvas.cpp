@@ -94,35 +94,6 @@ void PaintCanvas::buildPaintLayer() {
     last_.reset();
 }
 
-void PaintCanvas::buildControls() {
-    App& app = this->app();
-    const AppState& state = app.state();
-    constexpr double kStep = 100, kScale = 0.7, kTop = 56;
-    struct Entry {
-        const char* icon;
-        const char* id;
-        Callback action;
-        bool mirrored;
-    };
-    const Entry entries[] = {
-        {"back", "leave", [this] { leaveCanvas(); }, false},
-        {"retry", "undo", [this] { undoStroke(); }, false},
-        {"retry", "redo", [this] { redoStroke(); }, true},
-        {"back", "save", [this] { savePicture(); }, true},
-    };
-    const auto bar = config_->add().at(state.center.x, state.sceneY + kTop);
-    bar->setId("topBar");
-    double x = -kStep * (std::size(entries) - 1) / 2;
-    for (const Entry& entry : entries) {
-        const auto button =
-            ui::newRectImageButton(app, bar, entry.icon, entry.action, {.scale = kScale, .overlayScale = kScale});
-        button->setId(entry.id);
-        button->setPosition({x, 0});
-        if (entry.mirrored) button->setScale(-1, 1);
-        x += kStep;
-    }
-}
-
 bool PaintCanvas::paint(const Touch& touch) {
     const Vec2 at = paint_->toLocal(touch.position);
     if (touch.began()) {

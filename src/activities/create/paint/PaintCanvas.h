@@ -8,11 +8,23 @@
 #include "engine/display/Color.h"
 #include "engine/display/Group.h"
 #include "engine/display/Line.h"
+#include "toolkit/Button.h"
 
 namespace plimble {
 
 /// How a background picture is fitted to the canvas.
 enum class CanvasFit { Contain, Cover };
+
+class Slider;
+
+/// A bar or panel of the canvas's controls, which slides between a place off the screen and its place on it.
+struct SlidingPanel {
+    Ref<Group> group;
+    bool sideways = true;  ///< Along x; else along y.
+    double hidden = 0, shown = 0;
+
+    bool isOpen() const;
+};
 
 /// What the brush lays: a frame of the shapes sheet, its size in content units and its colour.
 struct PaintBrush {
@@ -55,6 +67,23 @@ public:
     /// Goes back without saving; a new picture leaves no voice note behind.
     bool leaveCanvas();
 
+    // The controls.
+    void openToolbars();
+    void closeToolbars();
+    /// Every panel slides out; `then` runs when they are gone.
+    void closeAllPanels(Callback then = {});
+    void openBrushPanels();
+    void openVoicePanel();
+    void openSidePanel(SlidingPanel& grid);
+    void setBrushSize(int value);
+    void setBrushChannel(int channel, int value);
+    /// A pen's colour, keeping the brush's alpha.
+    void pickPenColor(Color color);
+    /// From the table, or mixed at random.
+    void setPenColors(bool fromTable);
+    void selectBrushShape(int shape);
+    const std::vector<Color>& penColors() const { return penColors_; }
+
     const std::vector<Ref<>>& history() const { return history_; }
     const std::vector<Ref<>>& redoList() const { return redoList_; }
     Ref<Group> paintLayer() const { return paint_; }
@@ -69,6 +98,16 @@ private:
     void buildBase();
     void buildPaintLayer();
     void buildControls();
+    void buildBars();
+    void buildColourPanel();
+    void buildPensPanel();
+    void buildShapesGrid();
+    /// A scrolling grid of two columns beside the screen's right edge, `height` high, or as high as the screen.
+    SlidingPanel buildGrid(const std::string& id, int cells, double height,
+                           const std::function<void(const Ref<Group>& cell, int index)>& fill);
+    void slide(SlidingPanel& panel, double to, Millis time, Callback then = {});
+    void refreshBrushPreview();
+    void recolourBrush();
     bool paint(const Touch& touch);
     Ref<> addDab(const Ref<Group>& stroke, Vec2 at);
     /// Floating items go onto the picture, and the base and the paint layer into one group, which is handed back.
@@ -94,6 +133,14 @@ private:
     Ref<Group> stroke_;
     Ref<Line> line_;
     Ref<> circle_;
+
+    SlidingPanel topBar_, leftBar_, colourPanel_, voicePanel_, pensPanel_, shapesGrid_;
+    Ref<UiButton> openButton_, closeButton_;
+    Ref<Group> previewSquare_;
+    Ref<> preview_, swatch_;
+    std::vector<Ref<Slider>> sliders_;  ///< S, R, G, B, A.
+    std::vector<Ref<>> penTips_, shapeImages_, shapeSkins_;
+    std::vector<Color> penColors_;
 
     bool leaving_ = false;  ///< Set by the first press that saves or leaves, and cleared if the save fails.
 };
