@@ -241,6 +241,22 @@ TEST_F(Paint, AScreenWideEnoughForMorePensThanColoursHasOnePenForEachColour) {
     EXPECT_THAT(findAll({.asset = "penOver"}), SizeIs(16));
 }
 
+TEST_F(Paint, AFloatingStickerGoesIntoThePhotoLibraryCopyAndTheCanvasStaysOpen) {
+    PaintCanvas& canvas = open();
+    stroke(canvas, {{-100, 0}, {100, 0}});
+    const Ref<> sticker = canvas.itemsLayer()->add<Circle>(30, Color{0, 0, 1, 1}).at(canvas.paintLayer()->position());
+    canvas.saveToPhotoLibrary();
+    wait(400ms);
+    ASSERT_TRUE(engine().alerts().current());
+    EXPECT_EQ(engine().alerts().current()->title, "Well Done!");
+    engine().alerts().answer(1);
+    EXPECT_EQ(sticker->parent(), canvas.paintLayer().get());
+    EXPECT_EQ(sticker->position(), (Vec2{}));
+    EXPECT_THAT(canvas.history(), SizeIs(1));
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_EQ(app().navigation().currentScene(), &canvas);
+}
+
 TEST_F(Paint, PicturesBegunInTheSameSecondHaveTheirOwnIds) {
     const CreationId first = open().level();
     const CreationId second = open().level();

@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Storage.h"
 #include "engine/widgets/Alerts.h"
+#include "engine/widgets/Photos.h"
 #include "media/Music.h"
 #include "media/ParticleEffect.h"
 #include "media/assets/AssetLoader.h"
@@ -263,6 +264,18 @@ bool PaintCanvas::savePicture() {
     }
     if (!isEditMode()) app().character().AddCustomLevel(level_, MyCreationType::Puzzle);
     leave();
+    return true;
+}
+
+bool PaintCanvas::saveToPhotoLibrary() {
+    after(300ms, [this] {
+        const Ref<Group> picture = composePicture();
+        const Bitmap captured = engine().renderer().capture(picture, {.background = consts::ColorWhite});
+        decompose(picture);
+        const Outcome saved = engine().photos().save(captured, "p" + level_.text);
+        if (!saved) return engine().alerts().show({"Can't Save Picture", "Reason: " + saved.reason});
+        engine().alerts().show({"Well Done!", "Your drawing has been saved to your Photo Library"});
+    });
     return true;
 }
 

@@ -64,6 +64,8 @@ public:
     /// Writes the picture and its thumbnail and goes back to the creations. A failed write is reported, the child stays
     /// with the picture, and nothing is registered; a second press while the first is under way does nothing.
     bool savePicture();
+    /// Puts the picture into the device's photo library, and stays.
+    bool saveToPhotoLibrary();
     /// Goes back without saving; a new picture leaves no voice note behind.
     bool leaveCanvas();
 

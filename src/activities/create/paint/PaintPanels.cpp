@@ -76,8 +76,11 @@ void PaintCanvas::buildBars() {
         bool mirrored;
     };
     const TopEntry topEntries[] = {
-        {"back", "leave", [this] { leaveCanvas(); }, false},     {"retry", "undo", [this] { undoStroke(); }, false},
-        {"sfxOn", "voice", [this] { openVoicePanel(); }, false}, {"retry", "redo", [this] { redoStroke(); }, true},
+        {"back", "leave", [this] { leaveCanvas(); }, false},
+        {"retry", "undo", [this] { undoStroke(); }, false},
+        {"sfxOn", "voice", [this] { openVoicePanel(); }, false},
+        {"mail", "photoLibrary", [this] { saveToPhotoLibrary(); }, false},
+        {"retry", "redo", [this] { redoStroke(); }, true},
         {"back", "save", [this] { savePicture(); }, true},
     };
     double x = -kBarStep * static_cast<double>(std::size(topEntries) - 1) / 2;
@@ -87,6 +90,8 @@ void PaintCanvas::buildBars() {
         button->setId(entry.id);
         button->setPosition({x, 0});
         if (entry.mirrored) button->setScale(-1, 1);
+        // The envelope is turned over, to read as a picture going out.
+        if (std::string_view{entry.icon} == "mail") button->children().back()->setRotation(180);
         x += kBarStep;
     }
     topBar_ = {top, false, state.sceneOriginY - 100, state.sceneY + kTop};
@@ -132,7 +137,7 @@ void PaintCanvas::buildColourPanel() {
     const auto panel = config_->add();
     panel->setId("colourPanel");
     // Laid out from its top right corner, to the left and down.
-    const double width = 2 * kSquare + kGap + 100;
+    const double width = 240;
     previewSquare_ = panel->add().at(-width + kSquare / 2, kSquare / 2);
     previewSquare_->add<Rect>(Size{kSquare, kSquare}, kWhite);
     const auto swatch = panel->add<Rect>(Size{kSquare, kSquare}, brush.color);
@@ -145,13 +150,13 @@ void PaintCanvas::buildColourPanel() {
         const double y = kSquare + kGap + kRow * (row + 0.5);
         ui::newText(app, panel, labels[row],
                     {.size = consts::textFontSize, .color = consts::getColorDarkGrey(), .font = app.consts().fontName})
-            .at(-width + 14, y);
+            .at(-width + 16, y);
         auto slider = panel->add<Slider>(
             SliderOptions{.skin = skin, .width = 200, .value = 0, .onChange = [this, row](int value) {
                               if (row == 0) return setBrushSize(value);
                               setBrushChannel(row - 1, value);
                           }});
-        slider->setPosition({-width + 40 + 100, y});
+        slider->setPosition({-width + 128, y});
         slider->setId(std::string{"slider"} + labels[row][0]);
         sliders_.push_back(slider);
     }
