@@ -2,6 +2,7 @@
 #include "app/Navigation.h"
 #include "app/consts/Colors.h"
 #include "app/consts/SceneNames.h"
+#include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/Input.h"
@@ -129,6 +130,25 @@ TEST_F(Paint, ASavedPictureAndItsThumbnailHoldTheCanvasAloneAndRegisterOnce) {
     // The top bar lies over the canvas's top edge on the screen, but not in the picture.
     EXPECT_TRUE(near(picture.at(360, 4), {0, 1, 0, 1}));
     EXPECT_TRUE(near(picture.at(716, 20), kRed));
+
+    wait(100ms);
+    EXPECT_NE(sceneName(), consts::PaintScenePath);
+}
+
+TEST_F(Paint, ThePaintingPackOpensANewPictureAndBackLeavesNothingOfIt) {
+    app().packManager().SetCurrentPack(consts::PaintPackName, blankScene());
+    wait(1500ms);
+    ASSERT_EQ(sceneName(), consts::PaintScenePath);
+    auto& canvas = dynamic_cast<PaintCanvas&>(*app().navigation().currentScene());
+    stroke(canvas, {{0, 0}, {100, 0}});
+    documents.write("voice/v" + canvas.level().text + ".aif", "recorded");
+    tap(find({.id = "openControls"}));
+    wait(500ms);
+    tap(find({.id = "leave"}));
+    wait(100ms);
+    EXPECT_NE(sceneName(), consts::PaintScenePath);
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_FALSE(documents.has("voice/v" + canvas.level().text + ".aif"));
 }
 
 TEST_F(Paint, AFailedSaveKeepsTheChildOnTheCanvasWithThePictureAndRegistersNothing) {

@@ -287,7 +287,8 @@ bool PaintCanvas::leaveCanvas() {
 }
 
 void PaintCanvas::leave() {
-    after(1ms, [this] { app().navigation().gotoScene(consts::MyCreationsScreenName); });
+    // To the creations, or the main screen in a build without them.
+    after(1ms, [this] { app().navigation().returnTo(consts::MyCreationsScreenName); });
 }
 
 }  // namespace plimble

@@ -16,6 +16,7 @@
 #include "engine/widgets/Slider.h"
 #include "media/assets/AssetLoader.h"
 #include "toolkit/Buttons.h"
+#include "toolkit/Furniture.h"
 #include "toolkit/Texts.h"
 #include "toolkit/VoiceRecorderControl.h"
 
@@ -51,6 +52,8 @@ void PaintCanvas::buildControls() {
     // The voice panel.
     const auto voice = config_->add();
     voice->setId("voicePanel");
+    // A board behind the recorder keeps its buttons readable over the picture.
+    utils::addPinboard(app(), voice, {400, 220});
     const FileType& type = app().consts().fileTypes.voice;
     voice->add<VoiceRecorderControl>(VoiceRecorderOptions{
         .file = File::document(BgManager::getFilePath(type) + BgManager::getFileName(type, level_)),
