@@ -277,6 +277,47 @@ TEST_F(Paint, AFloatingStickerGoesIntoThePhotoLibraryCopyAndTheCanvasStaysOpen) 
     EXPECT_EQ(app().navigation().currentScene(), &canvas);
 }
 
+TEST_F(Paint, AStampDraggedOntoThePictureIsOneEntryAndADrawingFitsInsideTheCanvas) {
+    PaintCanvas& canvas = open();
+    tap(find({.id = "openControls"}));
+    wait(500ms);
+    tap(find({.id = "wand"}));
+    wait(600ms);
+    tap(find({.id = "stamp3"}));
+    ASSERT_THAT(canvas.itemsLayer()->children(), SizeIs(1));
+    const Ref<Group> stamp = canvas.itemsLayer()->children().front().as<Group>();
+    EXPECT_THAT(stamp->children().size(), testing::AllOf(testing::Ge(5U), testing::Le(10U)));
+    EXPECT_LT(stamp->bounds().right, find({.id = "stampsGrid"})->bounds().left + 1);
+
+    const Vec2 target = onScreen(canvas, {-100, 50});
+    Input& input = engine().input();
+    input.fingerDown(1, stamp->children().front()->toScreen());
+    input.fingerMoved(1, target);
+    input.fingerUp(1, target);
+    wait(20ms);
+    EXPECT_EQ(canvas.history(), std::vector<Ref<>>{stamp});
+    EXPECT_EQ(stamp->position(), (Vec2{-100, 50}));
+    canvas.undoStroke();
+    EXPECT_FALSE(stamp->visible());
+
+    // A stamp still floating stays through a wipe.
+    tap(find({.id = "stamp9"}));
+    canvas.wipeCanvas();
+    engine().alerts().answer(1);
+    EXPECT_THAT(canvas.itemsLayer()->children(), SizeIs(1));
+    EXPECT_TRUE(canvas.history().empty());
+
+    canvas.chooseBackground("drawing2");
+    const auto drawings = findAll({.asset = "drawing2"});
+    const auto large = std::ranges::find_if(drawings, [](const Ref<>& found) { return found->bounds().width() > 100; });
+    ASSERT_NE(large, drawings.end());
+    const Ref<> drawing = *large;
+    EXPECT_EQ(drawing->bounds().width(), 640);
+    EXPECT_EQ(drawing->bounds().height(), 640);
+    canvas.chooseBackground("currColor");
+    EXPECT_TRUE(drawing);  // a colour keeps the picture
+}
+
 TEST_F(Paint, PicturesBegunInTheSameSecondHaveTheirOwnIds) {
     const CreationId first = open().level();
     const CreationId second = open().level();

@@ -84,6 +84,11 @@ public:
     /// From the table, or mixed at random.
     void setPenColors(bool fromTable);
     void selectBrushShape(int shape);
+    /// A backgrounds-grid cell: "userAdd", "white", "currColor", or the asset id of a drawing or player item.
+    void chooseBackground(const std::string& id);
+    /// A new sticker, or a stamp of scattered copies, beside the grid and level with the cell, to be dragged on.
+    Ref<> spawnItem(const Ref<Group>& cell, const SlidingPanel& grid, const std::string& name, int index, double scale,
+                    bool isStamp);
     const std::vector<Color>& penColors() const { return penColors_; }
 
     const std::vector<Ref<>>& history() const { return history_; }
@@ -109,6 +114,10 @@ private:
                            const std::function<void(const Ref<Group>& cell, int index)>& fill);
     void slide(SlidingPanel& panel, double to, Millis time, Callback then = {});
     void refreshBrushPreview();
+    void buildBackgroundsGrid();
+    void buildStickersGrid();
+    void buildStampsGrid();
+    bool dragItem(const Ref<>& item, const Touch& touch);
     void recolourBrush();
     bool paint(const Touch& touch);
     Ref<> addDab(const Ref<Group>& stroke, Vec2 at);
@@ -137,6 +146,8 @@ private:
     Ref<> circle_;
 
     SlidingPanel topBar_, leftBar_, colourPanel_, voicePanel_, pensPanel_, shapesGrid_;
+    SlidingPanel backgroundsGrid_, stickersGrid_, stampsGrid_;
+    Ref<> currBGColorItem_;
     Ref<UiButton> openButton_, closeButton_;
     Ref<Group> previewSquare_;
     Ref<> preview_, swatch_;

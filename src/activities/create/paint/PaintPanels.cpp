@@ -63,6 +63,9 @@ void PaintCanvas::buildControls() {
     buildColourPanel();
     buildPensPanel();
     buildShapesGrid();
+    buildBackgroundsGrid();
+    buildStickersGrid();
+    buildStampsGrid();
 }
 
 void PaintCanvas::buildBars() {
@@ -111,6 +114,13 @@ void PaintCanvas::buildBars() {
         {"eraser", 0.6, [this] { wipeCanvas(); }},
         // The palette is drawn at button size, and shown as large as the other tools' icons.
         {"paint", 0.32, [this] { openBrushPanels(); }},
+        {"bgIcon", 0.6,
+         [this] {
+             currBGColorItem_->setColor(brush.color);
+             openSidePanel(backgroundsGrid_);
+         }},
+        {"stickersIcon", 0.7, [this] { openSidePanel(stickersGrid_); }},
+        {"wand", 0.7, [this] { openSidePanel(stampsGrid_); }},
     };
     double y = -kBarStep * static_cast<double>(std::size(leftEntries) - 1) / 2;
     for (const LeftEntry& entry : leftEntries) {
@@ -215,7 +225,7 @@ SlidingPanel PaintCanvas::buildGrid(const std::string& id, int cells, double hei
     for (int index = 1; index <= cells; ++index) {
         const auto cell = view->content()->add();
         cell->setPosition(
-            {((index - 1) % 2) * kCellPitch + kCellPitch / 2, ((index - 1) / 2) * kCellPitch + kCellPitch / 2});
+            {((index - 1) % 2) * kCellPitch + kCellSkin / 2, ((index - 1) / 2) * kCellPitch + kCellSkin / 2});
         fill(cell, index);
     }
     return {panel, true, state.maxContentFullX + kGridWidth, state.maxContentX};
@@ -304,7 +314,10 @@ void PaintCanvas::slide(SlidingPanel& panel, double to, Millis time, Callback th
 }
 
 void PaintCanvas::closeAllPanels(Callback then) {
-    for (SlidingPanel* panel : {&voicePanel_, &pensPanel_, &shapesGrid_}) slide(*panel, panel->hidden, kSlide);
+    for (SlidingPanel* panel :
+         {&voicePanel_, &pensPanel_, &shapesGrid_, &stickersGrid_, &backgroundsGrid_, &stampsGrid_}) {
+        slide(*panel, panel->hidden, kSlide);
+    }
     slide(colourPanel_, colourPanel_.hidden, kSlide, std::move(then));
 }
 
@@ -346,7 +359,7 @@ void PaintCanvas::openToolbars() {
 }
 
 void PaintCanvas::closeToolbars() {
-    for (SlidingPanel* panel : {&colourPanel_, &shapesGrid_}) {
+    for (SlidingPanel* panel : {&colourPanel_, &shapesGrid_, &backgroundsGrid_, &stickersGrid_, &stampsGrid_}) {
         if (panel->isOpen()) slide(*panel, panel->shown - kNudge, kSettle);
     }
     if (pensPanel_.isOpen()) slide(pensPanel_, pensPanel_.shown - kNudge, kSettle);
