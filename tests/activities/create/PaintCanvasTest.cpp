@@ -144,7 +144,7 @@ TEST_F(Paint, ThePaintingPackOpensANewPictureAndBackLeavesNothingOfIt) {
     documents.write("voice/v" + canvas.level().text + ".aif", "recorded");
     tap(find({.id = "openControls"}));
     wait(500ms);
-    tap(find({.id = "leave"}));
+    tap(find({.id = "back"}));
     wait(100ms);
     EXPECT_NE(sceneName(), consts::PaintScenePath);
     EXPECT_TRUE(pictures().empty());
@@ -316,6 +316,25 @@ TEST_F(Paint, AStampDraggedOntoThePictureIsOneEntryAndADrawingFitsInsideTheCanva
     EXPECT_EQ(drawing->bounds().height(), 640);
     canvas.chooseBackground("currColor");
     EXPECT_TRUE(drawing);  // a colour keeps the picture
+}
+
+TEST_F(Paint, AnOpenedPictureIsPaintedOverAndSavedUnderItsOwnId) {
+    Bitmap old(720, 640, Color{0, 0, 1, 1});
+    start();  // the documents are read at the start, and this picture is made later
+    documents.write("puzzles/p1700000000.jpg", old.encode(ImageFormat::Jpeg));
+    const int position = app().character().AddCustomLevel(CreationId{"1700000000"}, MyCreationType::Puzzle);
+    app().character().SetLevel(position, MyCreationType::Puzzle);
+    PaintCanvas& canvas = open(/*editMode=*/true);
+    EXPECT_EQ(canvas.level(), CreationId{"1700000000"});
+    stroke(canvas, {{-300, 0}, {300, 0}});
+    canvas.savePicture();
+    wait(50ms);
+    EXPECT_EQ(pictures(), std::vector<CreationId>{CreationId{"1700000000"}});
+    const Bitmap picture = decoded(documents.read("puzzles/p1700000000.jpg"));
+    ASSERT_EQ(picture.size(), (Size{720, 640}));
+    EXPECT_TRUE(near(picture.at(360, 320), kRed));
+    EXPECT_TRUE(near(picture.at(360, 100), {0, 0, 1, 1}));
+    EXPECT_TRUE(documents.has("thumbs/t1700000000.jpg"));
 }
 
 TEST_F(Paint, PicturesBegunInTheSameSecondHaveTheirOwnIds) {

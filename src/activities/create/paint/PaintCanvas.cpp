@@ -18,6 +18,7 @@
 #include "engine/motion/Clock.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Storage.h"
+#include "engine/widgets/ActivityIndicator.h"
 #include "engine/widgets/Alerts.h"
 #include "engine/widgets/Photos.h"
 #include "media/Music.h"
@@ -50,6 +51,8 @@ void PaintCanvas::create() {
 }
 
 void PaintCanvas::enter() {
+    // The creations' page shows it while the canvas is built.
+    engine().activityIndicator().hide();
     app().particleEffect().Begin();
     app().state().runMode = true;
     app().state().pause = false;

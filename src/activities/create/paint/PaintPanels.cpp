@@ -82,7 +82,7 @@ void PaintCanvas::buildBars() {
         bool mirrored;
     };
     const TopEntry topEntries[] = {
-        {"back", "leave", [this] { leaveCanvas(); }, false},
+        {"back", "back", [this] { leaveCanvas(); }, false},
         {"retry", "undo", [this] { undoStroke(); }, false},
         {"sfxOn", "voice", [this] { openVoicePanel(); }, false},
         {"mail", "photoLibrary", [this] { saveToPhotoLibrary(); }, false},
