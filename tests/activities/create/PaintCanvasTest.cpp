@@ -141,14 +141,15 @@ TEST_F(Paint, ThePaintingPackOpensANewPictureAndBackLeavesNothingOfIt) {
     ASSERT_EQ(sceneName(), consts::PaintScenePath);
     auto& canvas = dynamic_cast<PaintCanvas&>(*app().navigation().currentScene());
     stroke(canvas, {{0, 0}, {100, 0}});
-    documents.write("voice/v" + canvas.level().text + ".aif", "recorded");
+    const std::string voice = "voice/v" + canvas.level().text + ".aif";
+    documents.write(voice, "recorded");
     tap(find({.id = "openControls"}));
     wait(500ms);
     tap(find({.id = "back"}));
     wait(100ms);
     EXPECT_NE(sceneName(), consts::PaintScenePath);
     EXPECT_TRUE(pictures().empty());
-    EXPECT_FALSE(documents.has("voice/v" + canvas.level().text + ".aif"));
+    EXPECT_FALSE(documents.has(voice));
 }
 
 TEST_F(Paint, AFailedSaveKeepsTheChildOnTheCanvasWithThePictureAndRegistersNothing) {
