@@ -3,6 +3,7 @@
 #include "activities/board/flow/Flow.h"
 #include "activities/board/mazegame/MazeGame.h"
 #include "activities/board/spotdiff/SpotDiff.h"
+#include "activities/create/paint/PaintCanvas.h"
 #include "activities/games/boards/ActivityDivideEqually.h"
 #include "activities/games/boards/ActivityDominoGame.h"
 #include "activities/games/bubbles/MatchGame.h"
@@ -34,6 +35,8 @@
 #include "activities/words/spelling/ActivitySpellWords.h"
 #include "activities/words/traceabc/TraceABC.h"
 #include "activities/words/writewords/ActivityWriteWords.h"
+#include "app/Navigation.h"
+#include "app/consts/SceneNames.h"
 #include "boot/Tables.h"
 #include "play/host/HostedActivity.h"
 
@@ -59,6 +62,7 @@ void addActivities(App& app) {
     standalone.add(musicSongs());
     standalone.add(wordWriting());
     standalone.add(storyPages());
+    app.navigation().addScene<PaintCanvas>(consts::PaintScenePath);
 
     auto& hosted = app.module<HostedActivities>();
 

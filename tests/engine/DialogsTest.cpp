@@ -50,6 +50,14 @@ protected:
     };
 };
 
+TEST_F(DialogsTest, APictureSavedToTheLibraryCanBePickedFromIt) {
+    ASSERT_TRUE(engine.photos().save(Bitmap(40, 30, Color{1, 0, 0, 1}), "drawing1"));
+    const auto saved = Bitmap::decode(engine.storage().read(File::picture("drawing1.jpg")).value_or(""));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), (Size{40, 30}));
+    EXPECT_FALSE(engine.photos().save(Bitmap{}, "drawing2"));
+}
+
 TEST_F(DialogsTest, AlertsWaitTheirTurnAndKeepAllInputFromTheApp) {
     Owner leaving{engine};
     alerts.show(owner, {"First", "Text", {"Yes", "Later", "No"}}, noteAnswer);

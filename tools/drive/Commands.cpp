@@ -168,7 +168,8 @@ SceneParams parseParams(const std::string& text) {
             .starCount = json.value("starCount", 0),
             .qCount = json.value("qCount", 0),
             .correctCount = json.value("correctCount", 0),
-            .fromActivityId = rewardGame ? std::optional{static_cast<LevelEndActivity>(rewardGame)} : std::nullopt};
+            .fromActivityId = rewardGame ? std::optional{static_cast<LevelEndActivity>(rewardGame)} : std::nullopt,
+            .isEditMode = json.value("isEditMode", false)};
 }
 
 Key parseKey(const std::string& name) {

@@ -35,6 +35,8 @@ inline constexpr const char* HostSceneName = "scene1";
 
 // The makers of pictures, stories and mazes.
 inline constexpr const char* PaintSceneName = "activityPaintGame";
+/// The painting canvas is gone to under its module's folder.
+inline constexpr const char* PaintScenePath = "activities.activityPaintGame";
 inline constexpr const char* StorySceneName = "storyPage";
 inline constexpr const char* StoryCreateSceneName = "storyCreatePage";
 inline constexpr const char* StoryPageEditSceneName = "storyPageEditPage";

@@ -29,6 +29,15 @@ void Photos::take(Owner& owner, OnPhoto onPhoto) {
     await(engine_.stage()->add<CameraScreen>(done), owner.guard(std::move(onPhoto)));
 }
 
+Outcome Photos::save(const Bitmap& picture, const std::string& name) const {
+    if (picture.empty()) return Outcome::failure("the picture is empty");
+    const Storage& storage = engine_.storage();
+    if (!storage.isFolder(File::picture()) && !storage.makeFolder(File::picture())) {
+        return Outcome::failure("there is no pictures folder");
+    }
+    return storage.write(File::picture(name + ".jpg"), picture.encode(ImageFormat::Jpeg));
+}
+
 void Photos::await(Ref<Group> dialog, OnPhoto onPhoto) {
     dialog_ = std::move(dialog);
     onPhoto_ = std::move(onPhoto);

@@ -5,6 +5,7 @@
 #include "engine/display/Group.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/ImageSheet.h"
+#include "engine/storage/Outcome.h"
 
 namespace plimble {
 
@@ -26,6 +27,8 @@ public:
     void pick(Owner& owner, OnPhoto onPhoto);
     /// Opens the camera's screen.
     void take(Owner& owner, OnPhoto onPhoto);
+    /// Adds a picture to the user's pictures, as a JPEG named by `name` and the extension.
+    Outcome save(const Bitmap& picture, const std::string& name) const;
 
 private:
     void await(Ref<Group> dialog, OnPhoto onPhoto);
