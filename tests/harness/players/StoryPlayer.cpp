@@ -127,6 +127,16 @@ void touchEverything(AppTest& test) {
     }
 }
 
+void touchObject(AppTest& test, std::size_t index) {
+    StoryPage* page = storyPage(test);
+    ASSERT_TRUE(page);
+    ASSERT_LT(index, page->objects().size());
+    std::optional<Vec2> point;
+    ASSERT_TRUE(test.waitUntil([&] { return (point = freePoint(test, *page, index)).has_value(); }, kLongestWait))
+        << "page " << page->pageNumber() << ": object " << index + 1 << " can never be touched";
+    test.tap(*point);
+}
+
 void readToTheEnd(AppTest& test) {
     for (int turned = 0;; ++turned) {
         ASSERT_LT(turned, kLongestStory) << "the story does not end";
