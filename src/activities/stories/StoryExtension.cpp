@@ -18,10 +18,24 @@ namespace plimble {
 namespace {
 
 constexpr std::string_view kGrumbleduff = "storyGrumbleduff";
-constexpr std::array<std::string_view, 18> kGrumbleduffActions{
-    "sunSpeck", "dirtFlower", "createAndDropLeaves", "dropLeaf", "createSmokeAndHide", "windowHide",
-    "dog3run",  "dream",      "jumpCat",             "dropApple", "createAndDropApple", "fly",
-    "jumpAndBirdFly", "dog8run", "dog9run", "moveBoard", "pullDog", "runAll"};
+constexpr std::array<std::string_view, 18> kGrumbleduffActions{"sunSpeck",
+                                                               "dirtFlower",
+                                                               "createAndDropLeaves",
+                                                               "dropLeaf",
+                                                               "createSmokeAndHide",
+                                                               "windowHide",
+                                                               "dog3run",
+                                                               "dream",
+                                                               "jumpCat",
+                                                               "dropApple",
+                                                               "createAndDropApple",
+                                                               "fly",
+                                                               "jumpAndBirdFly",
+                                                               "dog8run",
+                                                               "dog9run",
+                                                               "moveBoard",
+                                                               "pullDog",
+                                                               "runAll"};
 
 constexpr double kBgScale = 1;
 
@@ -146,11 +160,9 @@ private:
                 .tween(smoke, {.dy = -40, .scale = 1.3, .alpha = 0, .time = 300ms, .thenRemove = true});
         }
         if (reveals) {
-            page()
-                .sequence()
-                .wait(1200ms + 300ms)
-                .tween(object, {.alpha = 1, .time = 600ms})
-                .call([this, object] { free(object); });
+            page().sequence().wait(1200ms + 300ms).tween(object, {.alpha = 1, .time = 600ms}).call([this, object] {
+                free(object);
+            });
         }
     }
     void fly(const Ref<>& object, Millis soundDelay) {
@@ -159,9 +171,8 @@ private:
         startSprite(object);
         if (const auto record = records_.find(object.get());
             record != records_.end() && record->second.sound && !record->second.sound->text.empty()) {
-            page().after(soundDelay, [&music = app_.music(), sound = record->second.sound->text] {
-                music.playEventSound(sound);
-            });
+            page().after(soundDelay,
+                         [&music = app_.music(), sound = record->second.sound->text] { music.playEventSound(sound); });
         }
         const double dx1 = draw(-300, 300), dy1 = draw(-400, -300), dx2 = draw(-200, 200);
         page()
@@ -202,14 +213,10 @@ private:
     void bump(const Ref<>& object) {
         mark(object);
         const Vec2 home = object->position();
-        page()
-            .sequence()
-            .tween(object, {.dx = 30, .dy = 30, .time = 200ms})
-            .wait(800ms)
-            .call([this, object, home] {
-                object->setPosition(home);
-                free(object);
-            });
+        page().sequence().tween(object, {.dx = 30, .dy = 30, .time = 200ms}).wait(800ms).call([this, object, home] {
+            object->setPosition(home);
+            free(object);
+        });
     }
 
     // The actions.
@@ -256,7 +263,8 @@ private:
                                   if (const auto first = nth(1)) first->setAlpha(0);
                               }});
         const auto runner = app_.assetLoader().NewSprite(
-            layer_, "p3dog", {{.name = "p3dog", .start = 5, .count = 5, .time = 500ms, .loops = 0, .backAndForth = true}});
+            layer_, "p3dog",
+            {{.name = "p3dog", .start = 5, .count = 5, .time = 500ms, .loops = 0, .backAndForth = true}});
         if (runner) {
             runner->setPosition(object->position());
             if (const auto record = records_.find(object.get()); record != records_.end())
@@ -331,62 +339,58 @@ private:
         const Vec2 home = object->position();
         const Ref<> first = nth(1), second = nth(2);
         const Vec2 secondHome = second ? second->position() : Vec2{};
-        page().tween(object, {.dx = 20, .dy = -60, .time = 300ms, .onComplete = [this, object, home, first, second,
-                                                                                   secondHome] {
-            page()
-                .sequence()
-                .tween(object, {.dx = -20, .dy = 60, .time = 300ms})
-                .call([object, home] {
-                    stopSprite(object);
-                    object->setPosition(home);
-                });
-            if (first) first->setAlpha(0);
-            if (!second) {
-                if (first) first->setAlpha(1);
-                page().after(300ms, [this, object] { free(object); });
-                return;
-            }
-            second->setAlpha(1);
-            startSprite(second);
-            page()
-                .sequence()
-                .tween(second, {.dx = 200, .dy = -60, .time = 400ms})
-                .tween(second, {.dx = 120, .dy = 240, .time = 400ms})
-                .wait(500ms)
-                .call([this, object, first, second, secondHome] {
-                    if (first) first->setAlpha(1);
-                    second->setAlpha(0);
-                    second->setPosition(secondHome);
-                    stopSprite(second);
-                    free(object);
-                });
-        }});
+        page().tween(
+            object, {.dx = 20, .dy = -60, .time = 300ms, .onComplete = [this, object, home, first, second, secondHome] {
+                         page().sequence().tween(object, {.dx = -20, .dy = 60, .time = 300ms}).call([object, home] {
+                             stopSprite(object);
+                             object->setPosition(home);
+                         });
+                         if (first) first->setAlpha(0);
+                         if (!second) {
+                             if (first) first->setAlpha(1);
+                             page().after(300ms, [this, object] { free(object); });
+                             return;
+                         }
+                         second->setAlpha(1);
+                         startSprite(second);
+                         page()
+                             .sequence()
+                             .tween(second, {.dx = 200, .dy = -60, .time = 400ms})
+                             .tween(second, {.dx = 120, .dy = 240, .time = 400ms})
+                             .wait(500ms)
+                             .call([this, object, first, second, secondHome] {
+                                 if (first) first->setAlpha(1);
+                                 second->setAlpha(0);
+                                 second->setPosition(secondHome);
+                                 stopSprite(second);
+                                 free(object);
+                             });
+                     }});
     }
     void jumpAndBirdFly(const Ref<>& object) {
         const Vec2 home = object->position();
-        page().tween(object, {.dx = -20, .dy = -60, .time = 300ms, .onComplete = [this, object, home] {
-            for (std::size_t k = 2; layer_ && k <= layer_->children().size(); ++k) {
-                const Ref<> bird = nth(k);
-                if (bird && !isRunning(bird) && bird != object) fly(bird, 200ms * static_cast<int>(k - 1));
-            }
-            page()
-                .sequence()
-                .tween(object, {.dx = 20, .dy = 60, .time = 300ms})
-                .call([object, home] {
-                    stopSprite(object);
-                    object->setPosition(home);
-                });
-        }});
+        page().tween(object,
+                     {.dx = -20, .dy = -60, .time = 300ms, .onComplete = [this, object, home] {
+                          for (std::size_t k = 2; layer_ && k <= layer_->children().size(); ++k) {
+                              const Ref<> bird = nth(k);
+                              if (bird && !isRunning(bird) && bird != object)
+                                  fly(bird, 200ms * static_cast<int>(k - 1));
+                          }
+                          page().sequence().tween(object, {.dx = 20, .dy = 60, .time = 300ms}).call([object, home] {
+                              stopSprite(object);
+                              object->setPosition(home);
+                          });
+                      }});
     }
     void dog8run(const Ref<>& object) {
         mark(object);
         const double homeX = object->x();
-        page().tween(object, {.x = screen().sceneX - object->width() / 2, .time = 3000ms, .onComplete = [this, object,
-                                                                                                        homeX] {
-            stopSprite(object);
-            object->setX(homeX);
-            free(object);
-        }});
+        page().tween(object,
+                     {.x = screen().sceneX - object->width() / 2, .time = 3000ms, .onComplete = [this, object, homeX] {
+                          stopSprite(object);
+                          object->setX(homeX);
+                          free(object);
+                      }});
     }
     void dog9run(const Ref<>& object) {
         const Offset offset{double(draw(-10, 10)), double(draw(-10, 10))};

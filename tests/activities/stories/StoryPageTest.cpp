@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "activities/stories/StoryExtension.h"
@@ -17,12 +17,12 @@
 #include "engine/Engine.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/input/Input.h"
-#include "media/ParticleEffect.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scenes/SceneManager.h"
 #include "harness/AppTest.h"
 #include "harness/players/PicturePlayer.h"
 #include "harness/players/StoryPlayer.h"
+#include "media/ParticleEffect.h"
 #include "support/EngineTest.h"
 #include "toolkit/Button.h"
 
@@ -216,12 +216,24 @@ TEST_F(Stories, EachOfGrumbleduffsActionsPlaysWhenItsObjectIsTappedAndKeepsItBus
         bool busy;                     ///< The object is running once tapped…
         std::optional<Millis> freeAt;  ///< …until then, or for good.
     } cases[] = {
-        {1, "sunSpeck", false, {}},         {1, "createAndDropApple", false, {}}, {1, "dropApple", true, {}},
-        {1, "fly", true, 2000ms},           {2, "windowHide", true, 1400ms},      {2, "createSmokeAndHide", true, 2700ms},
-        {2, "createAndDropLeaves", false, {}}, {2, "dropLeaf", true, {}},         {3, "dog3run", true, 1910ms},
-        {4, "dream", true, 3200ms},         {5, "jumpCat", true, 1600ms},         {6, "dirtFlower", true, 1000ms},
-        {6, "moveBoard", true, 600ms},      {7, "jumpAndBirdFly", false, {}},     {8, "dog8run", true, 3000ms},
-        {9, "dog9run", true, 600ms},        {10, "pullDog", true, 640ms},         {11, "runAll", false, {}},
+        {1, "sunSpeck", false, {}},
+        {1, "createAndDropApple", false, {}},
+        {1, "dropApple", true, {}},
+        {1, "fly", true, 2000ms},
+        {2, "windowHide", true, 1400ms},
+        {2, "createSmokeAndHide", true, 2700ms},
+        {2, "createAndDropLeaves", false, {}},
+        {2, "dropLeaf", true, {}},
+        {3, "dog3run", true, 1910ms},
+        {4, "dream", true, 3200ms},
+        {5, "jumpCat", true, 1600ms},
+        {6, "dirtFlower", true, 1000ms},
+        {6, "moveBoard", true, 600ms},
+        {7, "jumpAndBirdFly", false, {}},
+        {8, "dog8run", true, 3000ms},
+        {9, "dog9run", true, 600ms},
+        {10, "pullDog", true, 640ms},
+        {11, "runAll", false, {}},
     };
     std::set<std::string> seen;
     for (const auto& expected : cases) {
