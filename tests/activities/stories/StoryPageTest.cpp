@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Clock.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scenes/SceneManager.h"
 #include "harness/AppTest.h"
@@ -300,6 +301,34 @@ TEST_F(Stories, AnAppleTreeDropsNewApplesAtEveryTapAndADroppedAppleActsNoMore) {
     page()->extension()->performObjAction(apple);
     wait(1s);
     EXPECT_EQ(apple->position(), fallen);
+}
+
+TEST_F(Stories, TheBirdsFlyOneAfterAnotherWhenTheDogLandsInThePuddle) {
+    ASSERT_NO_FATAL_FAILURE(open("grumbleduff", false));
+    for (int next = 2; next <= 7; ++next) {
+        tap(Ref<>(page()->goButton()));
+        ASSERT_TRUE(waitUntil([&] { return page() && page()->pageNumber() == next; }, 10s));
+    }
+    ASSERT_EQ(page()->page().objs.front().actionEffect, "jumpAndBirdFly");
+    ASSERT_NO_FATAL_FAILURE(players::touchObject(*this, 0));
+    const Millis tapped = engine().clock().now();
+    driver().takeEvents();
+    wait(1500ms);
+    std::vector<Millis> flights;
+    for (const DriverEvent& event : driver().takeEvents()) {
+        const auto* sound = std::get_if<DriverEvent::SoundPlayed>(&event.what);
+        // The fliers' own sound is the app's, not the story's.
+        if (sound && std::filesystem::path(sound->file).stem() == "fly" &&
+            sound->file.find("grumbleduff") == std::string::npos)
+            flights.push_back(event.time - tapped);
+    }
+    // The first is heard as the dog lands; the app does not start its own sound again while it plays, so the later
+    // fliers' turns fall within it.
+    ASSERT_FALSE(flights.empty());
+    EXPECT_NEAR(flights.front().count(), (300ms + 200ms).count(), 40) << "after the hop, the first flier's turn";
+    for (const std::size_t bird : {1u, 2u, 3u})
+        EXPECT_TRUE(page()->extension()->isRunning(page()->objects()[bird].view));
+    EXPECT_FALSE(page()->extension()->isRunning(page()->objects()[0].view)) << "the dog is never busy";
 }
 
 class UserStories : public Stories {
