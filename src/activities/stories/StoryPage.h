@@ -20,7 +20,7 @@ class UiButton;
 
 /// What a page object does when it acts.
 struct StoryAct {
-    std::optional<std::string> effect;  ///< A move of `consts::toyActions`.
+    std::optional<std::string> effect;  ///< A move of `consts::toyActions`, or an action of the story's extension.
     /// The file to play, in the story's "sound" folder or, for a toy of the playroom, in the app's "items" folder.
     std::optional<std::string> sound;
     bool isToySound = false;
