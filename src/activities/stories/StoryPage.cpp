@@ -33,6 +33,7 @@ constexpr double kHintScale = 0.7;
 constexpr double kHintSpeed = 20;  ///< Swings in 30 seconds: one each 1.5 seconds.
 constexpr Millis kActTime = 2000ms;
 constexpr Millis kBeforeReading = 600ms;
+constexpr Millis kBeforeExtensionStart = 500ms;
 constexpr Millis kBeforeNextPage = 1ms;
 constexpr std::string_view kPlayAtStart = "PlayAtStart";
 constexpr std::string_view kPlayOnTouch = "PlayOnTouch";
@@ -73,14 +74,19 @@ std::optional<std::string> storyPage::soundFileOf(const CreationId& sound, std::
     return sound.text;
 }
 
-StoryAct storyPage::actOf(const StoryObject& object, std::string_view voiceExt) {
+StoryAct storyPage::actOf(const StoryObject& object, std::string_view voiceExt,
+                          std::optional<std::span<const std::string_view>> extensionActions) {
     StoryAct act;
+    const auto known = [&](const std::string& name) {
+        return extensionActions ? std::ranges::find(*extensionActions, name) != extensionActions->end() : isMove(name);
+    };
     const std::optional<std::string> effect =
-        object.actionEffect && isMove(*object.actionEffect) ? object.actionEffect : std::nullopt;
+        object.actionEffect && known(*object.actionEffect) ? object.actionEffect : std::nullopt;
     if (object.sound) act.sound = soundFileOf(*object.sound, voiceExt);
 
     if (object.action == kPlayAtStart) {
         act.playsAtStart = true;
+        if (extensionActions) act.effect = effect;
     } else if (object.action == kPlayOnTouch) {
         act.effect = effect;
         act.tappable = act.hinted = true;
@@ -138,6 +144,8 @@ bool StoryPage::build() {
     addBackground();
     interactive_ = addLayer("interactive");
     fg_ = addLayer("fg");
+    if (story_.story_ext) extension_ = storyExtension::make(app(), *story_.story_ext);
+    if (extension_) extension_->init(*this, interactive_);
     for (const StoryObject& object : page_.objs) addObject(object);
 
     const AppState& state = app().state();
@@ -184,7 +192,9 @@ void StoryPage::addBackground() {
 
 void StoryPage::addObject(const StoryObject& record) {
     AssetLoader& assets = app().assetLoader();
-    StoryPageObject object{.act = storyPage::actOf(record, app().consts().fileTypes.voice.ext)};
+    std::optional<std::span<const std::string_view>> extensionActions;
+    if (extension_) extensionActions = storyExtension::actionsOf(*story_.story_ext);
+    StoryPageObject object{.act = storyPage::actOf(record, app().consts().fileTypes.voice.ext, extensionActions)};
     if (record.numOfFrames) {
         object.sprite = assets.NewSprite(
             interactive_, record.id.text,
@@ -209,6 +219,12 @@ void StoryPage::addObject(const StoryObject& record) {
     if (record.alpha) object.view->setAlpha(*record.alpha);
     if (record.scale) object.view->setScale(*record.scale);
     if (object.act.playsAtStart && object.sprite && object.sprite->frameCount() > 1) object.sprite->play();
+    if (extension_) {
+        extension_->addObject(object.view, record);
+        if (object.act.playsAtStart && object.act.effect) {
+            after(kBeforeExtensionStart, [this, view = object.view] { extension_->performObjAction(view); });
+        }
+    }
 
     const std::size_t index = objects_.size();
     if (object.act.tappable) {
@@ -240,7 +256,11 @@ void StoryPage::act(std::size_t index) {
     StoryPageObject& object = objects_[index];
     ++object.acted;
     if (object.sprite && object.sprite->frameCount() > 1) object.sprite->play();
-    if (object.act.effect) utils::moveObjectFromPosition(*this, object.view, *object.act.effect, {.time = kActTime});
+    if (object.act.effect && extension_) {
+        extension_->performObjAction(object.view);
+    } else if (object.act.effect) {
+        utils::moveObjectFromPosition(*this, object.view, *object.act.effect, {.time = kActTime});
+    }
     if (object.hint) object.hint->remove();
     object.hint = {};
     if (object.act.sound) {

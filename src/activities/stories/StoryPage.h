@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "activities/stories/StoryExtension.h"
 #include "activities/stories/StoryText.h"
 #include "app/documents/StoryRecord.h"
 #include "engine/audio/Sound.h"
@@ -18,7 +20,7 @@ class UiButton;
 
 /// What a page object does when it acts.
 struct StoryAct {
-    std::optional<std::string> effect;  ///< A move of `consts::toyActions`.
+    std::optional<std::string> effect;  ///< A move of `consts::toyActions`, or an action of the story's extension.
     /// The file to play, in the story's "sound" folder or, for a toy of the playroom, in the app's "items" folder.
     std::optional<std::string> sound;
     bool isToySound = false;
@@ -45,8 +47,9 @@ struct StorySound {
 namespace storyPage {
 
 /// What a page object does, as its record and the toy catalogue say. A name or a file from a downloaded story that is
-/// no move or leaves the story's folder is dropped.
-StoryAct actOf(const StoryObject& object, std::string_view voiceExt);
+/// no move or leaves the story's folder is dropped. With an extension, the moves are its `extensionActions` instead.
+StoryAct actOf(const StoryObject& object, std::string_view voiceExt,
+               std::optional<std::span<const std::string_view>> extensionActions = std::nullopt);
 /// The file that a recording's id or a sound's name stands for, in the story's "sound" folder; none for a name that
 /// would leave it.
 std::optional<std::string> soundFileOf(const CreationId& sound, std::string_view voiceExt);
@@ -69,6 +72,8 @@ public:
     const std::vector<StoryBlock>& blocks() const { return reading_.blocks(); }
     const StoryReading& reading() const { return reading_; }
     bool narrated() const { return narrated_; }
+    /// The story's own scripted actions, when it names them.
+    StoryExtension* extension() const { return extension_.get(); }
     /// The user's story, as against a story pack.
     bool isUserStory() const { return userStory_; }
     /// Opened from the story maker or the creations hub.
@@ -105,6 +110,7 @@ private:
     Ref<UiButton> back_, go_;
     std::vector<StoryPageObject> objects_;
     StoryReading reading_;
+    std::unique_ptr<StoryExtension> extension_;
 };
 
 ActivityDescriptor storyPages();

@@ -1,7 +1,10 @@
 #include <filesystem>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "activities/stories/StoryExtension.h"
 #include "activities/stories/StoryPage.h"
 #include "activities/stories/StoryText.h"
 #include "app/AppState.h"
@@ -14,11 +17,13 @@
 #include "engine/Engine.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Clock.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scenes/SceneManager.h"
 #include "harness/AppTest.h"
 #include "harness/players/PicturePlayer.h"
 #include "harness/players/StoryPlayer.h"
+#include "media/ParticleEffect.h"
 #include "support/EngineTest.h"
 #include "toolkit/Button.h"
 
@@ -73,6 +78,29 @@ TEST(StoryRules, AnObjectActsAsItsRecordOrTheToyCatalogueSays) {
         EXPECT_EQ(act.hinted, expected.hinted);
         EXPECT_EQ(act.playsAtStart, expected.atStart);
         EXPECT_EQ(act.isToySound, expected.toySound);
+    }
+}
+
+TEST(StoryRules, AStoryWithAnExtensionActsOnlyByTheExtensionsOwnActions) {
+    const auto actions = storyExtension::actionsOf("storyGrumbleduff");
+    EXPECT_EQ(actions.size(), 18u);
+    EXPECT_TRUE(storyExtension::actionsOf("storyElsewhere").empty()) << "a name outside the table chooses nothing";
+    const struct {
+        const char* record;
+        std::optional<std::string> effect;
+        bool tappable;
+    } cases[] = {
+        {R"({"id": "bird", "action": "PlayOnTouch", "actionEffect": "fly"})", "fly", true},
+        // A move of the playroom is no action of the extension's.
+        {R"({"id": "bird", "action": "PlayOnTouch", "actionEffect": "pop"})", {}, true},
+        {R"({"id": "bird", "actionEffect": "pop"})", {}, false},
+        {R"({"id": "dog", "action": "PlayAtStart", "actionEffect": "dream"})", "dream", false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.record);
+        const StoryAct act = storyPage::actOf(objectOf(expected.record), ".aif", actions);
+        EXPECT_EQ(act.effect, expected.effect);
+        EXPECT_EQ(act.tappable, expected.tappable);
     }
 }
 
@@ -173,6 +201,134 @@ TEST_F(Stories, TheLevelPageOffersBeingReadToAndReadingAloneEachFromTheFirstPage
     }
     ASSERT_NO_FATAL_FAILURE(players::solvePicture(*this));
     EXPECT_TRUE(waitForScene(consts::LevelSelectScreenName, 5s));
+}
+
+/// What can be seen of the objects' layer, to tell that an action has begun.
+struct LayerLook {
+    std::vector<std::tuple<Vec2, double, double, double, double>> children;
+    std::size_t particles = 0;
+    bool operator==(const LayerLook&) const = default;
+};
+
+TEST_F(Stories, EachOfGrumbleduffsActionsPlaysWhenItsObjectIsTappedAndKeepsItBusyForItsTime) {
+    const struct {
+        int page;
+        const char* effect;
+        bool busy;                     ///< The object is running once tapped…
+        std::optional<Millis> freeAt;  ///< …until then, or for good.
+    } cases[] = {
+        {1, "sunSpeck", false, {}},
+        {1, "createAndDropApple", false, {}},
+        {1, "dropApple", true, {}},
+        {1, "fly", true, 2000ms},
+        {2, "windowHide", true, 1400ms},
+        {2, "createSmokeAndHide", true, 2700ms},
+        {2, "createAndDropLeaves", false, {}},
+        {2, "dropLeaf", true, {}},
+        {3, "dog3run", true, 1910ms},
+        {4, "dream", true, 3200ms},
+        {5, "jumpCat", true, 1600ms},
+        {6, "dirtFlower", true, 1000ms},
+        {6, "moveBoard", true, 600ms},
+        {7, "jumpAndBirdFly", false, {}},
+        {8, "dog8run", true, 3000ms},
+        {9, "dog9run", true, 600ms},
+        {10, "pullDog", true, 640ms},
+        {11, "runAll", false, {}},
+    };
+    std::set<std::string> seen;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.effect);
+        seen.insert(expected.effect);
+        if (!page()) {
+            ASSERT_NO_FATAL_FAILURE(open("grumbleduff", false));
+        }
+        while (page()->pageNumber() < expected.page) {
+            const int next = page()->pageNumber() + 1;
+            tap(Ref<>(page()->goButton()));
+            ASSERT_TRUE(waitUntil([&] { return page() && page()->pageNumber() == next; }, 10s));
+        }
+        ASSERT_TRUE(page()->extension());
+        const auto& objects = page()->objects();
+        const auto found = std::ranges::find(objects, std::optional<std::string>{expected.effect},
+                                             [](const StoryPageObject& object) { return object.act.effect; });
+        ASSERT_NE(found, objects.end());
+        const std::size_t index = static_cast<std::size_t>(found - objects.begin());
+        const Ref<> object = found->view;
+        const Ref<Group> layer = object->parent();
+        const auto look = [&] {
+            LayerLook seen{.particles = app().particleEffect().particleCount()};
+            for (const Ref<>& child : layer->children())
+                seen.children.emplace_back(child->position(), child->rotation(), child->alpha(), child->xScale(),
+                                           child->yScale());
+            return seen;
+        };
+        const LayerLook before = look();
+        ASSERT_NO_FATAL_FAILURE(players::touchObject(*this, index));
+        EXPECT_EQ(found->acted, 1);
+        EXPECT_EQ(page()->extension()->isRunning(object), expected.busy);
+        wait(300ms);
+        EXPECT_NE(look(), before) << "nothing happened";
+        if (!expected.busy) continue;
+        const Millis end = expected.freeAt.value_or(4000ms);
+        wait(end - 300ms - 200ms);
+        EXPECT_TRUE(page()->extension()->isRunning(object)) << "it came free early";
+        // Acting again, as a tap would have it, while it is busy: some are hidden then, out of reach of a finger.
+        page()->extension()->performObjAction(object);
+        wait(400ms);
+        EXPECT_EQ(page()->extension()->isRunning(object), !expected.freeAt) << "it is busy for the wrong time";
+    }
+    EXPECT_EQ(seen.size(), storyExtension::actionsOf("storyGrumbleduff").size());
+}
+
+TEST_F(Stories, AnAppleTreeDropsNewApplesAtEveryTapAndADroppedAppleActsNoMore) {
+    ASSERT_NO_FATAL_FAILURE(open("grumbleduff", false));
+    const auto& objects = page()->objects();
+    const Ref<Group> layer = objects.front().view->parent();
+    std::size_t count = layer->children().size();
+    for (int tap = 0; tap < 3; ++tap) {
+        ASSERT_NO_FATAL_FAILURE(players::touchObject(*this, 1));
+        const std::size_t now = layer->children().size();
+        EXPECT_GE(now, count + 1);
+        EXPECT_LE(now, count + 2);
+        count = now;
+    }
+    wait(1200ms);
+    const Ref<> apple = layer->children().back();
+    EXPECT_TRUE(page()->extension()->isRunning(apple));
+    EXPECT_NEAR(apple->y(), app().state().maxContentY - apple->height(), 1) << "it lies on the ground";
+    const Vec2 fallen = apple->position();
+    page()->extension()->performObjAction(apple);
+    wait(1s);
+    EXPECT_EQ(apple->position(), fallen);
+}
+
+TEST_F(Stories, TheBirdsFlyOneAfterAnotherWhenTheDogLandsInThePuddle) {
+    ASSERT_NO_FATAL_FAILURE(open("grumbleduff", false));
+    for (int next = 2; next <= 7; ++next) {
+        tap(Ref<>(page()->goButton()));
+        ASSERT_TRUE(waitUntil([&] { return page() && page()->pageNumber() == next; }, 10s));
+    }
+    ASSERT_EQ(page()->page().objs.front().actionEffect, "jumpAndBirdFly");
+    ASSERT_NO_FATAL_FAILURE(players::touchObject(*this, 0));
+    const Millis tapped = engine().clock().now();
+    driver().takeEvents();
+    wait(1500ms);
+    std::vector<Millis> flights;
+    for (const DriverEvent& event : driver().takeEvents()) {
+        const auto* sound = std::get_if<DriverEvent::SoundPlayed>(&event.what);
+        // The fliers' own sound is the app's, not the story's.
+        if (sound && std::filesystem::path(sound->file).stem() == "fly" &&
+            sound->file.find("grumbleduff") == std::string::npos)
+            flights.push_back(event.time - tapped);
+    }
+    // The first is heard as the dog lands; the app does not start its own sound again while it plays, so the later
+    // fliers' turns fall within it.
+    ASSERT_FALSE(flights.empty());
+    EXPECT_NEAR(flights.front().count(), (300ms + 200ms).count(), 40) << "after the hop, the first flier's turn";
+    for (const std::size_t bird : {1u, 2u, 3u})
+        EXPECT_TRUE(page()->extension()->isRunning(page()->objects()[bird].view));
+    EXPECT_FALSE(page()->extension()->isRunning(page()->objects()[0].view)) << "the dog is never busy";
 }
 
 class UserStories : public Stories {

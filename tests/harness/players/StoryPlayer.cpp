@@ -5,6 +5,7 @@
 #include "activities/stories/StoryText.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
 #include "toolkit/Button.h"
 
@@ -16,30 +17,26 @@ constexpr Millis kLongestWait = 6s;        ///< For an object under another to c
 constexpr int kPointsAcross = 5;
 constexpr int kLongestStory = 40;
 
-/// What else on the page takes a tap: the objects drawn in front of it, every ring but its own, and the buttons.
-std::vector<Bounds> inTheWay(const StoryPage& page, std::size_t index) {
-    std::vector<Bounds> others;
-    const auto& objects = page.objects();
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (i > index && objects[i].act.tappable && objects[i].view) others.push_back(objects[i].view->bounds());
-        if (i != index && objects[i].hint) others.push_back(objects[i].hint->bounds());
-    }
-    for (const Ref<UiButton>& button : {page.backButton(), page.goButton()})
-        if (button) others.push_back(button->bounds());
-    return others;
-}
+/// How far the object, or another in front of it, may move or swing while a tap is made; less for a small one.
+constexpr double kMargin = 16;
+constexpr Vec2 kAround[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 
-/// A point of the object, or of its ring, where nothing else takes the tap.
-std::optional<Vec2> freePoint(const StoryPage& page, std::size_t index) {
+/// A point of the object, or of its ring, where it is the first to hear a tap, and still is for a margin all round:
+/// what else moves, and a swinging ring whose bounds hold corners that it does not cover, leave the tap to it.
+std::optional<Vec2> freePoint(AppTest& test, const StoryPage& page, std::size_t index) {
     const StoryPageObject& object = page.objects()[index];
-    const std::vector<Bounds> others = inTheWay(page, index);
     for (const Ref<>& target : {Ref<>(object.view), Ref<>(object.hint)}) {
         if (!target) continue;
         const Bounds bounds = target->bounds();
+        const double margin = std::min(kMargin, std::min(bounds.width(), bounds.height()) / 4);
         for (int i = 0; i < kPointsAcross * kPointsAcross; ++i) {
             const Vec2 point{bounds.left + bounds.width() * ((i % kPointsAcross) + 0.5) / kPointsAcross,
                              bounds.top + bounds.height() * ((i / kPointsAcross) + 0.5) / kPointsAcross};
-            if (std::ranges::none_of(others, [&](const Bounds& other) { return other.contains(point); })) return point;
+            const auto hears = [&](Vec2 at) {
+                const std::vector<Ref<>> listeners = test.engine().input().listenersAt(at);
+                return !listeners.empty() && listeners.front() == target;
+            };
+            if (std::ranges::all_of(kAround, [&](Vec2 offset) { return hears(point + offset * margin); })) return point;
         }
     }
     return std::nullopt;
@@ -105,7 +102,7 @@ void touchEverything(AppTest& test) {
         ASSERT_TRUE(test.waitUntil(
             [&] {
                 for (const std::size_t candidate : left) {
-                    if ((point = freePoint(*page, candidate))) {
+                    if ((point = freePoint(test, *page, candidate))) {
                         index = candidate;
                         return true;
                     }
@@ -128,6 +125,16 @@ void touchEverything(AppTest& test) {
             EXPECT_THAT(test.takeSounds(), testing::Contains(name));
         }
     }
+}
+
+void touchObject(AppTest& test, std::size_t index) {
+    StoryPage* page = storyPage(test);
+    ASSERT_TRUE(page);
+    ASSERT_LT(index, page->objects().size());
+    std::optional<Vec2> point;
+    ASSERT_TRUE(test.waitUntil([&] { return (point = freePoint(test, *page, index)).has_value(); }, kLongestWait))
+        << "page " << page->pageNumber() << ": object " << index + 1 << " can never be touched";
+    test.tap(*point);
 }
 
 void readToTheEnd(AppTest& test) {

@@ -17,6 +17,9 @@ void listenToPage(AppTest& test);
 /// Touches each object that acts when touched, where no other is in the way, waiting for one that lies under another
 /// to come free; each acts once, with its sound.
 void touchEverything(AppTest& test);
+/// Touches the page's object at `index` where it hears the touch, waiting for it to come free; the test fails if it
+/// never does.
+void touchObject(AppTest& test, std::size_t index);
 /// Listens, touches and turns, from the page that is showing to the end of the story.
 void readToTheEnd(AppTest& test);
 
