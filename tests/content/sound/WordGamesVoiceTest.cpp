@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <future>
+#include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -165,6 +168,68 @@ TEST(WordGamesVoice, EachPraiseAndPromptSaysItsWords) {
     std::vector<std::string> phrases;
     for (const auto& [file, words] : lines) phrases.emplace_back(words);
     for (const auto& [file, words] : lines) EXPECT_EQ(heardWords(clip(file), phrases), words) << file;
+}
+
+/// What the voice says for each word picture: the word in its sentence's brackets, with a hyphen said as a space, or
+/// the word itself where the brackets hold phonemes.
+std::map<std::string, std::string> spokenWords() {
+    std::map<std::string, std::string> spoken;
+    std::istringstream lines(readFile(kProject / "content/sound/speech/words.txt"));
+    const std::regex line(R"(^(\w+):[^\[]*\[([^\]]+)\])");
+    for (std::string text; std::getline(lines, text);) {
+        std::smatch found;
+        if (!std::regex_search(text, found, line)) continue;
+        std::string said = found[2].str().starts_with('/') ? found[1].str() : found[2].str();
+        std::ranges::replace(said, '-', ' ');
+        std::ranges::transform(said, said.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        spoken[found[1]] = said;
+    }
+    return spoken;
+}
+
+/// The words that a game deals together, zone by zone: the pictures between which a child tells by ear.
+std::vector<std::vector<std::string>> wordLists() {
+    std::vector<std::vector<std::string>> lists;
+    for (const char* pack : {"FindOddWord", "SpellWords", "Slingshot", "WriteWords"}) {
+        const nlohmann::json data = readJson(built(fmt::format("res/packs/{}/levels.json", pack)));
+        for (const nlohmann::json& zone : data["levels"]) {
+            lists.emplace_back();
+            for (const nlohmann::json& level : zone) lists.back().push_back(level.is_string() ? level : level["file"]);
+        }
+    }
+    for (const char* zone : {"beginningsounds", "endingsounds", "middlesounds", "blendsplus"}) {
+        lists.emplace_back();
+        for (const nlohmann::json& item : readJson(built(fmt::format("res/packs/SortWords/data/{}.json", zone)))) {
+            const std::string file = item["file"];
+            lists.back().push_back(file.substr(0, file.find('.')));
+        }
+    }
+    return lists;
+}
+
+// Every word clip is heard as its own word among the others of each list that deals it: "pin" is not "pen" and
+// "web" is not "leg".
+TEST(WordGamesVoice, EachWordIsHeardAsItselfAmongTheWordsOfItsLists) {
+    const std::map<std::string, std::string> spoken = spokenWords();
+    int lists = 0;
+    for (const std::vector<std::string>& list : wordLists()) {
+        std::vector<std::string> words;
+        for (const std::string& word : list) {
+            if (std::ranges::find(words, word) == words.end()) words.push_back(word);
+        }
+        std::vector<std::string> candidates;
+        for (const std::string& word : words) {
+            ASSERT_TRUE(spoken.contains(word)) << word;
+            candidates.push_back(spoken.at(word));
+        }
+        std::vector<std::string> names;
+        for (const std::string& word : words) names.push_back("Words/" + word);
+        const std::vector<std::string> heard =
+            hearAll(names, [&candidates](const Sound& sound) { return heardWords(sound, candidates); });
+        for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(heard[i], candidates[i]) << "list " << lists;
+        ++lists;
+    }
+    EXPECT_EQ(lists, 20);
 }
 
 }  // namespace
