@@ -17,6 +17,24 @@ void WallDrawer::drawLineArr(App& app, const MazeRecord& record, const Ref<Group
     for (const MazeWall& wall : record.maze) lines.push_back(draw(app, wall, bars, outlines, lines));
 }
 
+void WallDrawer::designLineArr(App& app, const std::vector<Vec2>& points, const Ref<Group>& bars,
+                               const Ref<Group>& outlines, std::vector<DrawnWall>& lines) const {
+    for (const MazeWall& wall : WallLayout::wallsAlong(points, true)) lines.push_back(draw(app, wall, bars, outlines, lines));
+}
+
+void WallDrawer::previewLineArr(const std::vector<Vec2>& points, const Ref<Group>& layer,
+                                std::vector<Ref<>>& preview) const {
+    for (const Ref<>& bar : preview) bar->remove();
+    preview.clear();
+    std::vector<WallShape> shapes;
+    WallLayout::appendAll(shapes, WallLayout::wallsAlong(points, false));
+    for (const WallShape& shape : shapes) {
+        preview.push_back(layer->add<Rect>(Size{WallShape::barWidth, shape.length}, fill_)
+                              .at(shape.centre)
+                              .with({.rotation = shape.rotation}));
+    }
+}
+
 DrawnWall WallDrawer::draw(App& app, const MazeWall& wall, const Ref<Group>& bars, const Ref<Group>& outlines,
                            const std::vector<DrawnWall>& lines) const {
     const WallShape shape = WallLayout::shape(wall, lines.empty() ? nullptr : &lines.back().shape);

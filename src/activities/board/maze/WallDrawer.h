@@ -27,6 +27,13 @@ public:
     void drawLineArr(App& app, const MazeRecord& record, const Ref<Group>& bars, const Ref<Group>& outlines,
                      std::vector<DrawnWall>& lines);
 
+    /// Turns a finger's path over grid points into permanent walls, drawn as `drawLineArr` draws them; none for
+    /// fewer than two points.
+    void designLineArr(App& app, const std::vector<Vec2>& points, const Ref<Group>& bars, const Ref<Group>& outlines,
+                       std::vector<DrawnWall>& lines) const;
+    /// The same path as plain bars in `layer`, with no outline and no body, in place of the preview before.
+    void previewLineArr(const std::vector<Vec2>& points, const Ref<Group>& layer, std::vector<Ref<>>& preview) const;
+
 private:
     DrawnWall draw(App& app, const MazeWall& wall, const Ref<Group>& bars, const Ref<Group>& outlines,
                    const std::vector<DrawnWall>& lines) const;
