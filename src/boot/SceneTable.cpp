@@ -52,6 +52,7 @@ void addScenes(App& app) {
 
     // The maze maker.
     screens.addScene<MazeCreatePage>(consts::MazeCreateSceneName);
+    screens.addScene<SelectColorPage>(consts::SelectColorScreenName);
     screens.addScene<MazeDrawBoard>(consts::DrawBoardScreenName);
 }
 

@@ -1,5 +1,6 @@
 #include "activities/board/maze/MazeBoard.h"
 #include "activities/board/maze/MazeFiles.h"
+#include "activities/board/maze/MazeMaker.h"
 #include "activities/board/maze/Walls.h"
 #include "app/AppState.h"
 #include "app/consts/Numbers.h"
@@ -177,6 +178,41 @@ TEST_F(MazeMaker, AFailedSaveKeepsTheEarlierFileAndTheBoardAndSaysSo) {
     tapOn({.id = "go"});
     wait(400ms);  // the thumbnail, the maze and the way to the hub
     EXPECT_EQ(saved()->maze.size(), 2U);
+}
+
+TEST_F(MazeMaker, ColoursDroppedWithinThreeQuartersOfASwatchAreTakenAndGoKeepsWhatIsShown) {
+    fill(newMaze("edit"));
+    gotoScene(consts::SelectColorScreenName);
+    ASSERT_TRUE(waitFor({.id = "color5"}, 3s));
+    const auto swatchAt = [&](const char* id) { return find({.id = id})->position(); };
+    const Vec2 fill = app().state().center + Vec2{-232, -110};
+    const Vec2 outline = fill + Vec2{0, 220};
+    const struct {
+        const char* color;
+        Vec2 to;
+    } drops[] = {
+        {"color5", fill + Vec2{75, 0}},       // orange, taken at exactly 75 units
+        {"color13", outline + Vec2{0, -75}},  // light blue, taken
+        {"color9", fill + Vec2{76, 0}},       // purple, too far from both: it goes back
+    };
+    for (const auto& drop : drops) {
+        driver().drag(swatchAt(drop.color), drop.to, 200ms);
+        wait(300ms);
+    }
+    tapOn({.id = "go"});
+    ASSERT_TRUE(waitForScene(consts::MazeCreateSceneName, 3s));
+    const MazeRecord& maze = *app().state().newMaze;
+    const auto channels = [](Color color) { return std::vector<double>{color.r, color.g, color.b}; };
+    EXPECT_EQ(maze.fillColor, channels(SelectColorPage::palette()[4]));
+    EXPECT_EQ(maze.strokeColor, channels(SelectColorPage::palette()[12]));
+
+    // Without a drag, "go" keeps the page's own start, whatever the maze held.
+    gotoScene(consts::SelectColorScreenName);
+    ASSERT_TRUE(waitFor({.id = "go"}, 3s));
+    tapOn({.id = "go"});
+    ASSERT_TRUE(waitForScene(consts::MazeCreateSceneName, 3s));
+    EXPECT_EQ(app().state().newMaze->fillColor, channels(SelectColorPage::palette()[1]));
+    EXPECT_EQ(app().state().newMaze->strokeColor, channels(SelectColorPage::palette()[0]));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/physics/Physics.h"
 #include "engine/widgets/Alerts.h"
+#include "media/Music.h"
 #include "media/assets/AssetLoader.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/Controls.h"
@@ -78,8 +79,7 @@ void MazeCreatePage::create() {
                                        .selected = 4 - static_cast<int>(maze.size),
                                        .segmentWidth = 200,
                                        .onPress = [&maze](int segment) { maze.size = SizeOption(4 - segment); }}));
-    // Until the picture and colour pages exist, a step takes the first built-in picture, or the palette's white
-    // walls with a black outline.
+    // Until the picture page exists, a picture step takes the first built-in picture.
     const auto choose = [this](void (*pick)(MazeRecord&)) {
         return [this, pick] {
             if (leaving_) return;
@@ -91,10 +91,7 @@ void MazeCreatePage::create() {
     addRow(maze.player.has_value(),
            step("selectPlayer", choose([](MazeRecord& m) { m.player = MazePicture{.id = std::string("1")}; })));
     addRow(maze.home.has_value(), step("selectHome", choose([](MazeRecord& m) { m.home = MazePicture{.id = std::string("1")}; })));
-    addRow(colorsSet, step("selectColor", choose([](MazeRecord& m) {
-               m.fillColor = std::vector<double>{0.941, 0.941, 0.941};
-               m.strokeColor = std::vector<double>{0.059, 0.059, 0.059};
-           })));
+    addRow(colorsSet, step("selectColor", [this] { leaveFor(consts::SelectColorScreenName); }));
 
     if (maze.bg && maze.player && maze.home && colorsSet) {
         ui::newRoundImageButton(
@@ -113,6 +110,115 @@ void MazeCreatePage::leaveFor(const char* scene) {
     if (std::exchange(leaving_, true)) return;
     utils::showLoading(app(), view());
     after(kLeaveAfter, [this, scene] { app().navigation().gotoScene(scene); });
+}
+
+const std::vector<Color>& SelectColorPage::palette() {
+    static const std::vector<Color> colors{
+        {0.059, 0.059, 0.059}, {0.941, 0.941, 0.941}, {0.471, 0, 0},       {0.996, 0, 0.016},
+        {1, 0.361, 0},         {0.941, 0.694, 0},     {0.941, 0.878, 0},   {0.941, 0.62, 0.863},
+        {0.518, 0.275, 0.902}, {0.518, 0.02, 0.333},  {0.039, 0.039, 0.314}, {0.106, 0.361, 0.922},
+        {0, 0.706, 1},         {0.047, 0.255, 0.047}, {0, 0.498, 0.016},   {0.039, 0.706, 0.039}};
+    return colors;
+}
+
+namespace {
+
+constexpr double kSwatch = 100, kSwatchCorner = 10, kSwatchGap = 130, kPaletteTop = 120;
+constexpr double kTakeWithin = 75;  ///< Three quarters of a swatch, from a target's centre.
+constexpr Millis kGlide = 100ms;
+
+std::vector<double> channelsOf(Color color) { return {color.r, color.g, color.b}; }
+
+}  // namespace
+
+void SelectColorPage::create() {
+    leaving_ = false;
+    App& app = this->app();
+    const AppState& state = app.state();
+    utils::createBG(app, view());
+    utils::addBackButton(app, view(), [this] { leave(false); });
+    fill_ = palette()[1];
+    outline_ = palette()[0];
+
+    const double labelX = state.sceneX + 130, swatchX = labelX + 150;
+    const auto swatch = [&](Color color, double y) {
+        const auto square = view()->add<RoundedRect>(Size{kSwatch, kSwatch}, kSwatchCorner, color).at(swatchX, y);
+        square->setStroke(5, kBlack);
+        return Ref<Shape>(square);
+    };
+    const auto label = [&](const char* key, double y) {
+        ui::newText(app, view(), app.i10l().getString(key), {.size = 40}).at(labelX, y);
+    };
+    const double middle = state.center.y;
+    label("fill", middle - 110);
+    fillSwatch_ = swatch(fill_, middle - 110);
+    const auto sample = view()->add<RoundedRect>(Size{300, 40}, 4.0, fill_).at((labelX + swatchX) / 2, middle);
+    sample->setStroke(10, outline_);
+    sample_ = sample;
+    label("stroke", middle + 110);
+    outlineSwatch_ = swatch(outline_, middle + 110);
+
+    places_.clear();
+    for (int index = 0; index < std::ssize(palette()); ++index) {
+        const Vec2 place{state.center.x + kSwatch / 2 + (index % 4) * kSwatchGap,
+                         state.sceneOriginY + kPaletteTop + (index / 4) * kSwatchGap};
+        places_.push_back(place);
+        const auto square =
+            view()->add<RoundedRect>(Size{kSwatch, kSwatch}, kSwatchCorner, palette()[index]).at(place);
+        square->setId("color" + std::to_string(index + 1));
+        square->onTouch([this, index, swatch = Ref<>(square)](const Touch& touch) { return onSwatchTouch(touch, index, swatch); });
+    }
+    ui::newRoundImageButton(app, view(), "go", [this] { leave(true); })
+        .at(state.center.x, state.maxContentY - 70)
+        ->setId("go");
+}
+
+bool SelectColorPage::onSwatchTouch(const Touch& touch, int index, const Ref<>& swatch) {
+    if (touch.began()) {
+        if (dragged_) return true;
+        swatch->capture(touch);
+        dragged_ = view()->add<RoundedRect>(Size{kSwatch, kSwatch}, kSwatchCorner, palette()[index])
+                       .at(view()->toLocal(touch.position));
+        app().music().playEventSound("partPick");
+        return true;
+    }
+    if (!dragged_ || !swatch->holds(touch)) return true;
+    dragged_->setPosition(view()->toLocal(touch.position));
+    if (!touch.over()) return true;
+    swatch->releaseTouches();
+    const Vec2 at = dragged_->position();
+    const Ref<Shape> copy = std::exchange(dragged_, {});
+    const auto near = [&](const Ref<Shape>& target) { return at.distanceTo(target->position()) <= kTakeWithin; };
+    // The fill is tried first.
+    const Ref<Shape> target = near(fillSwatch_) ? fillSwatch_ : near(outlineSwatch_) ? outlineSwatch_ : Ref<Shape>{};
+    if (!target) {
+        tween(copy, {.position = places_[index], .time = kGlide, .thenRemove = true});
+        app().music().playEventSound("partReturn");
+        return true;
+    }
+    const Color color = palette()[index];
+    target->setColor(color);
+    if (target == fillSwatch_) {
+        fill_ = color;
+        sample_->setColor(color);
+    } else {
+        outline_ = color;
+        sample_->setStrokeColor(color);
+    }
+    tween(copy, {.position = target->position(), .time = kGlide, .thenRemove = true});
+    app().music().playEventSound("draw");
+    return true;
+}
+
+void SelectColorPage::leave(bool keep) {
+    if (std::exchange(leaving_, true)) return;
+    utils::showLoading(app(), view());
+    if (keep) {
+        MazeRecord& maze = newMaze(app());
+        maze.fillColor = channelsOf(fill_);
+        maze.strokeColor = channelsOf(outline_);
+    }
+    after(kLeaveAfter, [this] { app().navigation().gotoScene(consts::MazeCreateSceneName); });
 }
 
 void MazeDrawBoard::create() {

@@ -6,6 +6,7 @@
 #include "activities/board/maze/MazeBoard.h"
 #include "activities/board/maze/WallDrawer.h"
 #include "app/TrackedScene.h"
+#include "engine/display/Shapes.h"
 
 namespace plimble {
 
@@ -19,6 +20,27 @@ private:
     void create() override;
     void leaveFor(const char* scene);
 
+    bool leaving_ = false;
+};
+
+/// The colour page: the child drags colours from the palette onto the wall's fill and its outline, and sees a wall in
+/// them; "go" keeps both for the maze.
+class SelectColorPage : public TrackedScene {
+public:
+    using TrackedScene::TrackedScene;
+
+    /// The palette, in the order in which it is laid out.
+    static const std::vector<Color>& palette();
+
+private:
+    void create() override;
+    bool onSwatchTouch(const Touch& touch, int index, const Ref<>& swatch);
+    void leave(bool keep);
+
+    Color fill_, outline_;
+    Ref<Shape> fillSwatch_, outlineSwatch_, sample_;
+    Ref<Shape> dragged_;
+    std::vector<Vec2> places_;
     bool leaving_ = false;
 };
 
