@@ -28,8 +28,8 @@ TEST(MazeLatticeTest, EachSizeIsCentredAndPointsSnapToTheNearestNodeBeyondTheDot
     const struct {
         Vec2 point, node;
     } cases[] = {
-        {{32, 35}, {32, 35}},     {{79, 82}, {32, 35}},      {{80, 83}, {128, 131}},  // halves go up
-        {{-100, -90}, {-64, -61}}, {{1100, 800}, {1088, 803}},                         // beyond the dots
+        {{32, 35}, {32, 35}},      {{79, 82}, {32, 35}},       {{80, 83}, {128, 131}},  // halves go up
+        {{-100, -90}, {-64, -61}}, {{1100, 800}, {1088, 803}},                          // beyond the dots
     };
     for (const auto& c : cases) EXPECT_EQ(small.snap(c.point), c.node) << c.point.x << "," << c.point.y;
 }

@@ -8,9 +8,8 @@
 namespace plimble {
 
 MazeLattice MazeLattice::of(SizeOption size, Size content) {
-    MazeLattice lattice{.cell = consts::playerPhysicsSizes[size],
-                        .columns = consts::colSizes[size],
-                        .rows = consts::rowSizes[size]};
+    MazeLattice lattice{
+        .cell = consts::playerPhysicsSizes[size], .columns = consts::colSizes[size], .rows = consts::rowSizes[size]};
     lattice.origin = {(content.width - lattice.columns * lattice.cell) / 2,
                       (content.height - lattice.rows * lattice.cell) / 2};
     return lattice;

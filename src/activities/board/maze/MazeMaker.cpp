@@ -74,11 +74,12 @@ void MazeCreatePage::create() {
         return ui::newTextButton(app, view(), key, std::move(onPress),
                                  {.skin = "buttonTemplate2", .over = "buttonTemplateOver2"});
     };
-    addRow(true, utils::createSegmentControl(app, view(),
-                                      {.labels = app.i10l().getList("mazeSize"),
-                                       .selected = 4 - static_cast<int>(maze.size),
-                                       .segmentWidth = 200,
-                                       .onPress = [&maze](int segment) { maze.size = SizeOption(4 - segment); }}));
+    addRow(true,
+           utils::createSegmentControl(app, view(),
+                                       {.labels = app.i10l().getList("mazeSize"),
+                                        .selected = 4 - static_cast<int>(maze.size),
+                                        .segmentWidth = 200,
+                                        .onPress = [&maze](int segment) { maze.size = SizeOption(4 - segment); }}));
     // Until the picture page exists, a picture step takes the first built-in picture.
     const auto choose = [this](void (*pick)(MazeRecord&)) {
         return [this, pick] {
@@ -87,20 +88,21 @@ void MazeCreatePage::create() {
             leaveFor(consts::MazeCreateSceneName);
         };
     };
-    addRow(maze.bg.has_value(), step("selectBG", choose([](MazeRecord& m) { m.bg = MazePicture{.id = std::string("1")}; })));
+    addRow(maze.bg.has_value(),
+           step("selectBG", choose([](MazeRecord& m) { m.bg = MazePicture{.id = std::string("1")}; })));
     addRow(maze.player.has_value(),
            step("selectPlayer", choose([](MazeRecord& m) { m.player = MazePicture{.id = std::string("1")}; })));
-    addRow(maze.home.has_value(), step("selectHome", choose([](MazeRecord& m) { m.home = MazePicture{.id = std::string("1")}; })));
+    addRow(maze.home.has_value(),
+           step("selectHome", choose([](MazeRecord& m) { m.home = MazePicture{.id = std::string("1")}; })));
     addRow(colorsSet, step("selectColor", [this] { leaveFor(consts::SelectColorScreenName); }));
 
     if (maze.bg && maze.player && maze.home && colorsSet) {
-        ui::newRoundImageButton(
-            app, view(), "go",
-            [this] {
-                utils::showLoading(this->app(), view());
-                this->app().navigation().gotoScene(consts::DrawBoardScreenName);
-            },
-            {.scale = 1.5})
+        ui::newRoundImageButton(app, view(), "go",
+                                [this] {
+                                    utils::showLoading(this->app(), view());
+                                    this->app().navigation().gotoScene(consts::DrawBoardScreenName);
+                                },
+                                {.scale = 1.5})
             .at(state.center.x + kGoX, state.sceneY + 3 * kRowGap)
             ->setId("go");
     }
@@ -114,10 +116,10 @@ void MazeCreatePage::leaveFor(const char* scene) {
 
 const std::vector<Color>& SelectColorPage::palette() {
     static const std::vector<Color> colors{
-        {0.059, 0.059, 0.059}, {0.941, 0.941, 0.941}, {0.471, 0, 0},       {0.996, 0, 0.016},
-        {1, 0.361, 0},         {0.941, 0.694, 0},     {0.941, 0.878, 0},   {0.941, 0.62, 0.863},
+        {0.059, 0.059, 0.059}, {0.941, 0.941, 0.941}, {0.471, 0, 0},         {0.996, 0, 0.016},
+        {1, 0.361, 0},         {0.941, 0.694, 0},     {0.941, 0.878, 0},     {0.941, 0.62, 0.863},
         {0.518, 0.275, 0.902}, {0.518, 0.02, 0.333},  {0.039, 0.039, 0.314}, {0.106, 0.361, 0.922},
-        {0, 0.706, 1},         {0.047, 0.255, 0.047}, {0, 0.498, 0.016},   {0.039, 0.706, 0.039}};
+        {0, 0.706, 1},         {0.047, 0.255, 0.047}, {0, 0.498, 0.016},     {0.039, 0.706, 0.039}};
     return colors;
 }
 
@@ -163,10 +165,10 @@ void SelectColorPage::create() {
         const Vec2 place{state.center.x + kSwatch / 2 + (index % 4) * kSwatchGap,
                          state.sceneOriginY + kPaletteTop + (index / 4) * kSwatchGap};
         places_.push_back(place);
-        const auto square =
-            view()->add<RoundedRect>(Size{kSwatch, kSwatch}, kSwatchCorner, palette()[index]).at(place);
+        const auto square = view()->add<RoundedRect>(Size{kSwatch, kSwatch}, kSwatchCorner, palette()[index]).at(place);
         square->setId("color" + std::to_string(index + 1));
-        square->onTouch([this, index, swatch = Ref<>(square)](const Touch& touch) { return onSwatchTouch(touch, index, swatch); });
+        square->onTouch(
+            [this, index, swatch = Ref<>(square)](const Touch& touch) { return onSwatchTouch(touch, index, swatch); });
     }
     ui::newRoundImageButton(app, view(), "go", [this] { leave(true); })
         .at(state.center.x, state.maxContentY - 70)
@@ -177,7 +179,8 @@ bool SelectColorPage::onSwatchTouch(const Touch& touch, int index, const Ref<>& 
     if (touch.began()) {
         if (dragged_) return true;
         swatch->capture(touch);
-        dragged_ = view()->add<RoundedRect>(Size{kSwatch, kSwatch}, kSwatchCorner, palette()[index])
+        dragged_ = view()
+                       ->add<RoundedRect>(Size{kSwatch, kSwatch}, kSwatchCorner, palette()[index])
                        .at(view()->toLocal(touch.position));
         app().music().playEventSound("partPick");
         return true;
@@ -245,15 +248,17 @@ void MazeDrawBoard::create() {
     player_ = addPicture(pictures.player);
     if (player_) {
         player_.at(corners_.player).with({.id = "player"});
-        app.physics().addBody(player_, {.type = BodyType::Dynamic, .density = 10, .friction = 0, .bounce = 0,
-                                        .radius = (lattice_.cell - 12) / 2});
+        app.physics().addBody(
+            player_,
+            {.type = BodyType::Dynamic, .density = 10, .friction = 0, .bounce = 0, .radius = (lattice_.cell - 12) / 2});
         makeDraggable(player_);
     }
     home_ = addPicture(pictures.home);
     if (home_) {
         home_.at(corners_.home).with({.id = "home"});
-        app.physics().addBody(home_, {.type = BodyType::Dynamic, .density = 10, .friction = 0, .bounce = 0,
-                                      .radius = homeSize.width / 2});
+        app.physics().addBody(
+            home_,
+            {.type = BodyType::Dynamic, .density = 10, .friction = 0, .bounce = 0, .radius = homeSize.width / 2});
         makeDraggable(home_);
     }
 
@@ -271,7 +276,8 @@ void MazeDrawBoard::create() {
     const auto dots = view()->add();
     for (int column = 0; column <= lattice_.columns; ++column) {
         for (int row = 0; row <= lattice_.rows; ++row) {
-            dots->add<Circle>(2.0, Color{1, 1, 1, 0.5}).at(lattice_.origin + Vec2{column * lattice_.cell, row * lattice_.cell});
+            dots->add<Circle>(2.0, Color{1, 1, 1, 0.5})
+                .at(lattice_.origin + Vec2{column * lattice_.cell, row * lattice_.cell});
         }
     }
 
@@ -284,19 +290,7 @@ void MazeDrawBoard::create() {
 }
 
 Ref<> MazeDrawBoard::addPicture(const std::optional<MazePictureSource>& source) {
-    if (!source) return {};
-    AssetLoader& assets = app().assetLoader();
-    Ref<> picture;
-    if (source->file) {
-        const std::string& path = source->file->path;
-        const std::size_t slash = path.rfind('/') + 1;
-        picture = assets.NewImageRect(maze_, path.substr(slash), source->size,
-                                      {.isCustom = true, .customPath = path.substr(0, slash), .mayBeMissing = true});
-    } else if (!source->assetId.empty()) {
-        picture = assets.NewImageRect(maze_, source->assetId, source->size, {.mayBeMissing = true});
-    }
-    if (!picture) engine().alerts().show({"Can't find image", "Image " + source->name() + " may have been deleted"});
-    return picture;
+    return source ? addMazePicture(app(), maze_, *source) : Ref<>{};
 }
 
 void MazeDrawBoard::makeDraggable(const Ref<>& picture) {
@@ -353,11 +347,9 @@ void MazeDrawBoard::save() {
     };
     std::vector<MazeWall> walls;
     for (const DrawnWall& line : lines_) walls.push_back(line.shape.data);
-    const MazeRecord completed =
-        completedMaze(record_, position(player_), position(home_), corners_, std::move(walls));
+    const MazeRecord completed = completedMaze(record_, position(player_), position(home_), corners_, std::move(walls));
     after(kLeaveAfter, [this, completed] {
-        this->app().bgManager().savePhoto(*this, this->app().consts().fileTypes.mazeThumb, maze_,
-                                           *completed.name);
+        this->app().bgManager().savePhoto(*this, this->app().consts().fileTypes.mazeThumb, maze_, *completed.name);
     });
     after(kLeaveAfter + 100ms, [this, completed] {
         App& app = this->app();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "activities/board/maze/MazeFiles.h"
 #include "activities/board/maze/Walls.h"
 #include "engine/display/Group.h"
 
@@ -15,6 +16,9 @@ struct DrawnWall {
     Ref<> bar;
     Ref<> outline;
 };
+
+/// A picture of a maze in `layer`, or, when it cannot be found, an alert that says so and an empty handle.
+Ref<> addMazePicture(App& app, const Ref<Group>& layer, const MazePictureSource& source);
 
 /// Draws walls as coloured bars with outlines, in the colours of the maze last given.
 class WallDrawer {
