@@ -59,7 +59,11 @@ void MazeCreatePage::create() {
     utils::createBG(app, view());
     ui::newText(app, view(), app.i10l().getString("newMazeTitle"), {.size = consts::headerFontSize})
         .at(state.center.x, state.sceneY + kTitleY);
-    utils::addBackButton(app, view(), [this] { leaveFor(consts::MyCreationsScreenName); });
+    utils::addBackButton(app, view(), [this] {
+        if (std::exchange(leaving_, true)) return;
+        utils::showLoading(this->app(), view());
+        after(kLeaveAfter, [this] { this->app().navigation().returnTo(consts::MyCreationsScreenName); });
+    });
 
     const bool colorsSet = maze.fillColor && maze.strokeColor;
     const double left = state.center.x + kTickX;
@@ -367,7 +371,7 @@ void MazeDrawBoard::save() {
             App& app = this->app();
             app.state().mazeSize = completed.size;
             if (completed.mode == "new") app.character().AddCustomLevel(*completed.name, MyCreationType::Maze);
-            app.navigation().gotoScene(consts::MyCreationsScreenName);
+            app.navigation().returnTo(consts::MyCreationsScreenName);
         });
     });
 }
