@@ -11,6 +11,7 @@
 namespace plimble {
 
 class App;
+struct MazeRecord;
 struct StoryRecord;
 
 /// Names one level of a dot-to-dot or maze pack, or one of the user's mazes.
@@ -61,6 +62,7 @@ struct AppState : ScreenMetrics, SavedSettings {
     bool promoShownToUser = false;
 
     std::shared_ptr<StoryRecord> currStory;  ///< The user's story that is being read or edited.
+    std::shared_ptr<MazeRecord> newMaze;     ///< The maze that the maze maker is making or changing.
     std::optional<Color> currTextColor;
     int currPlayerId = 1;
     bool showNumbers = false;

@@ -1,3 +1,4 @@
+#include "activities/board/maze/MazeMaker.h"
 #include "app/Navigation.h"
 #include "app/consts/SceneNames.h"
 #include "boot/Tables.h"
@@ -48,6 +49,11 @@ void addScenes(App& app) {
     screens.addScene<ActivitiesSelectView>(consts::ActivitiesSelectScreenName);
     screens.addScene<LevelEnd>(consts::levelEndScreenName);
     screens.addScene<TestSummaryPage>(consts::testSummaryPage);
+
+    // The maze maker.
+    screens.addScene<MazeCreatePage>(consts::MazeCreateSceneName);
+    screens.addScene<SelectColorPage>(consts::SelectColorScreenName);
+    screens.addScene<MazeDrawBoard>(consts::DrawBoardScreenName);
 }
 
 }  // namespace plimble

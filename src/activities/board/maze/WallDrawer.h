@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "activities/board/maze/MazeFiles.h"
 #include "activities/board/maze/Walls.h"
 #include "engine/display/Group.h"
 
@@ -16,6 +17,9 @@ struct DrawnWall {
     Ref<> outline;
 };
 
+/// A picture of a maze in `layer`, or, when it cannot be found, an alert that says so and an empty handle.
+Ref<> addMazePicture(App& app, const Ref<Group>& layer, const MazePictureSource& source);
+
 /// Draws walls as coloured bars with outlines, in the colours of the maze last given.
 class WallDrawer {
 public:
@@ -26,6 +30,13 @@ public:
     /// it, above its outline in `outlines`, and appended to `lines`.
     void drawLineArr(App& app, const MazeRecord& record, const Ref<Group>& bars, const Ref<Group>& outlines,
                      std::vector<DrawnWall>& lines);
+
+    /// Turns a finger's path over grid points into permanent walls, drawn as `drawLineArr` draws them; none for
+    /// fewer than two points.
+    void designLineArr(App& app, const std::vector<Vec2>& points, const Ref<Group>& bars, const Ref<Group>& outlines,
+                       std::vector<DrawnWall>& lines) const;
+    /// The same path as plain bars in `layer`, with no outline and no body, in place of the preview before.
+    void previewLineArr(const std::vector<Vec2>& points, const Ref<Group>& layer, std::vector<Ref<>>& preview) const;
 
 private:
     DrawnWall draw(App& app, const MazeWall& wall, const Ref<Group>& bars, const Ref<Group>& outlines,

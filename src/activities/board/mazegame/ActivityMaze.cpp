@@ -97,20 +97,7 @@ void ActivityMaze::begin() {
 void ActivityMaze::stop() { app().physics().pause(); }
 
 Ref<> ActivityMaze::addPicture(const Ref<Group>& layer, const MazePictureSource& source) {
-    AssetLoader& assets = app().assetLoader();
-    Ref<> picture;
-    if (source.file) {
-        const std::string& path = source.file->path;
-        const std::size_t slash = path.rfind('/') + 1;
-        picture = assets.NewImageRect(layer, path.substr(slash), source.size,
-                                      {.isCustom = true, .customPath = path.substr(0, slash), .mayBeMissing = true});
-    } else if (!source.assetId.empty()) {
-        picture = assets.NewImageRect(layer, source.assetId, source.size, {.mayBeMissing = true});
-    }
-    if (!picture) {
-        engine().alerts().show({"Can't find image", "Image " + source.name() + " may have been deleted"});
-    }
-    return picture;
+    return addMazePicture(app(), layer, source);
 }
 
 void ActivityMaze::addFigure(const Ref<>& figure, SizeOption size) {
