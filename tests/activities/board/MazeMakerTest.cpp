@@ -152,6 +152,18 @@ TEST_F(MazeMaker, DrawnWallsArePlayableOnceSavedAndErasedNewestFirst) {
     EXPECT_EQ(app().character().getCustomTypeLevels(MyCreationType::Maze).size(), 1U);
 }
 
+// A board reached with no maze begun, as a link or the toddler may, saves its walls under an id of its own.
+TEST_F(MazeMaker, ABoardOpenedOnItsOwnSavesUnderANewId) {
+    app().state().newMaze.reset();
+    ASSERT_NO_FATAL_FAILURE(openBoard());
+    drawRun();
+    tapOn({.id = "go"});
+    wait(400ms);
+    const std::vector<CreationId> mazes = app().character().getCustomTypeLevels(MyCreationType::Maze);
+    ASSERT_EQ(mazes.size(), 1U);
+    EXPECT_TRUE(documents.has("maze/maze" + mazes[0].text + ".json"));
+}
+
 TEST_F(MazeMaker, AFailedSaveKeepsTheEarlierFileAndTheBoardAndSaysSo) {
     fill(newMaze("edit"));
     MazeRecord& maze = *app().state().newMaze;

@@ -38,11 +38,6 @@ MazeRecord& newMaze(App& app) {
     return *maze;
 }
 
-std::int64_t nowInSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
 }  // namespace
 
 void MazeCreatePage::create() {
@@ -52,7 +47,7 @@ void MazeCreatePage::create() {
     MazeRecord& maze = newMaze(app);
     // A new maze comes without a name or a size.
     if (!maze.name) {
-        maze.name = CreationId(nowInSeconds());
+        maze.name = app.character().CreateCustomID();
         maze.size = SizeOption::Expert;
     }
 
@@ -235,6 +230,8 @@ void MazeDrawBoard::create() {
     leaving_ = false;
     lines_.clear();
     tempLines_.clear();
+    // A board opened on its own, with no maze begun on the main page, still saves under an id of its own.
+    if (!newMaze(app).name) newMaze(app).name = app.character().CreateCustomID();
     record_ = newMaze(app);
     view()->onTouch([this](const Touch& touch) { return onBoardTouch(touch); });
     maze_ = view()->add();
