@@ -56,6 +56,8 @@ struct Window::Video {
         // Without a driver we say so in one line. GLX would end the process instead, and EGL add lines of its own.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         SDL_setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
+        // A software renderer would wake a thread per core for the few tiles that change; one is enough.
+        SDL_setenv("LP_NUM_THREADS", "1", /*overwrite=*/0);
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         // A composition longer than SDL's fixed buffer then arrives whole.

@@ -77,9 +77,9 @@ Callback createBackground(Owner& owner, const LandscapeLayers& layers) {
     const std::vector<Ref<>> clouds = addClouds(app, layers.bgLayer);
     const Ref<> mascot = addMascot(app, owner, layers.fgLayer);
     return [&app, sun, clouds, mascot] {
-        runToAndFro(app.state(), mascot);
-        // They move so slowly that they look the same at a lower rate.
+        // They move so slowly, and the mascot runs by so briefly, that they look the same at a lower rate.
         const Engine::IdleMotion idle(app.engine(), true);
+        runToAndFro(app.state(), mascot);
         sun->setRotation(sun->rotation() + kSunTurn);
         for (const Ref<>& cloud : clouds) drift(app, cloud);
     };
