@@ -47,6 +47,12 @@ void showScene(Driver& driver, const std::string& name) {
         driver.app().packManager().SetCurrentPackName(consts::SpotDiffPackName);
         return driver.gotoScene(name, {});
     }
+    if (name == consts::wordsPackSelectScreenName) {
+        // The page shows the zones of the current word pack, which ships with the app.
+        driver.awaitStart();
+        driver.app().packManager().SetCurrentPackName(consts::SpellWordsPackName);
+        return driver.gotoScene(name, {});
+    }
     driver.awaitStart();
     splitIntoZones(driver, name == consts::ZoneSelectScreenName);
     driver.app().packManager().SetCurrentPackName(consts::DefaultPackName);
