@@ -207,10 +207,10 @@ std::vector<std::vector<std::string>> wordLists() {
     return lists;
 }
 
-// Words that the voice says as they are written and the recogniser still takes for a neighbour ("pin" for "pen",
-// "bib" for "bed", "web" for "leg"). Respelling them until it agrees changed their vowels, which the spelling game
-// teaches, so they are left as a child should hear them.
-const std::set<std::string, std::less<>> kMisheardAsWritten{"bib", "pin", "web"};
+// Words that the voice says as they are written and the recogniser still takes for a neighbour ("bib" for "bed").
+// Respelling it until it agrees changed its vowel, which the spelling game teaches, so it is left as a child should
+// hear it.
+const std::set<std::string, std::less<>> kMisheardAsWritten{"bib"};
 
 // Every other word clip is heard as its own word among the others of each list that deals it.
 TEST(WordGamesVoice, EachWordIsHeardAsItselfAmongTheWordsOfItsLists) {
