@@ -73,6 +73,11 @@ std::string Navigation::getPacksScreenName() const {
     return app_.state().showOldStyleMain ? consts::NewMenuScreenName : consts::NewPacksPageName;
 }
 
+std::string Navigation::backTargetFrom(const std::string& fromScene) const {
+    if (!fromScene.empty()) return fromScene;
+    return app_.state().showPacks ? getPacksScreenName() : getMainScreenName();
+}
+
 void Navigation::gotoMainScreen() { gotoScene(getMainScreenName()); }
 
 bool Navigation::StartGame(std::string_view fromScene) {

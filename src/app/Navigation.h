@@ -56,6 +56,9 @@ public:
 
     std::string getMainScreenName() const;
     std::string getPacksScreenName() const;
+    /// Where a page or activity goes back to: the scene that opened it, else the pack browser while packs are
+    /// shown, else the main screen.
+    std::string backTargetFrom(const std::string& fromScene) const;
     void gotoMainScreen();
 
     /// Saves, and opens the current level of the current pack. The level will return to `fromScene`, by default the

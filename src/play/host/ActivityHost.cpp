@@ -226,9 +226,7 @@ void ActivityHost::goBack() {
     if (activity_) activity_->onButtonBack();
 
     Navigation& navigation = app().navigation();
-    const std::string usual =
-        app().state().showPacks ? navigation.getPacksScreenName() : navigation.getMainScreenName();
-    navigation.returnTo(params().fromScene.empty() ? usual : params().fromScene);
+    navigation.returnTo(navigation.backTargetFrom(params().fromScene));
 }
 
 }  // namespace plimble

@@ -47,10 +47,7 @@ Callback choosingLevel(App& app, const LevelViewParams& params, int level) {
 void PartPage::create() {
     constexpr double kRaise = 40;
     const AppState& state = app().state();
-    Navigation& navigation = app().navigation();
-    backTarget_ = !params().fromScene.empty() ? params().fromScene
-                  : state.showPacks           ? navigation.getPacksScreenName()
-                                              : navigation.getMainScreenName();
+    backTarget_ = app().navigation().backTargetFrom(params().fromScene);
     utils::createBG(app(), view());
 
     const Vec2 middle = state.center - Vec2{0, kRaise};

@@ -56,10 +56,7 @@ bool isOddWordPack(App& app) { return app.packManager().GetCurrentPackName() == 
 
 void WordsPackSelectPage::create() {
     const AppState& state = app().state();
-    Navigation& navigation = app().navigation();
-    backTarget_ = !params().fromScene.empty() ? params().fromScene
-                  : state.showPacks           ? navigation.getPacksScreenName()
-                                              : navigation.getMainScreenName();
+    backTarget_ = app().navigation().backTargetFrom(params().fromScene);
     utils::createBG(app(), view());
 
     const std::vector<ZoneEntry> zones = zonesOfCurrentPack(app());
