@@ -260,7 +260,8 @@ Ref<UiButton> AppsRemoteDataReader::CreatePromoButton(const Ref<Group>& parent, 
     AppState& state = app_.state();
     if (!parent || state.promos.empty()) return {};
     const PromoRecord* promo = nullptr;
-    if (id && state.promos.contains(*id)) {
+    if (id) {
+        if (!state.promos.contains(*id)) return {};
         promo = &state.promos.at(*id);
     } else if (const auto* fixed = std::get_if<std::int64_t>(&state.fixedPromoId)) {
         if (state.promos.contains(*fixed)) promo = &state.promos.at(*fixed);

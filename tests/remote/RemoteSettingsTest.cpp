@@ -236,6 +236,8 @@ TEST_F(RemoteSettings, ThePromotionButtonShowsTheFixedOrAnyStoredPromotion) {
     EXPECT_NEAR(button->x() + button->width() / 2, state.maxContentX, 0.5);
     EXPECT_NEAR(button->y() + button->height() / 2, state.maxContentY, 0.5);
     EXPECT_EQ(reader().CreatePromoButton(engine().stage(), 3, 0, 0)->position(), (Vec2{0, 0}));
+    state.fixedPromoId = std::int64_t{3};
+    EXPECT_FALSE(reader().CreatePromoButton(engine().stage(), 4));  // one asked for by id is that one or none
 
     watchLinks();
     tap(button);
