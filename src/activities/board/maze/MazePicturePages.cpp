@@ -75,18 +75,11 @@ void PictureSelectPage::choose(const std::string& id) {
     const auto item = std::ranges::find(items_, id, &Thumbnail::id);
     if (item == items_.end()) return;
     // A built-in picture is known by its number alone, a photo by the id in its file's name.
-    MazePicture picture{.id = item->isPreDefined ? item->id.substr(type_->pre.size()) : item->id,
-                        .isPreDefined = item->isPreDefined};
+    const MazePicture picture{.id = item->isPreDefined ? item->id.substr(type_->pre.size()) : item->id,
+                              .isPreDefined = item->isPreDefined};
+    const FileTypes& types = app().consts().fileTypes;
     MazeRecord& maze = newMaze(app());
-    std::optional<MazePicture>& chosen = type_ == &app().consts().fileTypes.bg           ? maze.bg
-                                         : type_ == &app().consts().fileTypes.mazePlayer ? maze.player
-                                                                                         : maze.home;
-    // A figure or a home that was already placed on the board keeps its place.
-    if (chosen) {
-        picture.x = chosen->x;
-        picture.y = chosen->y;
-    }
-    chosen = picture;
+    (type_ == &types.bg ? maze.bg : type_ == &types.mazePlayer ? maze.player : maze.home) = picture;
     leaveFor(consts::MazeCreateSceneName);
 }
 
