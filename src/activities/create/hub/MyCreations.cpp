@@ -81,6 +81,11 @@ void MyCreations::create() {
     after(kBuildDelay, [this] { build(); });
 }
 
+void MyCreations::exit() {
+    // What was trashed is erased, even if the child leaves before it has vanished.
+    if (grid_) grid_->finishErasing();
+}
+
 void MyCreations::showLoadingText() {
     utils::showLoading(app(), view(), {.centred = true, .yOffset = kLoadingDrop, .size = titleFontSize});
 }
@@ -289,7 +294,13 @@ void MyCreations::erase(const std::string& id) {
         case MyCreationType::Dots: break;
     }
     // By the id: the grid's places have moved on while the item vanished.
-    if (const std::optional<int> position = positionOf(id)) app.character().RemoveCustomLevel(*position, kind_->type);
+    const std::optional<int> position = positionOf(id);
+    if (!position) return;
+    Character& child = app.character();
+    child.RemoveCustomLevel(*position, kind_->type);
+    // A creation chosen meanwhile stays the one that opens.
+    if (child.IsCustomLevel() && child.currentGameCustomType() == kind_->type && child.GetLevelIndex() > *position)
+        child.SetLevel(child.GetLevelIndex() - 1, kind_->type);
 }
 
 }  // namespace plimble

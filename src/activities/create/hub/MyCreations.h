@@ -41,6 +41,7 @@ public:
 
 private:
     void create() override;
+    void exit() override;
 
     void build();
     std::vector<GridItem> collectItems();
