@@ -1,17 +1,15 @@
-#include <fmt/format.h>
-
 #include "activities/board/maze/MazeBoard.h"
 #include "activities/board/maze/MazeFiles.h"
 #include "activities/board/mazegame/ActivityMaze.h"
 #include "app/AppState.h"
 #include "app/consts/Numbers.h"
 #include "app/consts/SceneNames.h"
-#include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "engine/device/Device.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/widgets/Alerts.h"
+#include "harness/players/CreationsPlayer.h"
 #include "harness/players/MazePlayer.h"
 
 namespace plimble {
@@ -77,7 +75,7 @@ protected:
         tapOn({.id = "go"});
     }
 
-    /// Draws a wall along the lattice's third row of dots, from its second dot to its fifth.
+    /// Draws a wall along a row of the lattice's dots, from its second dot to its fifth.
     void drawWall(SizeOption size, int row) {
         const MazeLattice lattice = MazeLattice::of(size, consts::designSize);
         const Vec2 from = lattice.origin + Vec2{lattice.cell, row * lattice.cell};
@@ -93,15 +91,12 @@ protected:
         return mazeFiles::loadMaze(engine().storage(), File::document("maze/maze" + id.text + ".json"));
     }
 
-    /// Plays the maze at a position of the list of mazes, as the maze game plays the child's own, and finishes it.
-    void playAndFinish(int position) {
-        PackManager& packs = app().packManager();
-        packs.getRemotePack("zubomaze");
-        ASSERT_TRUE(waitUntil([&] { return !packs.isDownloading("zubomaze"); }));
-        app().state().availableMazes.clear();
-        for (const CreationId& id : app().character().getCustomTypeLevels(MyCreationType::Maze))
-            app().state().availableMazes.push_back({id.text, false, std::nullopt});
-        driver().play("zubomaze", position);
+    void openCreations() { ASSERT_NO_FATAL_FAILURE(players::openCreations(*this, consts::MazeCreatePackName)); }
+
+    /// Plays a maze from the creations page and finishes it.
+    void playAndFinish(const CreationId& id) {
+        ASSERT_NO_FATAL_FAILURE(openCreations());
+        ASSERT_NO_FATAL_FAILURE(players::playCreation(*this, id.text));
         ASSERT_TRUE(waitFor({.id = "player"}, 5s));
         ASSERT_TRUE(dynamic_cast<const ActivityMaze*>(engine().scenes().current())) << sceneName();
         app().state().activitiesPlayedInSession = 0;  // no prize in between
@@ -116,7 +111,7 @@ protected:
     std::string photo_;
 };
 
-TEST_F(MazeJourney, AMazeOfEachSizeIsMadeWithPhotosAndColoursPlayedAndEdited) {
+TEST_F(MazeJourney, AMazeOfEachSizeIsMadeWithPhotosAndColoursThenPlayedEditedAndErased) {
     photo_ = documents.write("camera/me.png", Bitmap(320, 240, Color{0.9, 0.3, 0.2}).encode(ImageFormat::Png));
     const Plan plans[] = {
         {"Small", SizeOption::Expert, "selectPlayer", "loadPhoto"},
@@ -125,9 +120,8 @@ TEST_F(MazeJourney, AMazeOfEachSizeIsMadeWithPhotosAndColoursPlayedAndEdited) {
     };
     for (const Plan& plan : plans) {
         SCOPED_TRACE(plan.segment);
-        // As the creations page's "new" does.
-        app().state().newMaze = std::make_shared<MazeRecord>(MazeRecord{.mode = "new"});
-        gotoScene(consts::MazeCreateSceneName);
+        ASSERT_NO_FATAL_FAILURE(openCreations());
+        tapOn({.id = "newCreation"});
         ASSERT_TRUE(waitFor({.text = plan.segment}, 3s));
         tapOn({.text = plan.segment});
 
@@ -160,6 +154,7 @@ TEST_F(MazeJourney, AMazeOfEachSizeIsMadeWithPhotosAndColoursPlayedAndEdited) {
             driver().drag(Vec2{bounds.right - 10, bounds.bottom - 10}, to, 300ms);
         }
         saveBoard();
+        ASSERT_TRUE(waitForScene(consts::MyCreationsScreenName, 3s));
 
         const CreationId id = *app().state().newMaze->name;
         const auto maze = saved(id);
@@ -177,29 +172,44 @@ TEST_F(MazeJourney, AMazeOfEachSizeIsMadeWithPhotosAndColoursPlayedAndEdited) {
     const std::vector<CreationId> mazes = app().character().getCustomTypeLevels(MyCreationType::Maze);
     ASSERT_EQ(mazes.size(), 3U);
 
-    for (int position = 1; position <= 3; ++position) {
-        SCOPED_TRACE(position);
-        ASSERT_NO_FATAL_FAILURE(playAndFinish(position));
+    for (const CreationId& id : mazes) {
+        SCOPED_TRACE(id.text);
+        ASSERT_NO_FATAL_FAILURE(playAndFinish(id));
     }
 
     // Edited, the first keeps its name, one wall fewer and one more, and takes no second place in the list.
-    auto edited = saved(mazes[0]);
-    ASSERT_TRUE(edited);
-    edited->mode = "edit";
-    app().state().newMaze = std::make_shared<MazeRecord>(*edited);
-    gotoScene(consts::MazeCreateSceneName);
+    const auto before = saved(mazes[0]);
+    ASSERT_TRUE(before);
+    ASSERT_NO_FATAL_FAILURE(openCreations());
+    ASSERT_NO_FATAL_FAILURE(players::editCreation(*this, mazes[0].text));
+    ASSERT_TRUE(waitForScene(consts::MazeCreateSceneName, 3s));
     ASSERT_TRUE(waitFor({.id = "go"}, 3s));
+    EXPECT_EQ(findAll({.asset = "vsign"}).size(), 5U);
     tapOn({.id = "go"});
     ASSERT_TRUE(waitFor({.id = "erase"}, 3s));
     tapOn({.id = "erase"});
     drawWall(SizeOption::Expert, 6);
     saveBoard();
+    ASSERT_TRUE(waitForScene(consts::MyCreationsScreenName, 3s));
     const auto rewritten = saved(mazes[0]);
     ASSERT_TRUE(rewritten);
     EXPECT_EQ(rewritten->maze.size(), 2U);
-    EXPECT_EQ(rewritten->maze.front(), edited->maze.front());
+    EXPECT_EQ(rewritten->maze.front(), before->maze.front());
+    EXPECT_NE(rewritten->maze.back(), before->maze.back());
+    EXPECT_EQ(rewritten->player->position(), before->player->position());
     EXPECT_EQ(app().character().getCustomTypeLevels(MyCreationType::Maze), mazes);
-    ASSERT_NO_FATAL_FAILURE(playAndFinish(1));
+    ASSERT_NO_FATAL_FAILURE(playAndFinish(mazes[0]));
+
+    // Erased, the middle one's files go and the others keep their places in the game's list.
+    ASSERT_NO_FATAL_FAILURE(openCreations());
+    ASSERT_NO_FATAL_FAILURE(players::trashCreation(*this, mazes[1].text));
+    wait(500ms);
+    EXPECT_FALSE(documents.has("maze/maze" + mazes[1].text + ".json"));
+    EXPECT_FALSE(documents.has("maze/m" + mazes[1].text + ".jpg"));
+    EXPECT_EQ(app().character().getCustomTypeLevels(MyCreationType::Maze), (std::vector{mazes[0], mazes[2]}));
+    ASSERT_EQ(app().state().availableMazes.size(), 2U);
+    EXPECT_EQ(app().state().availableMazes[1].id, mazes[2].text);
+    ASSERT_NO_FATAL_FAILURE(playAndFinish(mazes[2]));
 }
 
 }  // namespace

@@ -137,8 +137,14 @@ TEST_F(MazeMaker, TheGoButtonShowsOnlyWhenEveryStepIsDone) {
     ASSERT_TRUE(waitFor({.text = "Make a maze"}, 3s));
     EXPECT_FALSE(find({.id = "go"}));
     EXPECT_EQ(findAll({.asset = "vsign"}).size(), 1U);
-    EXPECT_TRUE(app().state().newMaze->name);
+    const std::optional<CreationId> first = app().state().newMaze->name;
+    EXPECT_TRUE(first);
     EXPECT_EQ(app().state().newMaze->size, SizeOption::Expert);
+    // A second maze begun within the same second is named apart from the first.
+    newMaze();
+    gotoScene(consts::MazeCreateSceneName);
+    ASSERT_TRUE(waitFor({.text = "Make a maze"}, 3s));
+    EXPECT_NE(app().state().newMaze->name, first);
 
     fill(newMaze("edit"));
     gotoScene(consts::MazeCreateSceneName);
