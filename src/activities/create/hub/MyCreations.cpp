@@ -135,17 +135,13 @@ std::vector<GridItem> MyCreations::collectItems() {
         for (const CreationId& id : listed) items.push_back(storyCard(id));
         return items;
     }
-    // The list decides what is shown and in which order; a thumbnail that it does not name is left out.
-    const std::vector<Thumbnail> thumbnails = app.bgManager().getThumbnails(app.consts().fileTypes.*kind_->thumbs);
+    // The list decides what is shown and in which order. Each picture is read once, by the name that its id gives.
+    const FileType& type = app.consts().fileTypes.*kind_->thumbs;
+    const std::string folder = BgManager::getFilePath(type);
     for (const CreationId& id : listed) {
-        const auto found = std::ranges::find(thumbnails, id.text, &Thumbnail::id);
-        if (found == thumbnails.end()) {
-            items.push_back(placeholder(id.text));
-            continue;
-        }
-        const Ref<> image = app.assetLoader().NewImageRect(view(), found->fileName, found->size,
-                                                           {.isCustom = true, .customPath = found->filePath});
-        items.push_back(image ? GridItem{image, id.text} : placeholder(id.text));
+        const Ref<> image = app.assetLoader().NewImage(view(), BgManager::getFileName(type, id),
+                                                       {.isCustom = true, .customPath = folder, .mayBeMissing = true});
+        items.push_back(image && image->width() > 0 ? GridItem{image, id.text} : placeholder(id.text));
     }
     return items;
 }
