@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/display/Image.h"
 #include "engine/render/Textures.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/widgets/ActivityIndicator.h"
 #include "media/assets/AssetLoader.h"
 #include "toolkit/Buttons.h"
@@ -84,6 +85,10 @@ void MyCreations::create() {
 void MyCreations::exit() {
     // What was trashed is erased, even if the child leaves before it has vanished.
     if (grid_) grid_->finishErasing();
+}
+
+void MyCreations::onDeviceSizeChange() {
+    if (!leaving_) engine().scenes().reload();
 }
 
 void MyCreations::showLoadingText() {
