@@ -275,8 +275,21 @@ TEST_F(MazeMaker, APictureIsChosenByItsNumberOrByItsPhotosId) {
     EXPECT_TRUE(maze.player->isPreDefined);
     EXPECT_EQ(findAll({.asset = "vsign"}).size(), 2U);
 
-    // The tenth figure is the photo, on the fourth page of three; it stands in for the built-in one.
+    // On a wider screen, a page holds four figures.
     ASSERT_NO_FATAL_FAILURE(openPictures("selectPlayer"));
+    const auto onScreen = [&](const char* asset) {
+        return app().state().visible().contains(find({.asset = asset})->bounds());
+    };
+    EXPECT_FALSE(onScreen("mplayer4"));
+    engine().resize({1920, 1080});
+    ASSERT_TRUE(waitFor({.id = "addPicture"}, 3s));
+    wait(600ms);
+    EXPECT_TRUE(onScreen("mplayer4"));
+    engine().resize({1024, 742});
+    ASSERT_TRUE(waitFor({.id = "addPicture"}, 3s));
+    wait(600ms);
+
+    // The tenth figure is the photo, on the fourth page of three; it stands in for the built-in one.
     for (int page = 1; page < 4; ++page) nextPage();
     ASSERT_TRUE(find({.id = "trash"}));
     tap(find({.id = "trash"})->bounds().center() + Vec2{-100, 100});

@@ -11,6 +11,8 @@
 #include "app/consts/SceneNames.h"
 #include "app/language/I10l.h"
 #include "app/profiles/Character.h"
+#include "engine/Engine.h"
+#include "engine/scenes/SceneManager.h"
 #include "media/assets/AssetLoader.h"
 #include "play/levels/MyCreationsItemSelectView.h"
 #include "toolkit/Buttons.h"
@@ -69,6 +71,10 @@ void PictureSelectPage::create() {
     ui::newDefaultButton(app, view(), "addPicture", [this] {
         leaveFor(consts::AddPhotoScreenName);
     }).at(state.center.x, y + type_->thumbHeight / 2 + kButtonBelow + consts::buttonHeight / 2);
+}
+
+void PictureSelectPage::onDeviceSizeChange() {
+    if (!leaving_) engine().scenes().reload();
 }
 
 void PictureSelectPage::choose(const std::string& id) {

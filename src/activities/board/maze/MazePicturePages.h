@@ -16,6 +16,9 @@ class PictureSelectPage : public TrackedScene {
 public:
     using TrackedScene::TrackedScene;
 
+    /// The grid is laid out for the screen's width, so the page is built again.
+    void onDeviceSizeChange() override;
+
 private:
     void create() override;
     void choose(const std::string& id);
