@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/display/Shapes.h"
 #include "engine/physics/Physics.h"
+#include "engine/widgets/ActivityIndicator.h"
 #include "engine/widgets/Alerts.h"
 #include "media/Music.h"
 #include "media/assets/AssetLoader.h"
@@ -32,13 +33,13 @@ constexpr double kRowGap = 120;
 constexpr double kTitleY = 45;
 constexpr double kTickX = -360, kGoX = 380;  ///< From the centre, clear of the size control.
 
+}  // namespace
+
 MazeRecord& newMaze(App& app) {
     auto& maze = app.state().newMaze;
     if (!maze) maze = std::make_shared<MazeRecord>(MazeRecord{.mode = "new"});
     return *maze;
 }
-
-}  // namespace
 
 void MazeCreatePage::create() {
     leaving_ = false;
@@ -79,20 +80,17 @@ void MazeCreatePage::create() {
                                         .selected = 4 - static_cast<int>(maze.size),
                                         .segmentWidth = 200,
                                         .onPress = [&maze](int segment) { maze.size = SizeOption(4 - segment); }}));
-    // Until the picture page exists, a picture step takes the first built-in picture.
-    const auto choose = [this](void (*pick)(MazeRecord&)) {
-        return [this, pick] {
+    const FileTypes& types = app.consts().fileTypes;
+    const auto pick = [this](const FileType& type) {
+        return [this, &type] {
             if (leaving_) return;
-            pick(newMaze(this->app()));
-            leaveFor(consts::MazeCreateSceneName);
+            newMaze(this->app()).TypeToShow = &type;
+            leaveFor(consts::PictureSelectScreenName);
         };
     };
-    addRow(maze.bg.has_value(),
-           step("selectBG", choose([](MazeRecord& m) { m.bg = MazePicture{.id = std::string("1")}; })));
-    addRow(maze.player.has_value(),
-           step("selectPlayer", choose([](MazeRecord& m) { m.player = MazePicture{.id = std::string("1")}; })));
-    addRow(maze.home.has_value(),
-           step("selectHome", choose([](MazeRecord& m) { m.home = MazePicture{.id = std::string("1")}; })));
+    addRow(maze.bg.has_value(), step("selectBG", pick(types.bg)));
+    addRow(maze.player.has_value(), step("selectPlayer", pick(types.mazePlayer)));
+    addRow(maze.home.has_value(), step("selectHome", pick(types.mazeHome)));
     addRow(colorsSet, step("selectColor", [this] { leaveFor(consts::SelectColorScreenName); }));
 
     if (maze.bg && maze.player && maze.home && colorsSet) {
@@ -105,6 +103,11 @@ void MazeCreatePage::create() {
             .at(state.center.x + kGoX, state.sceneY + 3 * kRowGap)
             ->setId("go");
     }
+}
+
+void MazeCreatePage::enter() {
+    // The creations' page shows it while the maker is built.
+    engine().activityIndicator().hide();
 }
 
 void MazeCreatePage::leaveFor(const char* scene) {

@@ -10,6 +10,10 @@
 
 namespace plimble {
 
+/// The maze that the maker's pages fill in, in the shared state; a new one is begun when there is none, as when a
+/// page is reached without the creations page.
+MazeRecord& newMaze(App& app);
+
 /// The maze maker's main page: the maze's size, the steps that choose its pictures and colours, each ticked once it
 /// is done, and, when all are, the way to the wall board. It reads and fills the shared state's `newMaze`.
 class MazeCreatePage : public TrackedScene {
@@ -18,6 +22,7 @@ public:
 
 private:
     void create() override;
+    void enter() override;
     void leaveFor(const char* scene);
 
     bool leaving_ = false;
