@@ -28,6 +28,7 @@
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
+#include "activities/stories/StoryMaker.h"
 #include "activities/stories/StoryPage.h"
 #include "activities/words/oddword/ActivityFindOddWord.h"
 #include "activities/words/slingshot/ActivitySlingshot.h"
@@ -63,6 +64,7 @@ void addActivities(App& app) {
     standalone.add(wordWriting());
     standalone.add(storyPages());
     app.navigation().addScene<PaintCanvas>(consts::PaintScenePath);
+    app.navigation().addScene<StoryCreatePage>(consts::StoryCreateSceneName);
 
     auto& hosted = app.module<HostedActivities>();
 
