@@ -54,9 +54,7 @@ void sayCannotSave(Engine& engine) {
 }  // namespace
 
 StoryRecord storyMaker::newStory(const CreationId& id, const FileTypes& types) {
-    return {.id = id,
-            .pack_name = BgManager::getFileName(types.story, id),
-            .bg_image = kStoryBackground};
+    return {.id = id, .pack_name = BgManager::getFileName(types.story, id), .bg_image = kStoryBackground};
 }
 
 StoryPageRecord storyMaker::newPage(const CreationId& id) { return {.id = id, .bg = kStoryBackground}; }
@@ -82,8 +80,7 @@ void StoryCreatePage::create() {
         after(kLeaveAfter, [this] { goBack(); });
         return;
     }
-    utils::showLoading(app, view(),
-                       {.centred = true, .yOffset = kLoadingBelowCentre, .size = consts::titleFontSize});
+    utils::showLoading(app, view(), {.centred = true, .yOffset = kLoadingBelowCentre, .size = consts::titleFontSize});
     after(kBuildAfter, [this] {
         showPages();
         addControls();
@@ -156,10 +153,9 @@ Ref<> StoryCreatePage::pageCard(const StoryPageRecord& page) {
     const CreationId id = page.id.value_or(CreationId{});
     Ref<> card;
     if (page.id) {
-        card = app.assetLoader().NewImage(view(), BgManager::getFileName(types.storyThumb, id),
-                                          {.isCustom = true,
-                                           .customPath = BgManager::getFilePath(types.story, storyId_),
-                                           .mayBeMissing = true});
+        card = app.assetLoader().NewImage(
+            view(), BgManager::getFileName(types.storyThumb, id),
+            {.isCustom = true, .customPath = BgManager::getFilePath(types.story, storyId_), .mayBeMissing = true});
     }
     if (!card) {
         const auto placeholder = view()->add();
@@ -191,8 +187,8 @@ void StoryCreatePage::addControls() {
     const Consts& c = app.consts();
     const Size field{consts::inputFieldWidth * 5, c.inputFieldHeight * 2.8};
     const double y = state.sceneY + kTitleBelowTop + (c.isAndroid ? 4 : 0);
-    const auto plate = view()->add<RoundedRect>(Size{field.width + 2 * kTitleBoxMargin, field.height}, kTitleBoxCorner,
-                                                kTitleBox);
+    const auto plate =
+        view()->add<RoundedRect>(Size{field.width + 2 * kTitleBoxMargin, field.height}, kTitleBoxCorner, kTitleBox);
     plate.at(state.center.x, state.sceneY + kTitleBelowTop);
     const std::optional<std::string> stored = app.character().GetStoryName(storyId_);
     titleField_ = view()->add<TextField>(TextFieldOptions{
@@ -205,13 +201,12 @@ void StoryCreatePage::addControls() {
         .onEnded = [this] { applyTitle(titleField_->text()); },
     });
     titleField_.at(state.center.x, y)->setId("storyTitle");
-    const auto tick = ui::newRectImageButton(
-        app, view(), "vsign",
-        [this] {
-            titleField_->blur();
-            applyTitle(titleField_->text());
-        },
-        {.scale = kTickScale});
+    const auto tick = ui::newRectImageButton(app, view(), "vsign",
+                                             [this] {
+                                                 titleField_->blur();
+                                                 applyTitle(titleField_->text());
+                                             },
+                                             {.scale = kTickScale});
     tick.at(state.center.x + plate->width() / 2 + kTickGap + tick->width() / 2, state.sceneY + kTitleBelowTop);
     if (stored) applyTitle(*stored);
 }
@@ -327,7 +322,11 @@ Ref<Group> StoryCreatePage::pageStrip(std::vector<Ref<>> cards) {
         item->setPosition({(type.thumbWidth + gap) * static_cast<double>(i) + type.thumbWidth / 2, 0});
         item->setId(id.text);
         const auto gone = std::make_shared<bool>(false);
-        ui::newImageButton(app, item, "edit", [this, id, gone] { if (!*gone) editPage(id); }, {.scale = 0.5})
+        ui::newImageButton(app, item, "edit",
+                           [this, id, gone] {
+                               if (!*gone) editPage(id);
+                           },
+                           {.scale = 0.5})
             .at(-size.width / 2, -size.height / 2 - 4);
         ui::newImageButton(app, item, "trash",
                            [this, id, gone, item = Ref<Group>(item)] {
