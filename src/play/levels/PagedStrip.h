@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/display/Group.h"
@@ -14,6 +15,7 @@ struct StripLayout {
     double dotsY = 0;
     Color dotColor;
     bool dotForOnePage = false;
+    std::optional<double> entryOffset;  ///< How far right of their places the items start: half a screen by default.
 };
 
 /// How many pages it takes to hold so many items.
@@ -36,6 +38,9 @@ public:
     /// For items that come and go. From a page that is no more, it slides to the last.
     void setPageCount(int count);
     int page() const { return page_; }
+    int pageCount() const { return layout_.pageCount; }
+    /// Shown only while there is more than one page, unless `dotForOnePage`.
+    const Ref<Group>& dots() const { return dots_; }
 
 private:
     void addDots();
