@@ -20,6 +20,7 @@
 #include "engine/widgets/Alerts.h"
 #include "engine/widgets/TextField.h"
 #include "media/assets/AssetLoader.h"
+#include "play/levels/MyCreationsItemSelectView.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/Furniture.h"
 #include "toolkit/Loading.h"
@@ -45,7 +46,6 @@ constexpr double kMessageWidth = 0.8;  ///< Of the screen's width.
 constexpr double kHintWidth = 0.9;     ///< Of the card's.
 constexpr Color kTitleBox{1, 1, 1, 0.6};
 constexpr const char* kStoryBackground = "woodBG";
-constexpr Millis kVanish = 300ms;
 
 void sayCannotSave(Engine& engine) {
     engine.alerts().show({"Can't save story", "The story could not be saved. Please try again."});
@@ -128,25 +128,40 @@ bool StoryCreatePage::save() {
 void StoryCreatePage::showPages() {
     App& app = this->app();
     const AppState& state = app.state();
-    if (strip_) strip_->remove();
-    if (emptyMessage_) emptyMessage_->remove();
+    // Made again after a failed save, beneath the controls.
+    if (!pages_) pages_ = view()->add();
+    pages_->removeChildren();
+    emptyMessage_ = {};
     const StoryRecord& story = *state.currStory;
     if (story.pages.empty()) {
-        emptyMessage_ = ui::newText(app, view(), app.i10l().getString("createYourPageText"),
+        emptyMessage_ = ui::newText(app, pages_, app.i10l().getString("createYourPageText"),
                                     {.size = consts::messageTitleFontSize,
                                      .color = consts::headerTextColor,
                                      .maxWidth = state.screenW * kMessageWidth,
                                      .wrap = true})
                             .at(state.center);
     } else {
-        std::vector<Ref<>> cards;
+        std::vector<GridItem> cards;
         for (const StoryPageRecord& page : story.pages) cards.push_back(pageCard(page));
-        strip_ = pageStrip(std::move(cards));
+        // The grid tells of a card by the page's id, which stays true while the cards close up behind a deleted one.
+        strip_ =
+            myCreationsItemSelectView::create(app, std::move(cards),
+                                              {.fileType = &app.consts().fileTypes.story,
+                                               .parent = pages_,
+                                               .x = state.sceneX,
+                                               .y = state.center.y - kStripAboveCentre,
+                                               .rows = 1,
+                                               .onSelect =
+                                                   [this](const std::string& page, int) {
+                                                       if (const auto position = positionOf(page)) readFrom(*position);
+                                                   },
+                                               .onEdit = [this](const std::string& page, int) { editPage(page); },
+                                               .onErase = [this](const std::string& page, int) { deletePage(page); }});
     }
     if (state.loading) state.loading->remove();
 }
 
-Ref<> StoryCreatePage::pageCard(const StoryPageRecord& page) {
+GridItem StoryCreatePage::pageCard(const StoryPageRecord& page) {
     App& app = this->app();
     const FileTypes& types = app.consts().fileTypes;
     const Size size{types.story.thumbWidth, types.story.thumbHeight};
@@ -168,8 +183,7 @@ Ref<> StoryCreatePage::pageCard(const StoryPageRecord& page) {
                      .wrap = true});
         card = placeholder;
     }
-    card->setId(id.text);
-    return card;
+    return {.image = card, .id = id.text};
 }
 
 void StoryCreatePage::addControls() {
@@ -297,56 +311,6 @@ void StoryCreatePage::failedToSave() {
     if (const auto& loading = app().state().loading) loading->remove();
     leaving_ = false;
     showPages();
-}
-
-}  // namespace plimble
-
-namespace plimble {
-
-// A row of cards, until the creations' grid takes its place.
-Ref<Group> StoryCreatePage::pageStrip(std::vector<Ref<>> cards) {
-    App& app = this->app();
-    const AppState& state = app.state();
-    const FileType& type = app.consts().fileTypes.story;
-    const double gap = type.thumbWidth / 3;
-    const auto strip = view()->add();
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        const Ref<>& card = cards[i];
-        const CreationId id{card->id()};
-        const double scale = type.thumbWidth / card->contentWidth();
-        const Size size{type.thumbWidth, card->contentHeight() * scale};
-        const auto item = strip->add();
-        item->insert(card);
-        card->setScale(scale);
-        card->setPosition({});
-        item->setPosition({(type.thumbWidth + gap) * static_cast<double>(i) + type.thumbWidth / 2, 0});
-        item->setId(id.text);
-        const auto gone = std::make_shared<bool>(false);
-        ui::newImageButton(app, item, "edit",
-                           [this, id, gone] {
-                               if (!*gone) editPage(id);
-                           },
-                           {.scale = 0.5})
-            .at(-size.width / 2, -size.height / 2 - 4);
-        ui::newImageButton(app, item, "trash",
-                           [this, id, gone, item = Ref<Group>(item)] {
-                               // Gone at once for every later tap, so that a second finds nothing.
-                               if (std::exchange(*gone, true)) return;
-                               tween(item, {.scale = 0.1,
-                                            .alpha = 0,
-                                            .time = kVanish,
-                                            .onComplete = [this, id] { deletePage(id); },
-                                            .thenRemove = true});
-                           },
-                           {.scale = 0.5})
-            .at(size.width / 2, -size.height / 2 - 4);
-        item->onTap([this, id, gone](const Tap&) {
-            if (const auto position = positionOf(id); position && !*gone) readFrom(*position);
-            return true;
-        });
-    }
-    strip->setPosition({state.sceneX + gap / 2, state.center.y - kStripAboveCentre});
-    return strip;
 }
 
 }  // namespace plimble

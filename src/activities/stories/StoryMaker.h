@@ -9,7 +9,9 @@
 
 namespace plimble {
 
+class CreationsGrid;
 class TextField;
+struct GridItem;
 class Text;
 struct FileTypes;
 
@@ -43,8 +45,7 @@ private:
     bool openStory();
     void showPages();
     void addControls();
-    Ref<> pageCard(const StoryPageRecord& page);
-    Ref<Group> pageStrip(std::vector<Ref<>> cards);
+    GridItem pageCard(const StoryPageRecord& page);
     void applyTitle(std::string title);
 
     void readFrom(int position);
@@ -64,7 +65,8 @@ private:
     bool opened_ = false;   ///< The story could be read or made; otherwise its file is left alone.
     bool saved_ = false;    ///< On the way out, the story is already on file.
     bool leaving_ = false;  ///< Guards the way out, and with it the new-page button.
-    Ref<Group> strip_;
+    Ref<Group> pages_;      ///< The grid of the pages' cards, or the message of a story without pages.
+    Ref<CreationsGrid> strip_;
     Ref<TextField> titleField_;
     Ref<Text> emptyMessage_;
 };
