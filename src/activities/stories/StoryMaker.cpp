@@ -120,6 +120,8 @@ void StoryCreatePage::exit() {
 }
 
 bool StoryCreatePage::save() {
+    // A name still being typed counts.
+    if (titleField_ && titleField_->focused()) titleField_->blur();
     StoryRecord& story = *app().state().currStory;
     if (story.pages.empty()) story.pages.push_back(storyMaker::newPage(app().character().CreateCustomID()));
     return app().bgManager().saveStory();
@@ -144,19 +146,19 @@ void StoryCreatePage::showPages() {
         std::vector<GridItem> cards;
         for (const StoryPageRecord& page : story.pages) cards.push_back(pageCard(page));
         // The grid tells of a card by the page's id, which stays true while the cards close up behind a deleted one.
-        strip_ =
-            myCreationsItemSelectView::create(app, std::move(cards),
-                                              {.fileType = &app.consts().fileTypes.story,
-                                               .parent = pages_,
-                                               .x = state.sceneX,
-                                               .y = state.center.y - kStripAboveCentre,
-                                               .rows = 1,
-                                               .onSelect =
-                                                   [this](const std::string& page, int) {
-                                                       if (const auto position = positionOf(page)) readFrom(*position);
-                                                   },
-                                               .onEdit = [this](const std::string& page, int) { editPage(page); },
-                                               .onErase = [this](const std::string& page, int) { deletePage(page); }});
+        strip_ = myCreationsItemSelectView::create(
+            app, std::move(cards),
+            {.fileType = &app.consts().fileTypes.story,
+             .parent = pages_,
+             .x = state.sceneX,
+             .y = state.center.y - kStripAboveCentre,
+             .rows = 1,
+             .onSelect =
+                 [this](const std::string& page, int card) {
+                     if (const auto position = positionOf(page, card)) readFrom(*position);
+                 },
+             .onEdit = [this](const std::string& page, int card) { editPage(page, card); },
+             .onErase = [this](const std::string& page, int card) { deletePage(page, card); }});
     }
     if (state.loading) state.loading->remove();
 }
@@ -233,8 +235,10 @@ void StoryCreatePage::applyTitle(std::string title) {
     app.character().SetStoryName(storyId_, std::move(title));
 }
 
-std::optional<int> StoryCreatePage::positionOf(const CreationId& page) const {
+std::optional<int> StoryCreatePage::positionOf(const CreationId& page, int card) const {
     const auto& pages = app().state().currStory->pages;
+    // The card's place is the page's while the two agree; an older story may hold two pages of one id.
+    if (card >= 1 && card <= std::ssize(pages) && pages[static_cast<std::size_t>(card - 1)].id == page) return card;
     const auto found = std::ranges::find(pages, std::optional{page}, &StoryPageRecord::id);
     if (found == pages.end()) return std::nullopt;
     return static_cast<int>(found - pages.begin()) + 1;
@@ -246,8 +250,8 @@ void StoryCreatePage::readFrom(int position) {
              {.fromScene = consts::StoryCreateSceneName, .pageIndex = position}, kLeaveAfter);
 }
 
-void StoryCreatePage::editPage(const CreationId& page) {
-    const auto position = positionOf(page);
+void StoryCreatePage::editPage(const CreationId& page, int card) {
+    const auto position = positionOf(page, card);
     if (leaving_ || !position) return;
     if (!app().navigation().hasScene(consts::StoryPageEditSceneName)) {
         utils::notify(*this, {.title = app().i10l().getString("comingSoon")});
@@ -258,10 +262,10 @@ void StoryCreatePage::editPage(const CreationId& page) {
              {.fromScene = consts::StoryCreateSceneName, .pageIndex = *position, .isEditMode = true}, kLeaveAfter);
 }
 
-void StoryCreatePage::deletePage(const CreationId& page) {
+void StoryCreatePage::deletePage(const CreationId& page, int card) {
     App& app = this->app();
     StoryRecord& story = *app.state().currStory;
-    const auto position = positionOf(page);
+    const auto position = positionOf(page, card);
     if (!position) return;
     const FileTypes& types = app.consts().fileTypes;
     const StoryPageRecord& record = story.pages[static_cast<std::size_t>(*position - 1)];

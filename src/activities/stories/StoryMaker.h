@@ -49,8 +49,9 @@ private:
     void applyTitle(std::string title);
 
     void readFrom(int position);
-    void editPage(const CreationId& page);
-    void deletePage(const CreationId& page);
+    /// A card tells of its page by the page's id and its own place.
+    void editPage(const CreationId& page, int card);
+    void deletePage(const CreationId& page, int card);
     void addPage();
     void goBack();
     /// Saves, and opens the scene; on a failed save the child stays, and is told.
@@ -58,7 +59,7 @@ private:
     void failedToSave();
     /// What leaving does: the story, with a page at least, on file.
     bool save();
-    std::optional<int> positionOf(const CreationId& page) const;
+    std::optional<int> positionOf(const CreationId& page, int card) const;
 
     CreationId storyId_;
     std::string title_;

@@ -214,6 +214,22 @@ TEST_F(StoryMaker, AnUnreadableStoryLeadsBackAndItsFileIsNeverWritten) {
     EXPECT_EQ(documents.read("stories/s1700000000/levels.json"), "{\"pages\": [");
 }
 
+// Before ids were kept apart, two pages made in one second shared one; the card pressed is still the page that goes.
+TEST_F(StoryMaker, OfTwoPagesWithOneIdTheCardPressedIsThePageDeleted) {
+    documents.write("stories/s1700000000/levels.json", R"({"id": 1700000000, "pages": [
+        {"id": 1700000000, "bg": "woodBG", "text": [{"v": "first"}]},
+        {"id": 1700000000, "bg": "woodBG", "text": [{"v": "second"}]}]})");
+    start();
+    ASSERT_NO_FATAL_FAILURE(makeCurrent(CreationId{"1700000000"}));
+    ASSERT_NO_FATAL_FAILURE(openMaker(true));
+    const auto trashes = findAll({.asset = "trash"});
+    ASSERT_EQ(trashes.size(), 2U);
+    tap(trashes[0]->bounds().center().x > trashes[1]->bounds().center().x ? trashes[0] : trashes[1]);
+    wait(500ms);
+    ASSERT_EQ(story().pages.size(), 1U);
+    EXPECT_EQ(story().pages[0].text[0].v, "first");
+}
+
 // A save that fails keeps the earlier file and the maker, and says so; a story left with no pages gets a blank one.
 TEST_F(StoryMaker, AFailedSaveKeepsTheEarlierFileAndTheMakerAndSaysSo) {
     ASSERT_NO_FATAL_FAILURE(openMaker(false));
