@@ -182,7 +182,8 @@ GridItem StoryCreatePage::pageCard(const StoryPageRecord& page) {
                      .color = consts::headerTextColor,
                      .maxWidth = size.width * kHintWidth,
                      .maxHeight = size.height * kHintWidth,
-                     .wrap = true});
+                     .wrap = true,
+                     .halo = true});  // the light letters would be lost on the white card without their rim
         card = placeholder;
     }
     return {.image = card, .id = id.text};
