@@ -210,7 +210,8 @@ void StoryCreatePage::addControls() {
     const std::optional<std::string> stored = app.character().GetStoryName(storyId_);
     titleField_ = view()->add<TextField>(TextFieldOptions{
         .size = field,
-        .placeholder = app.i10l().getString("enterStoryTitle"),
+        // A name that was kept, even an empty one, leaves no room for the invitation.
+        .placeholder = stored ? std::string{} : app.i10l().getString("enterStoryTitle"),
         .fontSize = c.inputFontSize + 20,
         .textColor = consts::getColorDarkGrey(),
         .background = false,
