@@ -3,6 +3,7 @@
 #include "activities/board/flow/Flow.h"
 #include "activities/board/mazegame/MazeGame.h"
 #include "activities/board/spotdiff/SpotDiff.h"
+#include "activities/create/hub/MyCreations.h"
 #include "activities/create/paint/PaintCanvas.h"
 #include "activities/games/boards/ActivityDivideEqually.h"
 #include "activities/games/boards/ActivityDominoGame.h"
@@ -64,6 +65,7 @@ void addActivities(App& app) {
     standalone.add(wordWriting());
     standalone.add(storyPages());
     app.navigation().addScene<PaintCanvas>(consts::PaintScenePath);
+    app.navigation().addScene<MyCreations>(consts::MyCreationsScreenName);
     app.navigation().addScene<StoryCreatePage>(consts::StoryCreateSceneName);
 
     auto& hosted = app.module<HostedActivities>();

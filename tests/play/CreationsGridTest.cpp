@@ -193,6 +193,7 @@ TEST_F(CreationsGridTest, ErasingTheLastPagesItemGoesBackAPageAndOnePageLeftHide
         tap(button(std::to_string(i), "trash"));
         wait(400ms);
     }
+    wait(200ms);  // the strip slides back to the first page
     EXPECT_EQ(grid->page(), 1);
     EXPECT_EQ(pageDots(), 0u);
     for (int i = 8; i >= 1; --i) tap(button(std::to_string(i), "trash"));

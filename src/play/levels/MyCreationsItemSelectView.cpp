@@ -32,16 +32,14 @@ struct GridLayout {
     double gap = 0;
 };
 
-/// As many columns as `screenW` holds at 7/6 of a thumbnail each. Where a page of them would be wider than the screen,
-/// as on a wide screen with small thumbnails, they close up, though no nearer than a quarter of a thumbnail, which
-/// leaves room for the buttons on their corners; closer than that, one column fewer is shown.
+/// As many columns as `screenW` holds at 7/6 of a thumbnail each, spread evenly over it, so that a page is the
+/// screen's width and no column of the next one shows at its edge. Where they would stand nearer than a quarter of a
+/// thumbnail, which is the room that the buttons on their corners need, one column fewer is shown.
 GridLayout columnsFor(double screenWidth, double thumbWidth) {
-    const double gap = thumbWidth / 3, nearest = thumbWidth / 4;
-    const int columns = std::max(1, static_cast<int>(std::floor(screenWidth / (thumbWidth + gap / 2))));
-    if (columns * (thumbWidth + gap) <= screenWidth) return {columns, gap};
-    const double closer = (screenWidth - columns * thumbWidth) / columns;
-    if (closer >= nearest || columns == 1) return {columns, std::max(0.0, closer)};
-    return {columns - 1, gap};
+    const double nearest = thumbWidth / 4;
+    int columns = std::max(1, static_cast<int>(std::floor(screenWidth / (thumbWidth * 7 / 6))));
+    if (columns > 1 && screenWidth / columns - thumbWidth < nearest) --columns;
+    return {columns, screenWidth / columns - thumbWidth};
 }
 
 double stripHeight(const FileType& type, int rows) {
@@ -57,7 +55,7 @@ StripLayout CreationsGrid::layoutFor(App& app, const CreationsGridParams& params
     const auto [columns, gap] = columnsFor(state.screenW, type.thumbWidth);
     const double verticalGap = (state.screenFullH - type.thumbHeight * rows) / (rows + 1);
     return {.band = Bounds::around({state.center.x, params.y}, {state.screenFullW, verticalGap * (rows + kBandRows)}),
-            .pageWidth = (type.thumbWidth + gap) * columns,
+            .pageWidth = (type.thumbWidth + gap) * columns,  // the screen's width
             .pageCount = std::max(1, pagesFor(count, rows * columns)),
             .dotsY = params.y + stripHeight(type, rows) / 2 + kDotHeight + kDotsDrop,
             .dotColor = consts::getDarkRedColor(),

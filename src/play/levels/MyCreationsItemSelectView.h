@@ -56,6 +56,8 @@ public:
     void choose(const Ref<Group>& cell);
     void edit(const Ref<Group>& cell);
     void erase(const Ref<Group>& cell);
+    /// Takes a tap again, for a caller that could not open what was chosen.
+    void allowChoice() { chosen_ = false; }
 
 private:
     static StripLayout layoutFor(App& app, const CreationsGridParams& params, int count);

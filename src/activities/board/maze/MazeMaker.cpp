@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/display/Shapes.h"
 #include "engine/physics/Physics.h"
+#include "engine/widgets/ActivityIndicator.h"
 #include "engine/widgets/Alerts.h"
 #include "media/Music.h"
 #include "media/assets/AssetLoader.h"
@@ -105,6 +106,11 @@ void MazeCreatePage::create() {
             .at(state.center.x + kGoX, state.sceneY + 3 * kRowGap)
             ->setId("go");
     }
+}
+
+void MazeCreatePage::enter() {
+    // The creations' page shows it while the maker is built.
+    engine().activityIndicator().hide();
 }
 
 void MazeCreatePage::leaveFor(const char* scene) {

@@ -18,6 +18,7 @@ public:
 
 private:
     void create() override;
+    void enter() override;
     void leaveFor(const char* scene);
 
     bool leaving_ = false;
