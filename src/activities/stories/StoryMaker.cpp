@@ -146,7 +146,7 @@ void StoryCreatePage::showPages() {
         std::vector<GridItem> cards;
         for (const StoryPageRecord& page : story.pages) cards.push_back(pageCard(page));
         // The grid tells of a card by the page's id, which stays true while the cards close up behind a deleted one.
-        strip_ = myCreationsItemSelectView::create(
+        myCreationsItemSelectView::create(
             app, std::move(cards),
             {.fileType = &app.consts().fileTypes.story,
              .parent = pages_,

@@ -9,11 +9,10 @@
 
 namespace plimble {
 
-class CreationsGrid;
-class TextField;
-struct GridItem;
 class Text;
+class TextField;
 struct FileTypes;
+struct GridItem;
 
 namespace storyMaker {
 
@@ -34,7 +33,6 @@ public:
     using TrackedScene::TrackedScene;
 
     // For the tests.
-    const CreationId& storyId() const { return storyId_; }
     const std::string& title() const { return title_; }
     const Ref<TextField>& titleField() const { return titleField_; }
 
@@ -67,7 +65,6 @@ private:
     bool saved_ = false;    ///< On the way out, the story is already on file.
     bool leaving_ = false;  ///< Guards the way out, and with it the new-page button.
     Ref<Group> pages_;      ///< The grid of the pages' cards, or the message of a story without pages.
-    Ref<CreationsGrid> strip_;
     Ref<TextField> titleField_;
     Ref<Text> emptyMessage_;
 };

@@ -174,6 +174,7 @@ TEST_F(StoryMaker, AStoryOfThreePagesIsReadEditedAndReadAgainAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(openMaker(true));
     EXPECT_EQ(pageIds(story()), (std::vector{*made.pages[0].id, *made.pages[2].id}));
     EXPECT_EQ(maker()->titleField()->text(), "Ant");
+    EXPECT_EQ(maker()->title(), "Ant");
     ASSERT_NO_FATAL_FAILURE(readFrom(1));
 }
 
