@@ -29,6 +29,7 @@
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
 #include "activities/stories/StoryPage.h"
+#include "activities/stories/StoryPageEditor.h"
 #include "activities/words/oddword/ActivityFindOddWord.h"
 #include "activities/words/slingshot/ActivitySlingshot.h"
 #include "activities/words/sorting/ActivitySortWords.h"
@@ -63,6 +64,7 @@ void addActivities(App& app) {
     standalone.add(wordWriting());
     standalone.add(storyPages());
     app.navigation().addScene<PaintCanvas>(consts::PaintScenePath);
+    app.navigation().addScene<StoryPageEditor>(consts::StoryPageEditSceneName);
 
     auto& hosted = app.module<HostedActivities>();
 
