@@ -42,11 +42,11 @@ public:
 };
 
 struct LibraryOptions {
-    const FileType* type = nullptr;      ///< Whose built-in pictures and user's photos it shows.
-    std::vector<LibraryPicture> list;    ///< The caller's own pictures, after the add-photo slot.
+    const FileType* type = nullptr;    ///< Whose built-in pictures and user's photos it shows.
+    std::vector<LibraryPicture> list;  ///< The caller's own pictures, after the add-photo slot.
     std::function<void(LibraryCell& cell)> onSelect;
-    Owner* owner = nullptr;              ///< Whose tweens the deletions are.
-    double top = 0, bottom = 0;          ///< Kept free above and below the scrolling grid.
+    Owner* owner = nullptr;      ///< Whose tweens the deletions are.
+    double top = 0, bottom = 0;  ///< Kept free above and below the scrolling grid.
 };
 
 /// A scrolling grid of picture cells from which the page editor chooses backgrounds and stickers: the add-photo slot,

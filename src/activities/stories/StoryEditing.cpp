@@ -28,6 +28,7 @@ constexpr double kScaleStep = 0.05;
 constexpr double kSizeStep = 2;
 constexpr double kButtonGap = 16;
 constexpr double kButtonScale = 0.5;
+constexpr double kTrashIcon = 0.36;       ///< The can fills its picture, and would stand out over the other buttons.
 constexpr double kRecorderPicture = 0.7;  ///< Of the button beside which it stands.
 constexpr double kRecorderScale = 0.5;
 constexpr double kTextRecorderGap = 48;
@@ -142,18 +143,17 @@ void StoryPage::addObjectButtons(StoryEditHandle& handle) {
     placeInRow(minus, x);
     const StoryObject& record = editedPage()->objs[handle.index];
     const int current = entryOfMove(record.actionEffect);
-    const auto menu = row->add<LangDropMenu>(
-        LangDropMenuOptions{.entries = app.i10l().getList("moveOptions"),
-                            .currentIndex = current,
-                            .scale = kMenuScale,
-                            .icon = "zap",
-                            .fontSize = kMenuFont,
-                            .onSelect = [this](int entry) { chooseMove(entry); }});
+    const auto menu = row->add<LangDropMenu>(LangDropMenuOptions{.entries = app.i10l().getList("moveOptions"),
+                                                                 .currentIndex = current,
+                                                                 .scale = kMenuScale,
+                                                                 .icon = "zap",
+                                                                 .fontSize = kMenuFont,
+                                                                 .onSelect = [this](int entry) { chooseMove(entry); }});
     handle.menu = menu;
     menu->collapseView()->setText(app.i10l().getListItem("moveOptions", current));
     placeInRow(menu, x);
     placeInRow(ui::newRectImageButton(app, row, "trash", [this] { deleteElement(); },
-                                      {.scale = kButtonScale, .id = "trash"}),
+                                      {.scale = kButtonScale, .overlayScale = kTrashIcon, .id = "trash"}),
                x);
 
     // The recorder stands on the plus and minus buttons, its picture over the first.
@@ -169,15 +169,23 @@ void StoryPage::addTextButtons(StoryEditHandle& handle) {
     const Ref<Group>& row = handle.buttons;
     double x = 0;
     placeInRow(ui::newTextButton(app, row, "", [this] { resizeText(kSizeStep); },
-                                 {.skin = "rectButton", .over = "rectButton", .text = "A", .scale = kButtonScale,
-                                  .size = kBiggerFont, .id = "textBigger"}),
+                                 {.skin = "rectButton",
+                                  .over = "rectButton",
+                                  .text = "A",
+                                  .scale = kButtonScale,
+                                  .size = kBiggerFont,
+                                  .id = "textBigger"}),
                x);
     const auto smaller = ui::newTextButton(app, row, "", [this] { resizeText(-kSizeStep); },
-                                           {.skin = "rectButton", .over = "rectButton", .text = "A",
-                                            .scale = kButtonScale, .size = kSmallerFont, .id = "textSmaller"});
+                                           {.skin = "rectButton",
+                                            .over = "rectButton",
+                                            .text = "A",
+                                            .scale = kButtonScale,
+                                            .size = kSmallerFont,
+                                            .id = "textSmaller"});
     placeInRow(smaller, x);
     const auto trash = ui::newRectImageButton(app, row, "trash", [this] { deleteElement(); },
-                                              {.scale = kButtonScale, .id = "trash"});
+                                              {.scale = kButtonScale, .overlayScale = kTrashIcon, .id = "trash"});
     placeInRow(trash, x);
 
     const Bounds smallerBox = boxOf(smaller), trashBox = boxOf(trash);
@@ -191,17 +199,16 @@ void StoryPage::addTextButtons(StoryEditHandle& handle) {
 void StoryPage::addRecorder(StoryEditHandle& handle, const Ref<>& picture, double offset) {
     const FileType& voice = app().consts().fileTypes.voice;
     // Its handle is open for as long as the control lasts: a recording under way ends before the handle closes.
-    const auto control = handle.buttons->add<VoiceRecorderControl>(VoiceRecorderOptions{
-        .file = folder_ / "sound" / BgManager::getFileName(voice, handle.recording),
-        .scale = kRecorderScale,
-        .onRecorded = [this, id = handle.recording] {
-            if (!handle_) return;
-            if (std::optional<CreationId>* sound = soundOf(*handle_)) *sound = id;
-        }});
+    const auto control = handle.buttons->add<VoiceRecorderControl>(
+        VoiceRecorderOptions{.file = folder_ / "sound" / BgManager::getFileName(voice, handle.recording),
+                             .scale = kRecorderScale,
+                             .onRecorded = [this, id = handle.recording] {
+                                 if (!handle_) return;
+                                 if (std::optional<CreationId>* sound = soundOf(*handle_)) *sound = id;
+                             }});
     control->setId("recorder");
     const Bounds box = boxOf(control);
-    control->setPosition(control->position() +
-                         Vec2{picture->x() + offset - box.left, picture->y() - box.center().y});
+    control->setPosition(control->position() + Vec2{picture->x() + offset - box.left, picture->y() - box.center().y});
 }
 
 /// The row is centred over the card, its bottom on the card's top.

@@ -190,11 +190,11 @@ void StoryPage::fillBackgroundColor(const StoryColor& rgb) {
 }
 
 bool StoryPage::showBackground(const std::string& name, bool custom, const std::optional<std::string>& folder) {
-    const auto image = app().assetLoader().NewImage(
-        bg_, name,
-        {.isCustom = custom,
-         .customPath = custom ? folderIn(folder, kDefaultPhotoFolder) : std::string{},
-         .mayBeMissing = custom});
+    const auto image =
+        app().assetLoader().NewImage(bg_, name,
+                                     {.isCustom = custom,
+                                      .customPath = custom ? folderIn(folder, kDefaultPhotoFolder) : std::string{},
+                                      .mayBeMissing = custom});
     if (!image) return false;
     if (bgImage_) bgImage_->remove();
     bgImage_ = image;

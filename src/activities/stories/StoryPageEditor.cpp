@@ -41,16 +41,16 @@ constexpr double kPensRight = 24, kPensHidden = 180, kPensShown = 20;
 constexpr double kPensRoom = 128, kPenPitch = 89.6, kPenScale = 0.7, kTipRise = 32.2, kTipAlpha = 0.7;
 constexpr double kBackgroundsFoot = 120;
 constexpr double kPanelMargin = 12;
-constexpr Color kBoard{0.23, 0.15, 0.09, 0.82};
+constexpr Color kBoard{0.23, 0.15, 0.09, 0.9};
 constexpr double kFieldRoom = 400, kFieldHeights = 2.8, kFieldLarger = 20, kBoxWider = 16;
 constexpr double kTextPanelHeight = 230;
 constexpr Vec2 kDesignCentre{512, 371};
 /// The backgrounds named by their asset ids; the numbered ones come with the file type.
 constexpr std::array kNamedBackgrounds{"bg", "bgTrainBottom", "playground", "tableMapBG", "woodBG"};
-constexpr std::array kSceneryStickers{
-    "lizard1",      "cloud1",       "cloud2",       "cloud3",    "cloud4",    "arcticsBG1", "arcticsBG2",
-    "arcticsBG3",   "desertBG1",    "desertBG2",    "desertBG3", "mountainsBG1", "mountainsBG2", "mountainsBG3",
-    "plainsBG1",    "plainsBG2",    "plainsBG3",    "forestBG1", "forestBG2", "forestBG3"};
+constexpr std::array kSceneryStickers{"lizard1",    "cloud1",       "cloud2",       "cloud3",       "cloud4",
+                                      "arcticsBG1", "arcticsBG2",   "arcticsBG3",   "desertBG1",    "desertBG2",
+                                      "desertBG3",  "mountainsBG1", "mountainsBG2", "mountainsBG3", "plainsBG1",
+                                      "plainsBG2",  "plainsBG3",    "forestBG1",    "forestBG2",    "forestBG3"};
 
 StoryColor rgbOf(Color color) { return {color.r, color.g, color.b}; }
 
@@ -150,8 +150,11 @@ void StoryPageEditor::buildToolbar() {
         ui::newRectImageButton(app, bar, "bgIcon", [this] { toggleBackgrounds(); },
                                {.scale = kToolScale, .overlayScale = 0.6, .id = "backgrounds"}),
         ui::newTextButton(app, bar, "T", [this] { toggleText(); },
-                          {.skin = "rectButton", .over = "rectButton", .scale = kToolScale,
-                           .size = consts::buttonFontSize * 2, .id = "text"}),
+                          {.skin = "rectButton",
+                           .over = "rectButton",
+                           .scale = kToolScale,
+                           .size = consts::buttonFontSize * 2,
+                           .id = "text"}),
         ui::newRectImageButton(app, bar, "stickersIcon", [this] { toggleStickers(); },
                                {.scale = kToolScale, .overlayScale = 0.7, .id = "stickers"}),
     };
@@ -183,13 +186,13 @@ void StoryPageEditor::buildBackgroundPanel() {
     const double top = 2 * controlY;
     std::vector<LibraryPicture> named;
     for (const char* name : kNamedBackgrounds) named.push_back({name});
-    backgrounds_ = panel->add<LibraryItemView>(LibraryOptions{
-        .type = &app.consts().fileTypes.bg,
-        .list = std::move(named),
-        .onSelect = [this](LibraryCell& cell) { chooseBackground(cell); },
-        .owner = this,
-        .top = top,
-        .bottom = kBackgroundsFoot});
+    backgrounds_ =
+        panel->add<LibraryItemView>(LibraryOptions{.type = &app.consts().fileTypes.bg,
+                                                   .list = std::move(named),
+                                                   .onSelect = [this](LibraryCell& cell) { chooseBackground(cell); },
+                                                   .owner = this,
+                                                   .top = top,
+                                                   .bottom = kBackgroundsFoot});
     addBoard(panel, {backgrounds_->columns() * (backgrounds_->itemSize().width + 40) + 2 * kPanelMargin, height});
     utilsUI::createGenericSegmentControl(app, panel,
                                          {.labelKey = "storyPageEditBGLabel",
@@ -203,11 +206,11 @@ void StoryPageEditor::buildStickerPanel() {
     App& app = this->app();
     const double height = app.state().screenH;
     const auto panel = addPanel("stickerPanel", height, true, stickerPanel_);
-    stickers_ = panel->add<LibraryItemView>(LibraryOptions{
-        .type = &app.consts().fileTypes.item,
-        .list = stickerList(),
-        .onSelect = [this](LibraryCell& cell) { chooseSticker(cell); },
-        .owner = this});
+    stickers_ =
+        panel->add<LibraryItemView>(LibraryOptions{.type = &app.consts().fileTypes.item,
+                                                   .list = stickerList(),
+                                                   .onSelect = [this](LibraryCell& cell) { chooseSticker(cell); },
+                                                   .owner = this});
     addBoard(panel, {stickers_->columns() * (stickers_->itemSize().width + 40) + 2 * kPanelMargin, height});
 }
 
@@ -217,23 +220,24 @@ void StoryPageEditor::buildTextPanel() {
     const Consts& deployment = app.consts();
     const auto panel = addPanel("textPanel", kTextPanelHeight, false, textPanel_);
     const Size field{state.screenW - kFieldRoom, deployment.inputFieldHeight * kFieldHeights};
-    const auto tick = ui::newRectImageButton(app, panel, "vsign", [this] { addText(); }, {.scale = 0.5, .id = "addText"});
+    const auto tick =
+        ui::newRectImageButton(app, panel, "vsign", [this] { addText(); }, {.scale = 0.5, .id = "addText"});
     const double rowWidth = field.width + kBoxWider + kPanelMargin + tick->width();
     addBoard(panel, {rowWidth + 4 * kPanelMargin, kTextPanelHeight});
 
     const double boxLeft = -rowWidth / 2, rowY = kPanelMargin * 2 + field.height / 2;
     const auto box = panel->add<RoundedRect>(Size{field.width + kBoxWider, field.height}, 12.0, Color{1, 1, 1, 0.8});
     box->setPosition({boxLeft + box->width() / 2, rowY});
-    field_ = panel->add<TextField>(TextFieldOptions{
-        .size = field,
-        .fontSize = deployment.inputFontSize + kFieldLarger - (deployment.isAndroid ? 4 : 0),
-        .textColor = consts::getColorDarkGrey(),
-        .background = false,
-        .onChange = [this](const std::string&) {
-            after(kPreviewDelay, [this] {
-                if (preview_ && field_) showPreview(field_->text());
-            });
-        }});
+    field_ = panel->add<TextField>(
+        TextFieldOptions{.size = field,
+                         .fontSize = deployment.inputFontSize + kFieldLarger - (deployment.isAndroid ? 4 : 0),
+                         .textColor = consts::getColorDarkGrey(),
+                         .background = false,
+                         .onChange = [this](const std::string&) {
+                             after(kPreviewDelay, [this] {
+                                 if (preview_ && field_) showPreview(field_->text());
+                             });
+                         }});
     field_->setId("textField");
     field_->setPosition(box->position());
     tick->setPosition({box->bounds().right - panel->x() + kPanelMargin + tick->width() / 2, rowY});
@@ -423,8 +427,8 @@ void StoryPageEditor::done() {
     if (!record.id) record.id = app.character().CreateCustomID();
     const Screen& screen = engine().screen();
     Bitmap captured = engine().renderer().capture(interactive_, {.area = screen.visible(), .background = kWhite});
-    const auto thumb = own(engine().stage()->add<Image>(engine().textures().fromBitmap(std::move(captured),
-                                                                                       screen.scale())));
+    const auto thumb =
+        own(engine().stage()->add<Image>(engine().textures().fromBitmap(std::move(captured), screen.scale())));
     const FileTypes& types = app.consts().fileTypes;
     app.bgManager().savePhoto(*this, types.storyThumb, thumb, *record.id, {.type = &types.story, .id = story->id},
                               [this, thumb] {
@@ -434,8 +438,6 @@ void StoryPageEditor::done() {
                               });
 }
 
-void StoryPageEditor::leave() {
-    app().navigation().returnTo(consts::StoryCreateSceneName, {.isEditMode = true});
-}
+void StoryPageEditor::leave() { app().navigation().returnTo(consts::StoryCreateSceneName, {.isEditMode = true}); }
 
 }  // namespace plimble

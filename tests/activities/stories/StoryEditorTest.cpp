@@ -185,7 +185,8 @@ TEST_F(StoryEditor, AChildEditsAPageThatIsSavedInTheRecordFormatAndReadBack) {
                              R"("objs":[])", R"("isCustom":true)", R"("x":512)"})
         EXPECT_THAT(saved, HasSubstr(part));
     EXPECT_THAT(saved, HasSubstr(R"("id":)" + imported->picture.id + ",")) << "a photo's id is a number";
-    EXPECT_THAT(saved, testing::Not(HasSubstr(R"("bg":)" R"("bg3")")));
+    EXPECT_THAT(saved, testing::Not(HasSubstr(R"("bg":)"
+                                              R"("bg3")")));
 
     // The page, read as the child would.
     app().state().currStory =
