@@ -31,6 +31,7 @@
 #include "activities/picture/tiles/Tiles.h"
 #include "activities/stories/StoryMaker.h"
 #include "activities/stories/StoryPage.h"
+#include "activities/stories/StoryPageEditor.h"
 #include "activities/words/oddword/ActivityFindOddWord.h"
 #include "activities/words/slingshot/ActivitySlingshot.h"
 #include "activities/words/sorting/ActivitySortWords.h"
@@ -67,6 +68,7 @@ void addActivities(App& app) {
     app.navigation().addScene<PaintCanvas>(consts::PaintScenePath);
     app.navigation().addScene<MyCreations>(consts::MyCreationsScreenName);
     app.navigation().addScene<StoryCreatePage>(consts::StoryCreateSceneName);
+    app.navigation().addScene<StoryPageEditor>(consts::StoryPageEditSceneName);
 
     auto& hosted = app.module<HostedActivities>();
 

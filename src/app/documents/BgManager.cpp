@@ -32,6 +32,8 @@ File nestedFile(const FileType& type, const CreationId& id, const FileType& fold
     return File::document(BgManager::getFilePath(type) + fileInFolder(type, id, folderType, folderId).path);
 }
 
+constexpr std::string_view kDefaultStoryBackground = "woodBG";
+
 bool uses(const StoryPageRecord& page, const std::string& assetId) {
     return page.bg == assetId || std::ranges::count(page.objs, CreationId{assetId}, &StoryObject::id) > 0;
 }
@@ -126,7 +128,8 @@ bool BgManager::saveStory() const {
     if (!story) return false;
     if (!story->pages.empty()) {
         story->thumb = story->pages.front().id;
-        story->bg_image = story->pages.front().bg;
+        // A page coloured in place of a picture names none, and the story's own picture is then the standard one.
+        story->bg_image = story->pages.front().bg.value_or(std::string{kDefaultStoryBackground});
     }
     std::erase_if(story->assets, [story](const AssetRecord& asset) {
         return std::ranges::none_of(story->pages, [&](const StoryPageRecord& page) { return uses(page, asset.id); });
