@@ -25,7 +25,7 @@ protected:
             const auto card = scene.view()->add<Rect>(Size{type.thumbWidth * 2, type.thumbHeight * 2}, kWhite);
             items.push_back({card, std::to_string(i), std::ranges::count(builtIn, i) > 0});
         }
-        const auto record = [this](std::vector<std::pair<std::string, int>>& calls) {
+        const auto record = [](std::vector<std::pair<std::string, int>>& calls) {
             return [&calls](const std::string& id, int index) { calls.emplace_back(id, index); };
         };
         grid = myCreationsItemSelectView::create(app(), std::move(items),

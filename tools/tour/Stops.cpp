@@ -47,7 +47,15 @@ void editNewStory(Driver& driver) {
     driver.gotoScene(consts::StoryPageEditSceneName, {.pageIndex = 1});
 }
 
+/// The creations of one of the create packs, which the current pack chooses.
+void showCreations(Driver& driver, const char* pack) {
+    driver.awaitStart();
+    driver.app().packManager().SetCurrentPackName(pack);
+    driver.gotoScene(consts::MyCreationsScreenName, {});
+}
+
 void showScene(Driver& driver, const std::string& name) {
+    if (name == consts::MyCreationsScreenName) return showCreations(driver, consts::PaintPackName);
     if (name == consts::levelEndScreenName) {
         playActivity(driver, consts::PuzzleSceneName, consts::DefaultPackName, kCutLevel);
         return driver.app().navigation().EndLevel();
@@ -62,6 +70,12 @@ void showScene(Driver& driver, const std::string& name) {
         driver.awaitStart();
         driver.download(consts::SpotDiffPackName);
         driver.app().packManager().SetCurrentPackName(consts::SpotDiffPackName);
+        return driver.gotoScene(name, {});
+    }
+    if (name == consts::StoryCreateSceneName) {
+        // A new story, made from the story pack's creations, to which its back button returns.
+        driver.awaitStart();
+        driver.app().packManager().SetCurrentPackName(consts::StoryCreatePackName);
         return driver.gotoScene(name, {});
     }
     if (name == consts::StoryPageEditSceneName) {
@@ -86,6 +100,10 @@ std::vector<Stop> everyStop(Driver& driver) {
     std::vector<Stop> stops;
     for (const std::string& name : driver.app().navigation().sceneNames()) {
         if (name != consts::HostSceneName) stops.push_back({name, [name](Driver& d) { showScene(d, name); }});
+    }
+    for (const char* pack : {consts::StoryCreatePackName, consts::MazeCreatePackName}) {
+        stops.push_back(
+            {std::string{consts::MyCreationsScreenName} + "-" + pack, [pack](Driver& d) { showCreations(d, pack); }});
     }
     for (const ActivityType type : consts::activityType) {
         for (const ActivityEntry& activity : consts::activitiesOf(type)) {

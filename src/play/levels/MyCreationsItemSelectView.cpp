@@ -149,17 +149,31 @@ void CreationsGrid::erase(const Ref<Group>& trashed) {
     for (int later = static_cast<int>(cells_.size()) - 1; later >= *index; --later) {
         tween(cells_[later], {.position = placeOf(later), .time = kCloseUpTime, .delay = kCloseUpDelay});
     }
+    vanishing_.push_back({cell, cell->id(), *index + 1});
     tween(cell, {.scale = kVanishScale,
                  .alpha = 0,
                  .time = kVanishTime,
-                 .onComplete =
-                     [onErase = params_.onErase, id = cell->id(), position = *index + 1] {
-                         if (onErase) onErase(id, position);
-                     },
+                 .onComplete = [this, gone = cell.get()] { vanished(gone); },
                  .thenRemove = true});
     App::of(*this).music().playEventSound("trash");
     // One page fewer at most; from a page that is gone the strip slides back one.
     setPageCount(std::max(1, pagesFor(static_cast<int>(cells_.size()), itemsPerPage())));
+}
+
+void CreationsGrid::vanished(const Node* cell) {
+    const auto found =
+        std::ranges::find(vanishing_, cell, [](const Vanishing& each) -> const Node* { return each.cell.get(); });
+    if (found == vanishing_.end()) return;
+    const Vanishing gone = *found;
+    vanishing_.erase(found);
+    if (params_.onErase) params_.onErase(gone.id, gone.index);
+}
+
+void CreationsGrid::finishErasing() {
+    for (const Vanishing& gone : std::exchange(vanishing_, {})) {
+        gone.cell->remove();
+        if (params_.onErase) params_.onErase(gone.id, gone.index);
+    }
 }
 
 namespace myCreationsItemSelectView {

@@ -56,6 +56,8 @@ public:
     void choose(const Ref<Group>& cell);
     void edit(const Ref<Group>& cell);
     void erase(const Ref<Group>& cell);
+    /// Ends the vanishing of trashed items now, with their `onErase`, as for a caller that is about to leave.
+    void finishErasing();
     /// Takes a tap again, for a caller that could not open what was chosen.
     void allowChoice() { chosen_ = false; }
 
@@ -67,7 +69,16 @@ private:
     std::optional<int> indexOf(const Node* cell) const;
     Callback onCell(const std::shared_ptr<const Node*>& cell, void (CreationsGrid::*action)(const Ref<Group>&));
 
+    void vanished(const Node* cell);
+
+    struct Vanishing {
+        Ref<Group> cell;
+        std::string id;
+        int index = 0;
+    };
+
     CreationsGridParams params_;
+    std::vector<Vanishing> vanishing_;
     int columns_ = 1;
     double gap_ = 0;
     Vec2 first_;  ///< The centre of the first item.

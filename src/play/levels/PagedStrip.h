@@ -38,9 +38,6 @@ public:
     /// For items that come and go. From a page that is no more, it slides to the last.
     void setPageCount(int count);
     int page() const { return page_; }
-    int pageCount() const { return layout_.pageCount; }
-    /// Shown only while there is more than one page, unless `dotForOnePage`.
-    const Ref<Group>& dots() const { return dots_; }
 
 private:
     void addDots();

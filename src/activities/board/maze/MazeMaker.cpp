@@ -269,16 +269,13 @@ void MazeDrawBoard::create() {
         makeDraggable(home_);
     }
 
-    const double top = state.sceneY + 40;
-    ui::newRoundImageButton(app, view(), "back", [this] { goBack(); }, {.scale = 0.5})
-        .at(state.sceneX + 40, top)
-        ->setId("back");
-    ui::newRoundImageButton(app, view(), "erase", [this] { eraseLast(); }, {.scale = 0.5})
-        .at(state.center.x, top)
-        ->setId("erase");
-    ui::newRoundImageButton(app, view(), "go", [this] { save(); }, {.scale = 0.5})
-        .at(state.maxContentX - 40, top)
-        ->setId("go");
+    backButton_ = ui::newRoundImageButton(app, view(), "back", [this] { goBack(); }, {.scale = 0.5});
+    backButton_->setId("back");
+    eraseButton_ = ui::newRoundImageButton(app, view(), "erase", [this] { eraseLast(); }, {.scale = 0.5});
+    eraseButton_->setId("erase");
+    goButton_ = ui::newRoundImageButton(app, view(), "go", [this] { save(); }, {.scale = 0.5});
+    goButton_->setId("go");
+    placeButtons();
 
     const auto dots = view()->add();
     for (int column = 0; column <= lattice_.columns; ++column) {
@@ -339,6 +336,15 @@ void MazeDrawBoard::eraseLast() {
     app().physics().bodyOf(wall.bar).remove();
     wall.bar->remove();
     if (wall.outline) wall.outline->remove();
+}
+
+void MazeDrawBoard::placeButtons() {
+    constexpr double kInset = 40;
+    const AppState& state = app().state();
+    const double top = state.sceneY + kInset;
+    backButton_->setPosition({state.sceneX + kInset, top});
+    eraseButton_->setPosition({state.center.x, top});
+    goButton_->setPosition({state.maxContentX - kInset, top});
 }
 
 void MazeDrawBoard::goBack() {

@@ -52,9 +52,12 @@ public:
     using TrackedScene::TrackedScene;
 
     PhysicsSettings physicsSettings() const override { return {.gravity = {}}; }
+    /// The buttons keep to the screen's corners; the board stays where it was drawn.
+    void onDeviceSizeChange() override { placeButtons(); }
 
 private:
     void create() override;
+    void placeButtons();
     Ref<> addPicture(const std::optional<struct MazePictureSource>& source);
     void makeDraggable(const Ref<>& picture);
     bool onBoardTouch(const Touch& touch);
@@ -68,6 +71,7 @@ private:
     WallDrawer drawer_;
     Ref<Group> maze_, underLayer_;
     Ref<> player_, home_;
+    Ref<> backButton_, eraseButton_, goButton_;
     std::vector<DrawnWall> lines_;
     std::vector<Ref<>> tempLines_;
     std::optional<MazeStroke> stroke_;

@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/display/Image.h"
 #include "engine/render/Textures.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/widgets/ActivityIndicator.h"
 #include "media/assets/AssetLoader.h"
 #include "toolkit/Buttons.h"
@@ -81,6 +82,15 @@ void MyCreations::create() {
     after(kBuildDelay, [this] { build(); });
 }
 
+void MyCreations::exit() {
+    // What was trashed is erased, even if the child leaves before it has vanished.
+    if (grid_) grid_->finishErasing();
+}
+
+void MyCreations::onDeviceSizeChange() {
+    if (!leaving_) engine().scenes().reload();
+}
+
 void MyCreations::showLoadingText() {
     utils::showLoading(app(), view(), {.centred = true, .yOffset = kLoadingDrop, .size = titleFontSize});
 }
@@ -130,17 +140,13 @@ std::vector<GridItem> MyCreations::collectItems() {
         for (const CreationId& id : listed) items.push_back(storyCard(id));
         return items;
     }
-    // The list decides what is shown and in which order; a thumbnail that it does not name is left out.
-    const std::vector<Thumbnail> thumbnails = app.bgManager().getThumbnails(app.consts().fileTypes.*kind_->thumbs);
+    // The list decides what is shown and in which order. Each picture is read once, by the name that its id gives.
+    const FileType& type = app.consts().fileTypes.*kind_->thumbs;
+    const std::string folder = BgManager::getFilePath(type);
     for (const CreationId& id : listed) {
-        const auto found = std::ranges::find(thumbnails, id.text, &Thumbnail::id);
-        if (found == thumbnails.end()) {
-            items.push_back(placeholder(id.text));
-            continue;
-        }
-        const Ref<> image = app.assetLoader().NewImageRect(view(), found->fileName, found->size,
-                                                           {.isCustom = true, .customPath = found->filePath});
-        items.push_back(image ? GridItem{image, id.text} : placeholder(id.text));
+        const Ref<> image = app.assetLoader().NewImage(view(), BgManager::getFileName(type, id),
+                                                       {.isCustom = true, .customPath = folder, .mayBeMissing = true});
+        items.push_back(image && image->width() > 0 ? GridItem{image, id.text} : placeholder(id.text));
     }
     return items;
 }
@@ -289,7 +295,13 @@ void MyCreations::erase(const std::string& id) {
         case MyCreationType::Dots: break;
     }
     // By the id: the grid's places have moved on while the item vanished.
-    if (const std::optional<int> position = positionOf(id)) app.character().RemoveCustomLevel(*position, kind_->type);
+    const std::optional<int> position = positionOf(id);
+    if (!position) return;
+    Character& child = app.character();
+    child.RemoveCustomLevel(*position, kind_->type);
+    // A creation chosen meanwhile stays the one that opens.
+    if (child.IsCustomLevel() && child.currentGameCustomType() == kind_->type && child.GetLevelIndex() > *position)
+        child.SetLevel(child.GetLevelIndex() - 1, kind_->type);
 }
 
 }  // namespace plimble

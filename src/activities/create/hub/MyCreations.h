@@ -38,9 +38,12 @@ public:
     void play(const std::string& id);
     void edit(const std::string& id);
     void erase(const std::string& id);
+    /// The grid is laid out for the screen's width, so the page is built again.
+    void onDeviceSizeChange() override;
 
 private:
     void create() override;
+    void exit() override;
 
     void build();
     std::vector<GridItem> collectItems();
