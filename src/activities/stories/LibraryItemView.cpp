@@ -62,8 +62,7 @@ LibraryItemView::LibraryItemView(Group& parent, LibraryOptions options) : Group(
 
 Vec2 LibraryItemView::placeOf(int index) const {
     const int column = (index - 1) % colNum_, row = (index - 1) / colNum_;
-    // The grid is centred in the scrolling area, whose content starts at its left edge.
-    return {column * offX_ + kColumnGap / 2, row * offY_};
+    return {column * offX_ + kInset, row * offY_};
 }
 
 Ref<LibraryCell> LibraryItemView::addItemToPanel(Ref<> picture, LibraryPicture id, std::optional<bool> isCustom,

@@ -112,7 +112,7 @@ void StoryPage::wireEditing(const Ref<>& element, bool isText) {
 void StoryPage::openHandle(const Ref<>& element, bool isText) {
     const std::vector<Ref<>>& elements = isText ? editTexts_ : editObjects_;
     const auto found = std::ranges::find(elements, element);
-    if (found == elements.end()) return;
+    if (found == elements.end() || !editedPage()) return;
     stopCurrObjEditing();
 
     const Ref<Group> layer = isText ? fg_ : interactive_;
@@ -141,8 +141,7 @@ void StoryPage::addObjectButtons(StoryEditHandle& handle) {
     const auto minus = ui::newRectImageButton(app, row, "minusSign", [this] { rescaleObject(-kScaleStep); },
                                               {.scale = kButtonScale, .id = "minusSign"});
     placeInRow(minus, x);
-    const StoryObject& record = editedPage()->objs[handle.index];
-    const int current = entryOfMove(record.actionEffect);
+    const int current = entryOfMove(editedPage()->objs[handle.index].actionEffect);
     const auto menu = row->add<LangDropMenu>(LangDropMenuOptions{.entries = app.i10l().getList("moveOptions"),
                                                                  .currentIndex = current,
                                                                  .scale = kMenuScale,
@@ -230,8 +229,9 @@ void StoryPage::stopCurrObjEditing() {
 }
 
 void StoryPage::rescaleObject(double step) {
-    if (!handle_ || handle_->isText) return;
-    StoryObject& record = editedPage()->objs[handle_->index];
+    StoryPageRecord* page = editedPage();
+    if (!handle_ || handle_->isText || !page) return;
+    StoryObject& record = page->objs[handle_->index];
     // Kept to two places, so that steps land on the hundredths that the child sees in the file.
     const double scale = std::max(std::round((record.scale.value_or(1) + step) * 100) / 100, kScaleStep);
     record.scale = scale;
@@ -244,8 +244,9 @@ void StoryPage::rescaleObject(double step) {
 }
 
 void StoryPage::resizeText(double step) {
-    if (!handle_ || !handle_->isText) return;
-    StoryTextItem& item = editedPage()->text[handle_->index];
+    StoryPageRecord* page = editedPage();
+    if (!handle_ || !handle_->isText || !page) return;
+    StoryTextItem& item = page->text[handle_->index];
     const double size = std::max(item.size.value_or(kUnsizedText) + step, kSizeStep);
     item.size = size;
     app().state().storyEditorTextSize = size;
@@ -261,9 +262,10 @@ void StoryPage::resizeText(double step) {
 }
 
 void StoryPage::chooseMove(int entry) {
-    if (!handle_ || handle_->isText || entry < 1 || entry > std::ssize(consts::toyActions)) return;
+    StoryPageRecord* page = editedPage();
+    if (!handle_ || handle_->isText || !page || entry < 1 || entry > std::ssize(consts::toyActions)) return;
     const std::string move = consts::toyActions[static_cast<std::size_t>(entry - 1)];
-    editedPage()->objs[handle_->index].actionEffect = move;
+    page->objs[handle_->index].actionEffect = move;
     if (const auto menu = handle_->menu.as<LangDropMenu>())
         menu->collapseView()->setText(app().i10l().getListItem("moveOptions", entry));
     utils::moveObjectFromPosition(*this, handle_->inst, move, {.time = kPreviewMove});
