@@ -16,8 +16,8 @@ namespace {
 constexpr int kFingers = 4;
 constexpr int kTriesToGetHome = 400;
 constexpr Size kWindows[] = {{1024, 742}, {1024, 768}, {1920, 1080}, {2520, 1080}, {800, 1000}, {480, 320}};
-/// The ids of buttons that lead out, those of popups first.
-constexpr const char* kExits[] = {"cancel", "back", "homeIcon"};
+/// The ids of buttons that lead out, those of popups first. The page editor has no back button: "done" leaves it.
+constexpr const char* kExits[] = {"cancel", "back", "homeIcon", "done"};
 constexpr const char* kStrangeLinks[] = {"", "../plimbleDB.json", "nosuchpack", "daily/../../x", "%00%ff"};
 
 }  // namespace
