@@ -101,7 +101,7 @@ void StoryPageEditor::create() {
     buildTextPanel();
 
     settingsButton_ = ui::newImageButton(app, fg_, "settings", [this] { openToolbar(); }, {.scale = kToolScale});
-    settingsButton_->setId("settings");
+    settingsButton_->setId("openTools");
     utils::keepInBackCorner(app, settingsButton_);
     closeButton_ = ui::newImageButton(app, fg_, "erase", [this] { closeToolbar(); }, {.scale = kToolScale});
     closeButton_->setId("closeTools");
