@@ -173,9 +173,19 @@ bool StoryPage::build() {
 
 void StoryPage::addBackground() {
     if (page_.bgColor) fillBackgroundColor(*page_.bgColor);
-    if (!page_.bg || page_.bg->empty()) return;
-    const bool custom = page_.isCustom.value_or(false) && (editMode_ || inUserStoryContext());
-    if (showBackground(*page_.bg, custom, page_.customPath)) scaleBackground(page_.scaleOption.value_or(2));
+    if (page_.bg && !page_.bg->empty()) {
+        const bool custom = page_.isCustom.value_or(false) && (editMode_ || inUserStoryContext());
+        if (showBackground(*page_.bg, custom, page_.customPath)) scaleBackground(page_.scaleOption.value_or(2));
+    }
+    // The colour and the picture keep covering a window that changes its shape.
+    utils::nowAndOnResize(bg_, [this] {
+        const AppState& state = app().state();
+        if (bgColor_) {
+            bgColor_->setSize({state.screenFullW, state.screenFullH});
+            bgColor_->setPosition(state.center);
+        }
+        scaleBackground(bgOption_);
+    });
 }
 
 void StoryPage::fillBackgroundColor(const StoryColor& rgb) {
@@ -202,6 +212,7 @@ bool StoryPage::showBackground(const std::string& name, bool custom, const std::
 }
 
 void StoryPage::scaleBackground(int option) {
+    bgOption_ = option;
     if (!bgImage_) return;
     const AppState& state = app().state();
     const double across = state.screenFullW / bgImage_->width(), down = state.screenFullH / bgImage_->height();

@@ -192,6 +192,7 @@ private:
     std::unique_ptr<StoryExtension> extension_;
 
     Ref<Image> bgImage_;
+    int bgOption_ = 2;  ///< How the picture fills the screen.
     Ref<> bgColor_;
     std::vector<Ref<>> editObjects_, editTexts_;
     std::optional<StoryEditHandle> handle_;

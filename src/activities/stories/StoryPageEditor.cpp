@@ -94,19 +94,21 @@ void StoryPageEditor::create() {
     utils::createBG(app, bgLayer_, {.image = "woodBG"});
     interactive_ = view()->add().with({.id = "interactive"});
     fg_ = view()->add().with({.id = "fg"});
-    buildToolbar();
-    buildPens();
-    buildBackgroundPanel();
-    buildStickerPanel();
-    buildTextPanel();
-
+    // The settings and close buttons come first, for the panels to line up with, and then go in front of them.
     settingsButton_ = ui::newImageButton(app, fg_, "settings", [this] { openToolbar(); }, {.scale = kToolScale});
-    settingsButton_->setId("settings");
+    settingsButton_->setId("openTools");
     utils::keepInBackCorner(app, settingsButton_);
     closeButton_ = ui::newImageButton(app, fg_, "erase", [this] { closeToolbar(); }, {.scale = kToolScale});
     closeButton_->setId("closeTools");
     utils::keepInBackCorner(app, closeButton_);
     closeButton_->setAlpha(0);
+    buildToolbar();
+    buildPens();
+    buildBackgroundPanel();
+    buildStickerPanel();
+    buildTextPanel();
+    settingsButton_->toFront();
+    closeButton_->toFront();
 }
 
 void StoryPageEditor::enter() {
@@ -182,7 +184,7 @@ void StoryPageEditor::buildBackgroundPanel() {
     const double height = state.screenH - kBackgroundsFoot + kPanelMargin;
     const auto panel = addPanel("backgroundPanel", height, false, bgPanel_);
     // The control stands level with the settings button once the panel is down.
-    const double controlY = state.sceneY + 10 + 0.7 * 100 / 2 - bgPanel_.shown;
+    const double controlY = settingsButton_->y() - bgPanel_.shown;
     const double top = 2 * controlY;
     std::vector<LibraryPicture> named;
     for (const char* name : kNamedBackgrounds) named.push_back({name});

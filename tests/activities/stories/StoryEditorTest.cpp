@@ -200,6 +200,41 @@ TEST_F(StoryEditor, AChildEditsAPageThatIsSavedInTheRecordFormatAndReadBack) {
     ASSERT_TRUE(reading->backgroundColor());
 }
 
+TEST_F(StoryEditor, APhotoBackgroundIsNamedByItsFileAndAPageWhosePhotoIsDeletedShowsWithoutIt) {
+    documents.write("bg/bg1700000005.jpg", Bitmap(300, 200, kWhite).encode(ImageFormat::Jpeg));
+    ASSERT_NO_FATAL_FAILURE(openEditor());
+    openPanel("backgrounds");
+    const LibraryItemView& backgrounds = *editor()->backgrounds();
+    const Ref<LibraryCell> photo = cellOf(backgrounds, {"1700000005"});
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->index, 1 + 5 + 10 + 1);
+    backgrounds.scrollView()->scrollTo(backgrounds.scrollView()->maxOffset());
+    wait(100ms);
+    tapOn({.text = "As it is"});
+    tap(Ref<>(photo));
+    EXPECT_EQ(record().bg, "bg1700000005.jpg");
+    EXPECT_EQ(record().isCustom, true);
+    EXPECT_EQ(record().customPath, "bg/");
+    EXPECT_EQ(record().scaleOption, 3);
+    ASSERT_TRUE(page().backgroundImage());
+    EXPECT_EQ(page().backgroundImage()->width(), 300);
+    EXPECT_EQ(page().backgroundImage()->xScale(), 1) << "shown as it is";
+    EXPECT_EQ(app().state().currStory->assets.size(), 1u);
+
+    // Its trash button deletes the file at once, though the page uses it.
+    tap(Ref<>(findAll({.id = "trash"}).back()));
+    wait(500ms);
+    EXPECT_FALSE(documents.has("bg/bg1700000005.jpg"));
+    tapOn({.id = "done"});
+    ASSERT_TRUE(waitForScene(consts::StoryCreateSceneName, 2s));
+    EXPECT_THAT(documents.read(std::string{kStory} + "levels.json"), HasSubstr(R"("assets":[])"))
+        << "a photo background's row goes at the save";
+
+    ASSERT_NO_FATAL_FAILURE(openEditor());
+    EXPECT_FALSE(page().backgroundImage());
+    EXPECT_EQ(record().bg, "bg1700000005.jpg") << "the page still names it";
+}
+
 TEST_F(StoryEditor, HandlesKeepSizesInBoundsAndRecordEachTimeAnew) {
     writeStory(R"({"id": 1700000000, "pages": [{"id": 1700000010, "bg": "woodBG", "objs": [
         {"id": "balloons", "index": 1, "scale": 0.1, "x": 300.5, "y": 300.25, "actionEffect": "up"},
