@@ -1,15 +1,23 @@
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Damage.h"
 #include "activities/board/maze/MazeFiles.h"
+#include "activities/create/paint/PaintCanvas.h"
 #include "app/AppState.h"
 #include "app/Navigation.h"
 #include "app/consts/SceneNames.h"
 #include "app/documents/BgManager.h"
 #include "app/documents/StoryRecord.h"
+#include "app/json/Fields.h"
 #include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "drive/Driver.h"
@@ -272,6 +280,152 @@ const BadFile kBadFiles[] = {
 
 INSTANTIATE_TEST_SUITE_P(, BadGameFiles, testing::ValuesIn(kBadFiles),
                          [](const testing::TestParamInfo<BadFile>& info) { return std::string{info.param.name}; });
+
+/// A writer of the child's creations, run over and over in a process that is killed at any moment.
+struct Saver {
+    const char* name;
+    /// Saves a new version, each round a little larger, in the process that is killed.
+    void (*save)(Driver& driver, int round);
+    /// After the restart: the file as the last whole save left it.
+    void (*expectWhole)(AppTest& test);
+};
+
+class KilledSaves : public AppTest, public testing::WithParamInterface<Saver> {
+public:
+    void SetUp() override {
+        documents.write("puzzles/p" + std::to_string(kPicture) + ".jpg",
+                        Bitmap(720, 640, Color{0.2, 0.4, 0.8, 1}).encode(ImageFormat::Jpeg));
+        documents.write("thumbs/t" + std::to_string(kPicture) + ".jpg",
+                        Bitmap(180, 160, Color{0.2, 0.4, 0.8, 1}).encode(ImageFormat::Jpeg));
+        documents.write("stories/s" + std::to_string(kStory) + "/levels.json", kStoryRecord);
+        documents.write("maze/maze" + std::to_string(kMaze) + ".json", kMazeRecord);
+        start();
+        app().character().updateGameResults(14, 14, kStars);
+        quit();
+    }
+
+    /// Runs the saver in a process of its own on the same documents, and kills it at a moment of `random`'s choosing
+    /// once it has saved once. True if the kill left a file half written.
+    bool killWhileSaving(Random& random) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ready[0]);
+            try {
+                Driver driver(options);
+                driver.awaitStart();
+                for (int round = 1;; ++round) {
+                    GetParam().save(driver, round);
+                    if (round == 1 && write(ready[1], "+", 1) != 1) _exit(1);
+                }
+            } catch (...) {
+                _exit(2);
+            }
+        }
+        close(ready[1]);
+        pollfd waiting{.fd = ready[0], .events = POLLIN};
+        char saved = 0;
+        const bool started = poll(&waiting, 1, kLongestStart) == 1 && read(ready[0], &saved, 1) == 1;
+        close(ready[0]);
+        if (started) std::this_thread::sleep_for(Millis{random.between(0, 40)});
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(started) << "the saving process ended with " << status;
+        return std::ranges::any_of(kOwnFolders, [&](const char* folder) {
+            return std::ranges::any_of(fs::recursive_directory_iterator(documents / folder), [](const auto& entry) {
+                return entry.path().filename().string().starts_with(".unfinished-");
+            });
+        });
+    }
+
+    static constexpr int kLongestStart = 60'000;
+    static constexpr int kMostKills = 64, kHalfWritten = 3;
+};
+
+TEST_P(KilledSaves, AKillInTheMiddleOfSavingACreationLeavesTheEarlierFileWhole) {
+    Random random{1};
+    int halfWritten = 0;
+    // Until a few kills have fallen within a save, which a picture spends mostly in drawing and encoding.
+    for (int kill = 0; kill < kMostKills && halfWritten < kHalfWritten; ++kill) {
+        SCOPED_TRACE(kill);
+        halfWritten += killWhileSaving(random) ? 1 : 0;
+        start();
+        GetParam().expectWhole(*this);
+        EXPECT_EQ(app().character().GetAvailableCoins(), kStars);
+        quit();
+    }
+    EXPECT_GE(halfWritten, 1) << "no kill fell within a save";
+}
+
+void saveMaze(Driver& driver, int round) {
+    MazeRecord maze = decoded<MazeRecord>(Json::parse(kMazeRecord));
+    for (int wall = 0; wall < round % 64; ++wall) {
+        const double y = 83 + 48 * (wall % 12);
+        maze.maze.push_back({{32.0 + 96 * (wall / 12), y}, {80.0 + 96 * (wall / 12), y}});
+    }
+    ASSERT_TRUE(mazeFiles::saveMaze(driver.engine().storage(), maze));
+}
+
+void expectWholeMaze(AppTest& test) {
+    const auto maze =
+        mazeFiles::loadMaze(test.engine().storage(), File::document("maze/maze" + std::to_string(kMaze) + ".json"));
+    ASSERT_TRUE(maze);
+    ASSERT_GE(maze->maze.size(), 3u);
+    EXPECT_EQ(maze->maze[1], (MazeWall{{224, 131}, {224, 419}}));
+    EXPECT_THAT(test.app().character().getCustomTypeLevels(MyCreationType::Maze),
+                testing::ElementsAre(CreationId{kMaze}));
+}
+
+void saveStory(Driver& driver, int round) {
+    auto story = std::make_shared<StoryRecord>(decoded<StoryRecord>(Json::parse(kStoryRecord)));
+    for (int page = 0; page < round % 32; ++page) story->pages.push_back(story->pages.back());
+    driver.app().state().currStory = story;
+    driver.app().bgManager().saveStory();
+}
+
+void expectWholeStory(AppTest& test) {
+    const auto story = test.app().bgManager().loadStoryLevelsFile(kStory);
+    ASSERT_TRUE(story);
+    ASSERT_GE(story->pages.size(), 2u);
+    EXPECT_EQ(story->pages.front().text.front().v, "Once upon#a time");
+    EXPECT_THAT(test.app().character().getCustomTypeLevels(MyCreationType::Story),
+                testing::ElementsAre(CreationId{kStory}));
+}
+
+void savePicture(Driver& driver, int round) {
+    App& app = driver.app();
+    const auto pictures = app.character().getCustomTypeLevels(MyCreationType::Puzzle);
+    app.character().SetLevel(1 + static_cast<int>(std::ranges::find(pictures, CreationId{kPicture}) - pictures.begin()),
+                             MyCreationType::Puzzle);
+    driver.gotoScene(consts::PaintScenePath, {.isEditMode = true});
+    driver.wait(50ms);
+    auto* canvas = dynamic_cast<PaintCanvas*>(app.navigation().currentScene());
+    ASSERT_TRUE(canvas);
+    const Vec2 from = canvas->paintLayer()->toScreen({-300, -280.0 + 8 * (round % 70)});
+    driver.drag(from, from + Vec2{600, 0}, 50ms);
+    canvas->savePicture();
+}
+
+void expectWholePicture(AppTest& test) {
+    const auto size = [&](const std::string& file) {
+        return Bitmap::decode(test.documents.read(file)).value_or(Bitmap{}).size();
+    };
+    EXPECT_EQ(size("puzzles/p" + std::to_string(kPicture) + ".jpg"), (Size{720, 640}));
+    EXPECT_EQ(size("thumbs/t" + std::to_string(kPicture) + ".jpg"), (Size{180, 160}));
+    EXPECT_THAT(test.app().character().getCustomTypeLevels(MyCreationType::Puzzle),
+                testing::ElementsAre(CreationId{kPicture}));
+}
+
+const Saver kSavers[] = {
+    {"Maze", saveMaze, expectWholeMaze},
+    {"Story", saveStory, expectWholeStory},
+    {"Picture", savePicture, expectWholePicture},
+};
+
+INSTANTIATE_TEST_SUITE_P(, KilledSaves, testing::ValuesIn(kSavers),
+                         [](const testing::TestParamInfo<Saver>& info) { return std::string{info.param.name}; });
 
 }  // namespace
 }  // namespace plimble
