@@ -120,12 +120,15 @@ public:
         ASSERT_FALSE(intact.empty());
     }
 
-    /// Goes back from wherever the scene has led until the main screen, or the page of creations that opened it.
+    /// Taps the way back from wherever the scene has led, as far as the main screen or the page of creations that
+    /// opened it.
     void goHome() {
         const std::string home = app().navigation().getMainScreenName();
         for (int step = 0; step < 8 && sceneName() != home && sceneName() != consts::MyCreationsScreenName; ++step) {
             while (engine().alerts().current()) engine().alerts().answer(1);
-            pressBack();
+            const Ref<> back = find({.id = "back"});
+            ASSERT_TRUE(back) << "no way back from " << sceneName();
+            tap(back);
             wait(1500ms);
         }
         EXPECT_TRUE(sceneName() == home || sceneName() == consts::MyCreationsScreenName) << "is in " << sceneName();
@@ -258,7 +261,7 @@ const BadFile kBadFiles[] = {
     {"MazeLevel", "packs/zubomaze/maze/large/maze1.json", false, "zubomaze"},
     {"MazePack", "packs/zubomaze/levels.json", false, "zubomaze"},
     {"OwnMaze", "maze/maze1700000002.json", false, "zubomaze", openOwnMaze},
-    {"DotsLevels", "packs/zubodots/maze/large/", false, "zubodots"},
+    {"DotsLevels", "packs/zubodots/maze/small/", false, "zubodots"},
     {"DotsPack", "packs/zubodots/levels.json", false, "zubodots"},
     {"FlowLevel", "packs/flow/levels/pack1/5x5/l1.json", false, "flow"},
     {"FlowPack", "packs/flow/levels.json", false, "flow"},
