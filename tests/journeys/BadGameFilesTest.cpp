@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -287,8 +289,8 @@ INSTANTIATE_TEST_SUITE_P(, BadGameFiles, testing::ValuesIn(kBadFiles),
 /// A writer of the child's creations, run over and over in a process that is killed at any moment.
 struct Saver {
     const char* name;
-    /// Saves a new version, each round a little larger, in the process that is killed.
-    void (*save)(Driver& driver, int round);
+    /// Makes a new version, each round a little larger, in the process that is killed; the call returned saves it.
+    std::function<void()> (*prepare)(Driver& driver, int round);
     /// After the restart: the file as the last whole save left it.
     void (*expectWhole)(AppTest& test);
 };
@@ -307,35 +309,49 @@ public:
         quit();
     }
 
-    /// Runs the saver in a process of its own on the same documents, and kills it at a moment of `random`'s choosing
-    /// once it has saved once. True if the kill left a file half written.
+    /// Runs the saver in a process of its own on the same documents. After two saves, whose second shows how long
+    /// one takes, it kills that process at a moment of `random`'s choosing within the third. True if the kill left a
+    /// file half written.
     bool killWhileSaving(Random& random) {
-        int ready[2];
-        EXPECT_EQ(pipe(ready), 0);
+        int signals[2];
+        EXPECT_EQ(pipe(signals), 0);
         const pid_t child = fork();
         if (child == 0) {
-            close(ready[0]);
+            close(signals[0]);
             try {
                 Driver driver(options);
                 driver.awaitStart();
                 for (int round = 1;; ++round) {
-                    GetParam().save(driver, round);
-                    if (round == 1 && write(ready[1], "+", 1) != 1) _exit(1);
+                    const std::function<void()> save = GetParam().prepare(driver, round);
+                    if (write(signals[1], "<", 1) != 1) _exit(1);
+                    save();
+                    if (write(signals[1], ">", 1) != 1) _exit(1);
                 }
             } catch (...) {
                 _exit(2);
             }
         }
-        close(ready[1]);
-        pollfd waiting{.fd = ready[0], .events = POLLIN};
-        char saved = 0;
-        const bool started = poll(&waiting, 1, kLongestStart) == 1 && read(ready[0], &saved, 1) == 1;
-        close(ready[0]);
-        if (started) std::this_thread::sleep_for(Millis{random.between(0, 40)});
+        close(signals[1]);
+        const auto heard = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                pollfd waiting{.fd = signals[0], .events = POLLIN};
+                char signal = 0;
+                if (poll(&waiting, 1, kLongestStart) != 1 || read(signals[0], &signal, 1) != 1) return false;
+            }
+            return true;
+        };
+        // The first save and the start of the second, then the end of the second and the start of the third.
+        bool saving = heard(3);
+        const auto began = std::chrono::steady_clock::now();
+        saving = saving && heard(1);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        saving = saving && heard(1);
+        if (saving) std::this_thread::sleep_for(took * random.fraction());
         kill(child, SIGKILL);
+        close(signals[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        EXPECT_TRUE(started) << "the saving process ended with " << status;
+        EXPECT_TRUE(saving) << "the saving process ended with " << status;
         return std::ranges::any_of(kOwnFolders, [&](const char* folder) {
             return std::ranges::any_of(fs::recursive_directory_iterator(documents / folder), [](const auto& entry) {
                 return entry.path().filename().string().starts_with(".unfinished-");
@@ -350,7 +366,7 @@ public:
 TEST_P(KilledSaves, AKillInTheMiddleOfSavingACreationLeavesTheEarlierFileWhole) {
     Random random{1};
     int halfWritten = 0;
-    // Until a few kills have fallen within a save, which a picture spends mostly in drawing and encoding.
+    // Until a few kills have fallen within a write, which a picture's save spends mostly in drawing and encoding.
     for (int kill = 0; kill < kMostKills && halfWritten < kHalfWritten; ++kill) {
         SCOPED_TRACE(kill);
         halfWritten += killWhileSaving(random) ? 1 : 0;
@@ -362,13 +378,13 @@ TEST_P(KilledSaves, AKillInTheMiddleOfSavingACreationLeavesTheEarlierFileWhole) 
     EXPECT_GE(halfWritten, 1) << "no kill fell within a save";
 }
 
-void saveMaze(Driver& driver, int round) {
+std::function<void()> saveMaze(Driver& driver, int round) {
     MazeRecord maze = decoded<MazeRecord>(Json::parse(kMazeRecord));
     for (int wall = 0; wall < round % 64; ++wall) {
         const double y = 83 + 48 * (wall % 12);
         maze.maze.push_back({{32.0 + 96 * (wall / 12), y}, {80.0 + 96 * (wall / 12), y}});
     }
-    ASSERT_TRUE(mazeFiles::saveMaze(driver.engine().storage(), maze));
+    return [&driver, maze] { EXPECT_TRUE(mazeFiles::saveMaze(driver.engine().storage(), maze)); };
 }
 
 void expectWholeMaze(AppTest& test) {
@@ -381,11 +397,11 @@ void expectWholeMaze(AppTest& test) {
                 testing::ElementsAre(CreationId{kMaze}));
 }
 
-void saveStory(Driver& driver, int round) {
+std::function<void()> saveStory(Driver& driver, int round) {
     auto story = std::make_shared<StoryRecord>(decoded<StoryRecord>(Json::parse(kStoryRecord)));
     for (int page = 0; page < round % 32; ++page) story->pages.push_back(story->pages.back());
     driver.app().state().currStory = story;
-    driver.app().bgManager().saveStory();
+    return [&driver] { driver.app().bgManager().saveStory(); };
 }
 
 void expectWholeStory(AppTest& test) {
@@ -397,7 +413,7 @@ void expectWholeStory(AppTest& test) {
                 testing::ElementsAre(CreationId{kStory}));
 }
 
-void savePicture(Driver& driver, int round) {
+std::function<void()> savePicture(Driver& driver, int round) {
     App& app = driver.app();
     const auto pictures = app.character().getCustomTypeLevels(MyCreationType::Puzzle);
     app.character().SetLevel(1 + static_cast<int>(std::ranges::find(pictures, CreationId{kPicture}) - pictures.begin()),
@@ -405,10 +421,10 @@ void savePicture(Driver& driver, int round) {
     driver.gotoScene(consts::PaintScenePath, {.isEditMode = true});
     driver.wait(50ms);
     auto* canvas = dynamic_cast<PaintCanvas*>(app.navigation().currentScene());
-    ASSERT_TRUE(canvas);
+    if (!canvas) throw std::runtime_error("no canvas");
     const Vec2 from = canvas->paintLayer()->toScreen({-300, -280.0 + 8 * (round % 70)});
     driver.drag(from, from + Vec2{600, 0}, 50ms);
-    canvas->savePicture();
+    return [canvas] { canvas->savePicture(); };
 }
 
 void expectWholePicture(AppTest& test) {
