@@ -36,6 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kStars = 42;
+constexpr double kVolume = 0.75;
 constexpr std::int64_t kPicture = 1700000000, kStory = 1700000001, kMaze = 1700000002;
 
 /// The child's own creations, as the painting, the story record writer and the maze maker leave them.
@@ -110,6 +111,7 @@ public:
         documents.write("maze/maze" + std::to_string(kMaze) + ".json", kMazeRecord);
         documents.write("maze/m" + std::to_string(kMaze) + ".jpg", Bitmap(256, 172, kWhite).encode(ImageFormat::Jpeg));
         app().character().updateGameResults(14, 14, kStars);
+        app().state().MusicVolume = kVolume;
         quit();
         fs::copy(documents.path(), sound.path(), fs::copy_options::recursive);
         if (bad.shipped) {
@@ -205,6 +207,7 @@ TEST_P(BadGameFiles, ACutGarbledOrIllTypedFileOpensOrSaysSoAndLosesNothing) {
         for (const char* folder : kOwnFolders) EXPECT_TRUE(contentsOf(documents / folder) == own[folder]) << folder;
         start();
         EXPECT_EQ(app().character().GetAvailableCoins(), kStars);
+        EXPECT_EQ(app().state().MusicVolume, kVolume);
         quit();
     }
 }
@@ -271,7 +274,8 @@ const BadFile kBadFiles[] = {
     {"SpotDiffPack", "packs/SpotDiff/levels.json", false, "SpotDiff"},
     {"SortWordsPack", "res/packs/SortWords/levels.json", true, "SortWords"},
     {"SortWordsList", "res/packs/SortWords/data/", true, "SortWords"},
-    {"SortWastePack", "packs/SortWaste/", false, "SortWaste"},
+    {"SortWastePack", "packs/SortWaste/levels.json", false, "SortWaste"},
+    {"SortWasteList", "packs/SortWaste/data/items.json", false, "SortWaste"},
     {"SpellWords", "res/packs/SpellWords/levels.json", true, "SpellWords"},
     {"WriteWords", "res/packs/WriteWords/levels.json", true, "WriteWords"},
     {"FindOddWord", "res/packs/FindOddWord/levels.json", true, "FindOddWord"},
