@@ -1,6 +1,8 @@
 #include "activities/stories/StoryPage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "activities/stories/StorySelect.h"
 #include "app/App.h"
@@ -72,6 +74,11 @@ std::optional<std::string> storyPage::soundFileOf(const CreationId& sound, std::
     if (const auto recording = sound.number()) return "v" + std::to_string(*recording) + std::string{voiceExt};
     if (sound.text.empty() || !isPlainName(sound.text)) return std::nullopt;
     return sound.text;
+}
+
+std::optional<Millis> storyPage::spriteTime(std::optional<double> time) {
+    if (!time || !std::isfinite(*time) || std::abs(*time) > std::numeric_limits<int>::max()) return std::nullopt;
+    return Millis{static_cast<long>(*time)};
 }
 
 StoryAct storyPage::actOf(const StoryObject& object, std::string_view voiceExt,
@@ -196,14 +203,13 @@ void StoryPage::addObject(const StoryObject& record) {
     if (extension_) extensionActions = storyExtension::actionsOf(*story_.story_ext);
     StoryPageObject object{.act = storyPage::actOf(record, app().consts().fileTypes.voice.ext, extensionActions)};
     if (record.numOfFrames) {
-        object.sprite = assets.NewSprite(
-            interactive_, record.id.text,
-            {{.name = record.id.text,
-              .start = record.startFrame.value_or(1),
-              .count = *record.numOfFrames,
-              .time = record.time ? std::optional{Millis{static_cast<long>(*record.time)}} : std::nullopt,
-              .loops = record.loopCount.value_or(0),
-              .backAndForth = record.loopDirection == "bounce"}});
+        object.sprite = assets.NewSprite(interactive_, record.id.text,
+                                         {{.name = record.id.text,
+                                           .start = record.startFrame.value_or(1),
+                                           .count = *record.numOfFrames,
+                                           .time = storyPage::spriteTime(record.time),
+                                           .loops = record.loopCount.value_or(0),
+                                           .backAndForth = record.loopDirection == "bounce"}});
         object.view = object.sprite;
     } else if (record.isCustom.value_or(false) && inUserStoryContext()) {
         // A photo that has been deleted since is left out.
