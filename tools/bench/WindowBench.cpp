@@ -236,7 +236,7 @@ double movingRate(const std::vector<double>& millis) {
 
 /// One after another in one run, as memory is at its worst after long play. The label names those that fall behind
 /// the full rate while something moves, and those that rest, as "name=rest". Each one's share of a core at rest, the
-/// whole process's, is a counter of its own.
+/// whole process's, is a counter of its own, and so is the peak of memory once it has been shown.
 void windowActivities(benchmark::State& state) {
     const auto stops = windowStops();
     std::vector<std::vector<Vec2>> taps;
@@ -252,6 +252,8 @@ void windowActivities(benchmark::State& state) {
             run.open(stops[i], taps[i]);
             const double percent = run.percentOfACore();
             state.counters[stops[i].name + "CorePercent"] = percent;
+            // The high-water mark so far, which shows where memory was at its worst.
+            state.counters[stops[i].name + "PeakMiB"] = run.peakMebibytes();
             busiest = std::max(busiest, percent);
             const double rate = movingRate(desktop.frameTimes(kSample));
             if (rate > 0) slowest = std::min(slowest, rate);
