@@ -1,4 +1,7 @@
+#include "app/Navigation.h"
+#include "engine/storage/Storage.h"
 #include "harness/AppTest.h"
+#include "play/standalone/ActivityDescriptor.h"
 #include "tour/Stops.h"
 #include "tour/Toddler.h"
 
@@ -23,6 +26,64 @@ TEST_P(AToddler, BreaksNothingAndGetsHomeFromEverywhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, AToddler, testing::Range(0, kShares));
+
+class Tour : public AppTest {
+protected:
+    const Stop& stop(std::string_view name) {
+        for (const Stop& each : stops) {
+            if (each.name == name) return each;
+        }
+        throw std::invalid_argument("no stop " + std::string{name});
+    }
+    Tally visit(const Stop& at, int seed, int events = 250) {
+        options.seed = seed;
+        launch();
+        at.visit(driver());
+        Toddler toddler(driver(), seed);
+        EXPECT_EQ(toddler.play(events), std::nullopt) << "seed " << seed << " in " << at.name;
+        return toddler.tally();
+    }
+
+    std::vector<Stop> stops = everyStop(driver());
+};
+
+// A stop that falls back to the main screen, or to a page before the one it names, would leave that scene untried.
+TEST_F(Tour, EveryStopShowsWhatItNames) {
+    for (const Stop& each : stops) {
+        launch();
+        each.visit(driver());
+        wait(1s);
+        EXPECT_TRUE(sceneName().starts_with(each.opens) || overlayName() == each.opens)
+            << each.name << " shows " << sceneName() << " and " << overlayName() << ", not " << each.opens;
+    }
+    for (const ActivityDescriptor& activity : app().module<StandaloneActivities>().all())
+        EXPECT_FALSE(activity.showcase.empty()) << activity.sceneName << " is no stop";
+    for (const char* name : {"parentsPage", "profilePage", "activities.activityPaintGame", "maze.drawBoard",
+                             "activityMusicTimeLevel", "storyPageLevel", "Stacks"}) {
+        EXPECT_TRUE(std::ranges::any_of(stops, [&](const Stop& each) {
+            return each.opens.starts_with(name) || each.name == name;
+        })) << name;
+    }
+}
+
+// The profiles take a typed name and a photo, and the canvas a painting and a recorded voice.
+TEST_F(Tour, TheToddlerTypesPicksPhotosPaintsAndRecords) {
+    Tally profiles;
+    for (int seed = 1; seed <= 2; ++seed) {
+        const Tally tally = visit(stop("profilePage"), seed);
+        profiles.typed += tally.typed;
+        profiles.photos += tally.photos;
+    }
+    EXPECT_GT(profiles.typed, 0);
+    EXPECT_GT(profiles.photos, 0);
+
+    const File voices = File::document("voice");
+    int strokes = 0;
+    for (int seed = 1; seed <= 12 && engine().storage().list(voices).empty(); ++seed)
+        strokes += visit(stop("activities.activityPaintGame"), seed).strokes;
+    EXPECT_GT(strokes, 0);
+    EXPECT_FALSE(engine().storage().list(voices).empty()) << "nothing was recorded";
+}
 
 }  // namespace
 }  // namespace plimble
