@@ -72,9 +72,11 @@ TEST_F(Tour, TheToddlerTypesPicksPhotosPaintsAndRecords) {
     for (int seed = 1; seed <= 2; ++seed) {
         const Tally tally = visit(stop("profilePage"), seed);
         profiles.typed += tally.typed;
+        profiles.keyboard += tally.keyboard;
         profiles.photos += tally.photos;
     }
     EXPECT_GT(profiles.typed, 0);
+    EXPECT_GT(profiles.keyboard, 0) << "the on-screen keyboard never came up";
     EXPECT_GT(profiles.photos, 0);
 
     const File voices = File::document("voice");

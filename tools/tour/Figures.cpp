@@ -15,6 +15,7 @@ void Figures::add(const std::string& stop, const Tally& tally, const std::option
     ++figures.visits;
     figures.events += tally.events;
     figures.typed += tally.typed;
+    figures.keyboard += tally.keyboard;
     figures.photos += tally.photos;
     figures.strokes += tally.strokes;
     ++visits;
@@ -38,6 +39,7 @@ void Figures::add(const Figures& other) {
         ours.failures += theirs.failures;
         ours.events += theirs.events;
         ours.typed += theirs.typed;
+        ours.keyboard += theirs.keyboard;
         ours.photos += theirs.photos;
         ours.strokes += theirs.strokes;
     }

@@ -16,6 +16,7 @@ struct StopFigures {
     int failures = 0;
     std::int64_t events = 0;
     std::int64_t typed = 0;
+    std::int64_t keyboard = 0;
     std::int64_t photos = 0;
     std::int64_t strokes = 0;
 
@@ -24,6 +25,7 @@ struct StopFigures {
         field("failures", self.failures);
         field("events", self.events);
         field("typed", self.typed);
+        field("keyboard", self.keyboard);
         field("photos", self.photos);
         field("strokes", self.strokes);
     }

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
 #include "engine/storage/Storage.h"
+#include "engine/widgets/Keyboard.h"
 #include "engine/widgets/Photos.h"
 #include "engine/widgets/TextField.h"
 
@@ -78,6 +79,7 @@ Toddler::Toddler(Driver& driver, std::uint64_t seed) : driver_(driver), random_(
 
 std::optional<std::string> Toddler::play(int events) {
     for (int event = 0; event < events && !fault(); ++event) {
+        tally_.keyboard += driver_.engine().keyboard().shown();
         doSomething();
         ++tally_.events;
         driver_.wait(Millis{random_.draw(1, 20) == 1 ? random_.draw(500, 3000) : random_.draw(0, 200)});

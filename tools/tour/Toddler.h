@@ -14,9 +14,10 @@ class Driver;
 /// What one visit did besides tapping and dragging about.
 struct Tally {
     int events = 0;
-    int typed = 0;    ///< Texts, compositions and editing keys while a field had the keys.
-    int photos = 0;   ///< Handed over while the picker or the camera was open.
-    int strokes = 0;  ///< Long winding strokes of one finger, as on a canvas.
+    int typed = 0;     ///< Texts, compositions and editing keys while a field had the keys.
+    int keyboard = 0;  ///< Events while the on-screen keyboard was up.
+    int photos = 0;    ///< Handed over while the picker or the camera was open.
+    int strokes = 0;   ///< Long winding strokes of one finger, as on a canvas.
 };
 
 /// Plays as the youngest do: at random, with both hands, and while a parent turns the device round or takes a call. It
