@@ -87,5 +87,23 @@ TEST_F(Tour, TheToddlerTypesPicksPhotosPaintsAndRecords) {
     EXPECT_FALSE(engine().storage().list(voices).empty()) << "nothing was recorded";
 }
 
+/// Visits of the long run that once went wrong, at the seed and the window size that showed it.
+struct Found {
+    const char* stop;
+    int seed;
+    Size window;
+};
+constexpr Found kFound[] = {
+    // A pack deleted on one tab of the parents' browser, another tab chosen, and the screen turned.
+    {"feedbackPage", 100314, {1024, 742}},
+};
+
+TEST_F(Tour, RepeatsTheVisitsThatOnceWentWrong) {
+    for (const Found& found : kFound) {
+        options.size = found.window;
+        visit(stop(found.stop), found.seed);
+    }
+}
+
 }  // namespace
 }  // namespace plimble
