@@ -96,6 +96,8 @@ struct Found {
 constexpr Found kFound[] = {
     // A pack deleted on one tab of the parents' browser, another tab chosen, and the screen turned.
     {"feedbackPage", 100314, {1024, 742}},
+    // The maze maker's wall board, turned from wide to narrow, with its way back left off the screen.
+    {"maze.drawBoard", 200348, {1920, 1080}},
 };
 
 TEST_F(Tour, RepeatsTheVisitsThatOnceWentWrong) {

@@ -263,16 +263,14 @@ void MazeDrawBoard::create() {
         makeDraggable(home_);
     }
 
-    const double top = state.sceneY + 40;
-    ui::newRoundImageButton(app, view(), "back", [this] { goBack(); }, {.scale = 0.5})
-        .at(state.sceneX + 40, top)
-        ->setId("back");
+    back_ = ui::newRoundImageButton(app, view(), "back", [this] { goBack(); }, {.scale = 0.5});
+    back_->setId("back");
     ui::newRoundImageButton(app, view(), "erase", [this] { eraseLast(); }, {.scale = 0.5})
-        .at(state.center.x, top)
+        .at(state.center.x, state.sceneY + kButtonInset)
         ->setId("erase");
-    ui::newRoundImageButton(app, view(), "go", [this] { save(); }, {.scale = 0.5})
-        .at(state.maxContentX - 40, top)
-        ->setId("go");
+    go_ = ui::newRoundImageButton(app, view(), "go", [this] { save(); }, {.scale = 0.5});
+    go_->setId("go");
+    placeButtons();
 
     const auto dots = view()->add();
     for (int column = 0; column <= lattice_.columns; ++column) {
@@ -288,6 +286,12 @@ void MazeDrawBoard::create() {
         if (player_ && record_.player && record_.player->x) player_->setPosition(record_.player->position());
         if (home_ && record_.home && record_.home->x) home_->setPosition(record_.home->position());
     }
+}
+
+void MazeDrawBoard::placeButtons() {
+    const AppState& state = app().state();
+    back_.at(state.sceneX + kButtonInset, state.sceneY + kButtonInset);
+    go_.at(state.maxContentX - kButtonInset, state.sceneY + kButtonInset);
 }
 
 Ref<> MazeDrawBoard::addPicture(const std::optional<MazePictureSource>& source) {

@@ -51,9 +51,14 @@ public:
     using TrackedScene::TrackedScene;
 
     PhysicsSettings physicsSettings() const override { return {.gravity = {}}; }
+    void onDeviceSizeChange() override { placeButtons(); }
 
 private:
+    static constexpr double kButtonInset = 40;
+
     void create() override;
+    /// At the corners of the screen in its present shape, where a child can reach them.
+    void placeButtons();
     Ref<> addPicture(const std::optional<struct MazePictureSource>& source);
     void makeDraggable(const Ref<>& picture);
     bool onBoardTouch(const Touch& touch);
@@ -67,6 +72,7 @@ private:
     WallDrawer drawer_;
     Ref<Group> maze_, underLayer_;
     Ref<> player_, home_;
+    Ref<> back_, go_;
     std::vector<DrawnWall> lines_;
     std::vector<Ref<>> tempLines_;
     std::optional<MazeStroke> stroke_;
