@@ -98,6 +98,8 @@ constexpr Found kFound[] = {
     {"feedbackPage", 100314, {1024, 742}},
     // The maze maker's wall board, turned from wide to narrow, with its way back left off the screen.
     {"maze.drawBoard", 200348, {1920, 1080}},
+    // A link to the painting pack in the middle of a level, and the canvas turned from wide to narrow.
+    {"SubtractNumbers", 300477, {2520, 1080}},
 };
 
 TEST_F(Tour, RepeatsTheVisitsThatOnceWentWrong) {
