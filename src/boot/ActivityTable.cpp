@@ -3,6 +3,7 @@
 #include "activities/board/flow/Flow.h"
 #include "activities/board/mazegame/MazeGame.h"
 #include "activities/board/spotdiff/SpotDiff.h"
+#include "activities/create/hub/MyCreations.h"
 #include "activities/create/paint/PaintCanvas.h"
 #include "activities/games/boards/ActivityDivideEqually.h"
 #include "activities/games/boards/ActivityDominoGame.h"
@@ -63,6 +64,7 @@ void addActivities(App& app) {
     standalone.add(wordWriting());
     standalone.add(storyPages());
     app.navigation().addScene<PaintCanvas>(consts::PaintScenePath);
+    app.navigation().addScene<MyCreations>(consts::MyCreationsScreenName);
 
     auto& hosted = app.module<HostedActivities>();
 

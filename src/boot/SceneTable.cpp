@@ -1,4 +1,5 @@
 #include "activities/board/maze/MazeMaker.h"
+#include "activities/board/maze/MazePicturePages.h"
 #include "app/Navigation.h"
 #include "app/consts/SceneNames.h"
 #include "boot/Tables.h"
@@ -52,6 +53,8 @@ void addScenes(App& app) {
 
     // The maze maker.
     screens.addScene<MazeCreatePage>(consts::MazeCreateSceneName);
+    screens.addScene<PictureSelectPage>(consts::PictureSelectScreenName);
+    screens.addScene<AddPhotoPage>(consts::AddPhotoScreenName);
     screens.addScene<SelectColorPage>(consts::SelectColorScreenName);
     screens.addScene<MazeDrawBoard>(consts::DrawBoardScreenName);
 }

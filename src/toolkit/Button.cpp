@@ -39,7 +39,8 @@ void UiButton::addPictures() {
     pressedSkin_ = picture(params_.over, skin);
     highlightSkin_ = picture(params_.highlight, {.scale = params_.scale});
     icon_ =
-        picture(params_.overlay, {.scale = params_.overlayScale.value_or(params_.scale)}).at(params_.overlayOffset, 0);
+        picture(params_.overlay, {.frame = params_.overlayFrame, .scale = params_.overlayScale.value_or(params_.scale)})
+            .at(params_.overlayOffset, 0);
 }
 
 void UiButton::setText(std::string text) {

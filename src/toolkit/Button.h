@@ -25,6 +25,7 @@ struct ButtonParams {
     std::string over;       ///< The skin while pressed.
     std::string highlight;  ///< The skin while highlighted.
     std::string overlay;    ///< An icon over the skins.
+    int overlayFrame = 1;   ///< Of the icon, where it is a sheet.
     std::string text;       ///< As it is shown: not a key.
 
     double scale = 1;                    ///< Of the skins and the text; the button's own scale stays 1.

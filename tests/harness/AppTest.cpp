@@ -117,4 +117,10 @@ std::vector<std::string> AppTest::takeSounds() {
     return names;
 }
 
+std::vector<std::string> keysOf(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.members()) keys.push_back(key);
+    return keys;
+}
+
 }  // namespace plimble

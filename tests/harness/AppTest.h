@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "app/TrackedScene.h"
+#include "app/json/Json.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "support/TempFolder.h"
@@ -74,5 +75,8 @@ protected:
 private:
     std::unique_ptr<Driver> driver_;
 };
+
+/// The keys of an object, in their order: for checking what a file or a message holds.
+std::vector<std::string> keysOf(const Json& object);
 
 }  // namespace plimble

@@ -179,19 +179,21 @@ TEST_F(PackBrowserTest, ALinkedPackThatCannotOpenIsTriedOnceAndLeavesAWorkingBro
     EXPECT_TRUE(waitForScene(consts::LevelSelectScreenName));
 }
 
-// Its data comes with an activity that this build does not have: the maze maker.
+// Its data names an activity that this build does not have, as a pack made for a later release may.
 TEST_F(PackBrowserTest, APackWhoseGameThisBuildLacksSaysItCannotOpenAndNeverWaitsForADownload) {
+    constexpr const char* kLater = "SortWaste";
+    documents.write(std::string{"packs/"} + kLater + "/levels.json",
+                    R"({"pack_type": "StoryPageEdit", "scene_type": "standalone"})");
+    app().packManager().findEntry(kLater)->status = PackStatus::Available;
     openSection("Create");
     for (int tap = 0; tap < 2; ++tap) {
-        tapOn({.id = consts::MazeCreatePackName});
+        tapOn({.id = kLater});
         wait(1500ms);
         EXPECT_EQ(sceneName(), consts::NewPacksPageName);
         EXPECT_TRUE(find({.text = "This pack cannot be opened yet"}));
-        EXPECT_EQ(status(consts::MazeCreatePackName), PackStatus::Available);
+        EXPECT_EQ(status(kLater), PackStatus::Available);
         wait(4s);
     }
-    start();
-    EXPECT_EQ(status(consts::MazeCreatePackName), PackStatus::Available);
 }
 
 TEST_F(PackBrowserTest, ALinkShowsAPackThatIsInNoSection) {

@@ -26,9 +26,8 @@ protected:
     /// What has been posted since the last call.
     std::vector<HttpServer::Received> takePosts() {
         wait(100ms);
-        std::vector<HttpServer::Received> posts = server.requests();
+        std::vector<HttpServer::Received> posts = server.takeRequests();
         std::erase_if(posts, [](const auto& request) { return request.method != "POST"; });
-        posts.erase(posts.begin(), posts.begin() + std::exchange(taken_, std::ssize(posts)));
         return posts;
     }
     Json bodyOfTheOnlyPost() {
@@ -38,18 +37,7 @@ protected:
     }
 
     HttpServer server;
-
-private:
-    std::ptrdiff_t taken_ = 0;
 };
-
-std::vector<std::string> keysOf(const Json& object) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : object.members()) keys.push_back(key);
-    return keys;
-}
-
-auto postTo(const char* path) { return testing::Field(&HttpServer::Received::path, path); }
 
 TEST_F(AnalyticsEvents, NothingLeavesUnlessBothSwitchesAreOn) {
     app().analytics().logEvent(Events::activityEnd);
@@ -95,7 +83,7 @@ TEST_F(AnalyticsEvents, TheInstallIsReportedUntilTheServiceGivesAnId) {
          {HttpServer::Reply{201, identity}, {200, "thanks"}, {200, R"({"data": 1})"}}) {
         server.route(kInstall, useless);
         app().analytics().init();
-        EXPECT_THAT(takePosts(), ElementsAre(postTo(kInstall), postTo(kSessionStart)));
+        EXPECT_THAT(takePosts(), ElementsAre(requestTo(kInstall), requestTo(kSessionStart)));
         EXPECT_FALSE(app().user().uid);
     }
     server.route(kInstall, {200, identity});

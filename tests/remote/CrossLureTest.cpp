@@ -59,25 +59,12 @@ protected:
     }
     std::vector<HttpServer::Received> takePosts() {
         wait(100ms);
-        auto posts = server.requests();
-        posts.erase(posts.begin(), posts.begin() + std::exchange(taken_, std::ssize(posts)));
-        return posts;
+        return server.takeRequests();
     }
     Json savedState() { return Json::parse(documents.read(CrossLure::stateFile)); }
 
     HttpServer server;
-
-private:
-    std::ptrdiff_t taken_ = 0;
 };
-
-std::vector<std::string> keysOf(const Json& object) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : object.members()) keys.push_back(key);
-    return keys;
-}
-
-auto postTo(const char* path) { return testing::Field(&HttpServer::Received::path, path); }
 
 TEST_F(CrossPromotion, WithoutAUserIdNothingIsSentOrWritten) {
     for (std::optional<std::int64_t> id : {std::optional<std::int64_t>{}, std::optional<std::int64_t>{0}}) {
@@ -94,7 +81,7 @@ TEST_F(CrossPromotion, AFirstStartRegistersFetchesTheDaysPromotionAndShowsIt) {
     engine().device().linkOpened.connect(app(), [&](const std::string& url) { links.push_back(url); });
     begin();
     const auto posts = takePosts();
-    ASSERT_THAT(posts, ElementsAre(postTo(kInstall), postTo(kImpression)));
+    ASSERT_THAT(posts, ElementsAre(requestTo(kInstall), requestTo(kImpression)));
     for (const auto& post : posts) EXPECT_EQ(post.headers.at("content-type"), "application/json");
     const Json install = Json::parse(posts[0].body);
     EXPECT_THAT(keysOf(install), ElementsAre("applicationBundleId", "country", "deviceModel", "deviceName", "event",

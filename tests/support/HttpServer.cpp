@@ -97,6 +97,13 @@ std::vector<HttpServer::Received> HttpServer::requests() const {
     return requests_;
 }
 
+std::vector<HttpServer::Received> HttpServer::takeRequests() {
+    const std::scoped_lock lock(mutex_);
+    std::vector<Received> fresh(requests_.begin() + static_cast<std::ptrdiff_t>(taken_), requests_.end());
+    taken_ = requests_.size();
+    return fresh;
+}
+
 std::vector<std::string> HttpServer::requestedPaths() const {
     std::vector<std::string> paths;
     for (const Received& request : requests()) paths.push_back(request.path);

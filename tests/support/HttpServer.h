@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 namespace plimble {
 
 /// A real HTTP server on a free loopback port. What has no route is a 404.
@@ -40,6 +42,8 @@ public:
     void route(const std::string& path, Reply reply);
 
     std::vector<Received> requests() const;
+    /// What has come since the last call.
+    std::vector<Received> takeRequests();
     std::vector<std::string> requestedPaths() const;
 
 private:
@@ -51,7 +55,11 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Reply> routes_;
     std::vector<Received> requests_;
+    std::size_t taken_ = 0;
     std::thread acceptor_;
 };
+
+/// Matches a request for the path, with its query.
+inline auto requestTo(const std::string& path) { return testing::Field(&HttpServer::Received::path, path); }
 
 }  // namespace plimble

@@ -37,7 +37,15 @@ void playActivity(Driver& driver, std::string_view activity, const std::string& 
     driver.play(pack, level);
 }
 
+/// The creations of one of the create packs, which the current pack chooses.
+void showCreations(Driver& driver, const char* pack) {
+    driver.awaitStart();
+    driver.app().packManager().SetCurrentPackName(pack);
+    driver.gotoScene(consts::MyCreationsScreenName, {});
+}
+
 void showScene(Driver& driver, const std::string& name) {
+    if (name == consts::MyCreationsScreenName) return showCreations(driver, consts::PaintPackName);
     if (name == consts::levelEndScreenName) {
         playActivity(driver, consts::PuzzleSceneName, consts::DefaultPackName, kCutLevel);
         return driver.app().navigation().EndLevel();
@@ -72,6 +80,10 @@ std::vector<Stop> everyStop(Driver& driver) {
     std::vector<Stop> stops;
     for (const std::string& name : driver.app().navigation().sceneNames()) {
         if (name != consts::HostSceneName) stops.push_back({name, [name](Driver& d) { showScene(d, name); }, name});
+    }
+    for (const char* pack : {consts::StoryCreatePackName, consts::MazeCreatePackName}) {
+        stops.push_back(
+            {std::string{consts::MyCreationsScreenName} + "-" + pack, [pack](Driver& d) { showCreations(d, pack); }});
     }
     for (const ActivityType type : consts::activityType) {
         for (const ActivityEntry& activity : consts::activitiesOf(type)) {

@@ -10,6 +10,7 @@
 #include "app/AppState.h"
 #include "engine/Random.h"
 #include "engine/display/Sprite.h"
+#include "formats/StoryWords.h"
 #include "media/Music.h"
 #include "media/ParticleEffect.h"
 #include "media/assets/AssetLoader.h"
@@ -18,24 +19,6 @@ namespace plimble {
 namespace {
 
 constexpr std::string_view kGrumbleduff = "storyGrumbleduff";
-constexpr std::array<std::string_view, 18> kGrumbleduffActions{"sunSpeck",
-                                                               "dirtFlower",
-                                                               "createAndDropLeaves",
-                                                               "dropLeaf",
-                                                               "createSmokeAndHide",
-                                                               "windowHide",
-                                                               "dog3run",
-                                                               "dream",
-                                                               "jumpCat",
-                                                               "dropApple",
-                                                               "createAndDropApple",
-                                                               "fly",
-                                                               "jumpAndBirdFly",
-                                                               "dog8run",
-                                                               "dog9run",
-                                                               "moveBoard",
-                                                               "pullDog",
-                                                               "runAll"};
 
 constexpr double kBgScale = 1;
 
@@ -435,7 +418,7 @@ std::unique_ptr<StoryExtension> storyExtension::make(App& app, std::string_view 
 }
 
 std::span<const std::string_view> storyExtension::actionsOf(std::string_view name) {
-    if (name == kGrumbleduff) return kGrumbleduffActions;
+    if (name == kGrumbleduff) return consts::grumbleduffActions;
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/consts/Enums.h"
+#include "formats/StoryWords.h"
 
 namespace plimble {
 
@@ -44,11 +45,6 @@ const Facility* findFacility(std::string_view imageName);
 
 /// The asset ids of the mascot in its vehicles.
 inline constexpr std::array playerItems{"v1", "v2", "v3", "v4", "v5", "v6", "v7", "v8"};
-
-/// What a story's object can do, in the order of the string list "moveOptions". The real moves begin at the third.
-inline constexpr std::array toyActions{"none",        "random",    "left",     "right",       "bottomLeft",
-                                       "bottomRight", "topLeft",   "topRight", "down",        "up",
-                                       "rotate90",    "rotate360", "pop",      "bounceRight", "bounceLeft"};
 
 }  // namespace consts
 }  // namespace plimble

@@ -96,6 +96,8 @@ std::vector<std::string> rebuildCatalogue(Catalogue& packs, const I10l& i10l) {
 std::optional<PackData> builtPackData(std::string_view name) {
     if (name == PaintPackName) return dataOf(name, "Paint", "flex", "standalone");
     if (name == StoryCreatePackName) return dataOf(name, "StoryCreate", "fixed", "standalone");
+    // Its levels are the child's own mazes, which the maze game plays.
+    if (name == MazeCreatePackName) return dataOf(name, "Maze", "fixed", "standalone");
     for (const char* music : {MusicTimePackName, MusicSongsPackName}) {
         if (name == music) return dataOf(name, music, "", "standalone");
     }

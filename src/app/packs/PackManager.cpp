@@ -120,8 +120,6 @@ void PackManager::PreloadPackScene(std::string_view name, Owner& owner, Callback
 std::string PackManager::routeScene(std::string_view name) const {
     if (app_.consts().puzzleZoneNum > 0 && name == DefaultPackName) return ZoneSelectScreenName;
     for (const auto& [pack, page] : kOwnSelectionPages) {
-        // Without the creations' page, the painting pack opens a new picture.
-        if (pack == name && name == PaintPackName && !app_.navigation().hasScene(page)) return PaintScenePath;
         if (pack == name) return page;
     }
     const PackEntry* entry = findEntry(name);

@@ -26,7 +26,7 @@ PagedStrip::PagedStrip(Group& parent, const StripLayout& layout) : Group(parent)
     listen(add<Rect>(layout.band, kTransparent), {});
     dots_ = add();
     addDots();
-    items_ = add().at(App::of(*this).state().screenW / 2, 0);
+    items_ = add().at(layout.entryOffset.value_or(App::of(*this).state().screenW / 2), 0);
 }
 
 void PagedStrip::addDots() {

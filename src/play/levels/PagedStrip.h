@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/display/Group.h"
@@ -14,6 +15,7 @@ struct StripLayout {
     double dotsY = 0;
     Color dotColor;
     bool dotForOnePage = false;
+    std::optional<double> entryOffset;  ///< How far right of their places the items start: half a screen by default.
 };
 
 /// How many pages it takes to hold so many items.

@@ -3,11 +3,15 @@
 #include "activities/board/maze/MazeMaker.h"
 #include "activities/board/maze/Walls.h"
 #include "app/AppState.h"
+#include "app/consts/Consts.h"
 #include "app/consts/Numbers.h"
 #include "app/consts/SceneNames.h"
+#include "app/documents/BgManager.h"
 #include "app/json/Json.h"
 #include "app/profiles/Character.h"
 #include "drive/Driver.h"
+#include "engine/device/Device.h"
+#include "engine/render/Bitmap.h"
 #include "engine/widgets/Alerts.h"
 #include "harness/AppTest.h"
 #include "support/FailingDisk.h"
@@ -101,6 +105,27 @@ protected:
     /// Along the top line of the small lattice, from its second node to its fifth.
     void drawRun(double y = 131) { driver().drag({128, y}, {416, y}, 300ms); }
 
+    /// A photo of the user's of one kind, as the photo page saves them.
+    void writePhoto(const std::string& path, int width = 64) {
+        documents.write(path, Bitmap(width, width, Color{0.2, 0.6, 0.9}).encode(imageFormatOf(path)));
+    }
+
+    /// Opens the picture page for one of the main page's steps.
+    void openPictures(const char* step) {
+        gotoScene(consts::MazeCreateSceneName);
+        ASSERT_TRUE(waitFor({.id = step}, 3s));
+        tapOn({.id = step});
+        ASSERT_TRUE(waitFor({.id = "addPicture"}, 3s));
+        wait(600ms);  // the strip slides to its first page
+    }
+
+    /// Swipes the grid on to its next page.
+    void nextPage() {
+        const Vec2 from = app().state().center + Vec2{300, -30};
+        driver().drag(from, from - Vec2{400, 0}, 200ms);
+        wait(600ms);
+    }
+
     std::optional<MazeRecord> saved() {
         return mazeFiles::loadMaze(engine().storage(), File::document("maze/maze" + std::to_string(kName) + ".json"));
     }
@@ -112,8 +137,14 @@ TEST_F(MazeMaker, TheGoButtonShowsOnlyWhenEveryStepIsDone) {
     ASSERT_TRUE(waitFor({.text = "Make a maze"}, 3s));
     EXPECT_FALSE(find({.id = "go"}));
     EXPECT_EQ(findAll({.asset = "vsign"}).size(), 1U);
-    EXPECT_TRUE(app().state().newMaze->name);
+    const std::optional<CreationId> first = app().state().newMaze->name;
+    EXPECT_TRUE(first);
     EXPECT_EQ(app().state().newMaze->size, SizeOption::Expert);
+    // A second maze begun within the same second is named apart from the first.
+    newMaze();
+    gotoScene(consts::MazeCreateSceneName);
+    ASSERT_TRUE(waitFor({.text = "Make a maze"}, 3s));
+    EXPECT_NE(app().state().newMaze->name, first);
 
     fill(newMaze("edit"));
     gotoScene(consts::MazeCreateSceneName);
@@ -239,6 +270,136 @@ TEST_F(MazeMaker, ColoursDroppedWithinThreeQuartersOfASwatchAreTakenAndGoKeepsWh
     ASSERT_TRUE(waitForScene(consts::MazeCreateSceneName, 3s));
     EXPECT_EQ(app().state().newMaze->fillColor, channels(SelectColorPage::palette()[1]));
     EXPECT_EQ(app().state().newMaze->strokeColor, channels(SelectColorPage::palette()[0]));
+}
+
+TEST_F(MazeMaker, APictureIsChosenByItsNumberOrByItsPhotosId) {
+    writePhoto("player/mplayer1690000000.png");
+    newMaze();
+    ASSERT_NO_FATAL_FAILURE(openPictures("selectPlayer"));
+    // The built-in figures come first; only the photo has a trash button, and no picture has an edit button.
+    ASSERT_TRUE(find({.asset = "mplayer1"}));
+    EXPECT_EQ(findAll({.id = "trash"}).size(), 1U);
+    EXPECT_FALSE(find({.id = "edit"}));
+    tapOn({.asset = "mplayer3"});
+    ASSERT_TRUE(waitForScene(consts::MazeCreateSceneName, 3s));
+    ASSERT_TRUE(waitFor({.id = "selectHome"}, 3s));
+    const MazeRecord& maze = *app().state().newMaze;
+    ASSERT_TRUE(maze.player);
+    EXPECT_EQ(maze.player->id, Scalar(std::string("3")));
+    EXPECT_TRUE(maze.player->isPreDefined);
+    EXPECT_EQ(findAll({.asset = "vsign"}).size(), 2U);
+
+    // On a wider screen, a page holds four figures.
+    ASSERT_NO_FATAL_FAILURE(openPictures("selectPlayer"));
+    const auto onScreen = [&](const char* asset) {
+        return app().state().visible().contains(find({.asset = asset})->bounds());
+    };
+    EXPECT_FALSE(onScreen("mplayer4"));
+    engine().resize({1920, 1080});
+    ASSERT_TRUE(waitFor({.id = "addPicture"}, 3s));
+    wait(600ms);
+    EXPECT_TRUE(onScreen("mplayer4"));
+    engine().resize({1024, 742});
+    ASSERT_TRUE(waitFor({.id = "addPicture"}, 3s));
+    wait(600ms);
+
+    // The tenth figure is the photo, on the fourth page of three; it stands in for the built-in one.
+    for (int page = 1; page < 4; ++page) nextPage();
+    ASSERT_TRUE(find({.id = "trash"}));
+    tap(find({.id = "trash"})->bounds().center() + Vec2{-100, 100});
+    ASSERT_TRUE(waitForScene(consts::MazeCreateSceneName, 3s));
+    EXPECT_EQ(app().state().newMaze->player->id, Scalar(std::string("1690000000")));
+    EXPECT_FALSE(app().state().newMaze->player->isPreDefined);
+
+    // The backgrounds are a kind of their own, and the home another. Back changes nothing.
+    ASSERT_NO_FATAL_FAILURE(openPictures("selectBG"));
+    EXPECT_TRUE(find({.asset = "bg1"}));
+    EXPECT_FALSE(find({.asset = "mplayer1"}));
+    tapOn({.id = "back"});
+    ASSERT_TRUE(waitForScene(consts::MazeCreateSceneName, 3s));
+    EXPECT_FALSE(app().state().newMaze->bg);
+    ASSERT_NO_FATAL_FAILURE(openPictures("selectBG"));
+    tapOn({.asset = "bg2"});
+    ASSERT_NO_FATAL_FAILURE(openPictures("selectHome"));
+    tapOn({.asset = "home1"});
+    ASSERT_TRUE(waitForScene(consts::MazeCreateSceneName, 3s));
+    EXPECT_EQ(app().state().newMaze->bg->id, Scalar(std::string("2")));
+    EXPECT_EQ(app().state().newMaze->home->id, Scalar(std::string("1")));
+}
+
+// A new maze whose figure's photo is erased opens on the board without it, and is saved with the figure's corner, so
+// that the maze game has a start.
+TEST_F(MazeMaker, AnErasedPhotoIsDeletedAndTheMazeStillHasAStart) {
+    writePhoto("player/mplayer1690000000.png");
+    MazeRecord& maze = newMaze();
+    fill(maze);
+    maze.player = MazePicture{.id = std::string("1690000000"), .isPreDefined = false};
+    ASSERT_NO_FATAL_FAILURE(openPictures("selectPlayer"));
+    for (int page = 1; page < 4; ++page) nextPage();
+    ASSERT_TRUE(find({.id = "trash"}));
+    const Vec2 trash = find({.id = "trash"})->bounds().center();
+    tap(trash);
+    tap(trash);  // the same press again, while the picture vanishes, does nothing more
+    wait(500ms);
+    EXPECT_FALSE(documents.has("player/mplayer1690000000.png"));
+    EXPECT_FALSE(find({.id = "trash"}));
+    EXPECT_EQ(sceneName(), consts::PictureSelectScreenName);
+
+    ASSERT_NO_FATAL_FAILURE(openBoard());
+    ASSERT_TRUE(engine().alerts().current());
+    EXPECT_EQ(engine().alerts().current()->title, "Can't find image");
+    ASSERT_TRUE(engine().alerts().answer(1));
+    drawRun();
+    tapOn({.id = "go"});
+    wait(400ms);  // the thumbnail, the maze and the way to the hub
+    const auto kept = saved();
+    ASSERT_TRUE(kept && kept->player && kept->home);
+    EXPECT_EQ(kept->player->position(), mazeCorners(app().state().safeArea(), {164, 158}, {96, 96}).player);
+    EXPECT_EQ(kept->player->id, Scalar(std::string("1690000000")));
+}
+
+TEST_F(MazeMaker, APhotoIsShownOverThePageAndEachOneKeptIsANewPictureOfItsKind) {
+    newMaze().TypeToShow = &app().consts().fileTypes.mazeHome;
+    gotoScene(consts::AddPhotoScreenName);
+    ASSERT_TRUE(waitFor({.id = "takePhoto"}, 3s));
+    tapOn({.id = "takePhoto"});
+    ASSERT_TRUE(engine().alerts().current());
+    EXPECT_EQ(engine().alerts().current()->title, "Can't take photo");
+    ASSERT_TRUE(engine().alerts().answer(1));
+
+    // Looked at and put back, the library brings nothing.
+    tapOn({.id = "loadPhoto"});
+    ASSERT_TRUE(waitFor({.id = "photoPicker"}, 3s));
+    pressBack();
+    wait(100ms);
+    EXPECT_FALSE(find({.id = "keepPhoto"}));
+
+    const std::string photo =
+        documents.write("camera/me.png", Bitmap(300, 200, Color{1, 0, 0}).encode(ImageFormat::Png));
+    const auto takeAndKeep = [&](const char* source) {
+        ASSERT_TRUE(engine().device().setNextPhoto(photo));
+        tapOn({.id = source});
+        ASSERT_TRUE(waitFor({.id = "keepPhoto"}, 3s));
+        tapOn({.id = "keepPhoto"});
+        wait(200ms);
+    };
+    ASSERT_TRUE(engine().device().setNextPhoto(photo));
+    tapOn({.id = "loadPhoto"});
+    ASSERT_TRUE(waitFor({.id = "takeAnother"}, 3s));
+    EXPECT_TRUE(app().state().visible().contains(find({.id = "keepPhoto"})->bounds()));
+    ASSERT_NO_FATAL_FAILURE(takeAndKeep("takeAnother"));  // the camera, this time
+    ASSERT_NO_FATAL_FAILURE(takeAndKeep("takePhoto"));    // within the same second
+    EXPECT_FALSE(find({.id = "keepPhoto"}));
+    ASSERT_TRUE(find({.id = "takePhoto"}));
+
+    const std::vector<Thumbnail> pictures = app().bgManager().getThumbnails(app().consts().fileTypes.mazeHome);
+    ASSERT_EQ(pictures.size(), 6U + 2U);
+    EXPECT_NE(pictures[6].id, pictures[7].id);
+    for (std::size_t i = 6; i < pictures.size(); ++i) {
+        const Thumbnail& picture = pictures[i];
+        EXPECT_EQ(picture.size.width, 64) << picture.fileName;
+        EXPECT_GT(Bitmap::load(documents / (picture.filePath + picture.fileName)).value().at(32, 20).r, 200);
+    }
 }
 
 }  // namespace

@@ -136,9 +136,12 @@ TEST_F(Paint, ASavedPictureAndItsThumbnailHoldTheCanvasAloneAndRegisterOnce) {
     EXPECT_NE(sceneName(), consts::PaintScenePath);
 }
 
-TEST_F(Paint, ThePaintingPackOpensANewPictureAndBackLeavesNothingOfIt) {
+TEST_F(Paint, ThePaintingPacksNewPictureGoesBackToTheCreationsAndLeavesNothingOfIt) {
     app().packManager().SetCurrentPack(consts::PaintPackName, blankScene());
     wait(1500ms);
+    ASSERT_EQ(sceneName(), consts::MyCreationsScreenName);
+    tapOn({.id = "newCreation"});
+    wait(100ms);
     ASSERT_EQ(sceneName(), consts::PaintScenePath);
     auto& canvas = dynamic_cast<PaintCanvas&>(*app().navigation().currentScene());
     stroke(canvas, {{0, 0}, {100, 0}});
@@ -148,7 +151,7 @@ TEST_F(Paint, ThePaintingPackOpensANewPictureAndBackLeavesNothingOfIt) {
     wait(500ms);
     tap(find({.id = "back"}));
     wait(100ms);
-    EXPECT_NE(sceneName(), consts::PaintScenePath);
+    EXPECT_EQ(sceneName(), consts::MyCreationsScreenName);
     EXPECT_TRUE(pictures().empty());
     EXPECT_FALSE(documents.has(voice));
 }

@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <span>
 
 #include <fmt/format.h>
 
 #include "content/sound/Phrase.h"
 #include "content/svg/ArtFile.h"
+#include "formats/StoryWords.h"
 
 namespace plimble::content {
 
@@ -24,34 +26,12 @@ constexpr long long kFirstId = 1'700'000'000;
 constexpr long long kIdRange = 1'000'000;
 constexpr long long kIdStep = 100;
 
-/// The moves of the app's toy catalogue, and those of the one story extension.
-constexpr std::array kMoves{"none",        "random",    "left",     "right",       "bottomLeft",
-                            "bottomRight", "topLeft",   "topRight", "down",        "up",
-                            "rotate90",    "rotate360", "pop",      "bounceRight", "bounceLeft"};
-constexpr std::array kExtensionActions{"sunSpeck",
-                                       "dirtFlower",
-                                       "createAndDropLeaves",
-                                       "dropLeaf",
-                                       "createSmokeAndHide",
-                                       "windowHide",
-                                       "dog3run",
-                                       "dream",
-                                       "jumpCat",
-                                       "dropApple",
-                                       "createAndDropApple",
-                                       "fly",
-                                       "jumpAndBirdFly",
-                                       "dog8run",
-                                       "dog9run",
-                                       "moveBoard",
-                                       "pullDog",
-                                       "runAll"};
 /// The pictures that the extension's actions add to a page by their asset ids, besides the objects of the pages.
 constexpr std::array kExtensionPictures{"leaf1",       "leaf2", "smoke1", "smoke2", "apple1", "apple2",
                                         "apple3",      "z1",    "z2",     "z3",     "fish",   "yarn",
                                         "dreambubble", "p3dog", "dirt",   "flowers"};
-constexpr std::array kActions{"PlayAtStart", "PlayOnTouch"};
-constexpr std::array kDirections{"forward", "bounce"};
+constexpr std::array<std::string_view, 2> kActions{"PlayAtStart", "PlayOnTouch"};
+constexpr std::array<std::string_view, 2> kDirections{"forward", "bounce"};
 
 enum class Kind { Number, Whole, Text, Across, Down };
 
@@ -95,9 +75,8 @@ double numberOf(pugi::xml_attribute attribute) {
     return value;
 }
 
-template <std::size_t N>
-void checkOneOf(pugi::xml_attribute attribute, const std::array<const char*, N>& allowed) {
-    if (std::ranges::none_of(allowed, [&](const char* each) { return attribute.value() == std::string_view(each); }))
+void checkOneOf(pugi::xml_attribute attribute, std::span<const std::string_view> allowed) {
+    if (std::ranges::find(allowed, std::string_view(attribute.value())) == allowed.end())
         throw std::runtime_error(fmt::format("{} cannot be \"{}\"", attribute.name(), attribute.value()));
 }
 
@@ -285,9 +264,9 @@ ordered_json objectOf(const Story& story, pugi::xml_node element) {
     if (const pugi::xml_attribute action = element.attribute("action")) checkOneOf(action, kActions);
     if (const pugi::xml_attribute effect = element.attribute("actionEffect")) {
         if (story.extension.empty()) {
-            checkOneOf(effect, kMoves);
+            checkOneOf(effect, consts::toyActions);
         } else {
-            checkOneOf(effect, kExtensionActions);
+            checkOneOf(effect, consts::grumbleduffActions);
         }
     }
     if (const pugi::xml_attribute direction = element.attribute("loopDirection")) checkOneOf(direction, kDirections);

@@ -52,6 +52,7 @@ MazeRecord completedMaze(MazeRecord record, std::optional<Vec2> player, std::opt
     place(record.player, player, corners.player);
     place(record.home, home, corners.home);
     record.maze = std::move(walls);
+    record.TypeToShow = nullptr;  // the picking is over
     return record;
 }
 

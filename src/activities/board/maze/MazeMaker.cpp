@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/display/Shapes.h"
 #include "engine/physics/Physics.h"
+#include "engine/widgets/ActivityIndicator.h"
 #include "engine/widgets/Alerts.h"
 #include "media/Music.h"
 #include "media/assets/AssetLoader.h"
@@ -32,13 +33,13 @@ constexpr double kRowGap = 120;
 constexpr double kTitleY = 45;
 constexpr double kTickX = -360, kGoX = 380;  ///< From the centre, clear of the size control.
 
+}  // namespace
+
 MazeRecord& newMaze(App& app) {
     auto& maze = app.state().newMaze;
     if (!maze) maze = std::make_shared<MazeRecord>(MazeRecord{.mode = "new"});
     return *maze;
 }
-
-}  // namespace
 
 void MazeCreatePage::create() {
     leaving_ = false;
@@ -79,20 +80,17 @@ void MazeCreatePage::create() {
                                         .selected = 4 - static_cast<int>(maze.size),
                                         .segmentWidth = 200,
                                         .onPress = [&maze](int segment) { maze.size = SizeOption(4 - segment); }}));
-    // Until the picture page exists, a picture step takes the first built-in picture.
-    const auto choose = [this](void (*pick)(MazeRecord&)) {
-        return [this, pick] {
+    const FileTypes& types = app.consts().fileTypes;
+    const auto pick = [this](const FileType& type) {
+        return [this, &type] {
             if (leaving_) return;
-            pick(newMaze(this->app()));
-            leaveFor(consts::MazeCreateSceneName);
+            newMaze(this->app()).TypeToShow = &type;
+            leaveFor(consts::PictureSelectScreenName);
         };
     };
-    addRow(maze.bg.has_value(),
-           step("selectBG", choose([](MazeRecord& m) { m.bg = MazePicture{.id = std::string("1")}; })));
-    addRow(maze.player.has_value(),
-           step("selectPlayer", choose([](MazeRecord& m) { m.player = MazePicture{.id = std::string("1")}; })));
-    addRow(maze.home.has_value(),
-           step("selectHome", choose([](MazeRecord& m) { m.home = MazePicture{.id = std::string("1")}; })));
+    addRow(maze.bg.has_value(), step("selectBG", pick(types.bg)));
+    addRow(maze.player.has_value(), step("selectPlayer", pick(types.mazePlayer)));
+    addRow(maze.home.has_value(), step("selectHome", pick(types.mazeHome)));
     addRow(colorsSet, step("selectColor", [this] { leaveFor(consts::SelectColorScreenName); }));
 
     if (maze.bg && maze.player && maze.home && colorsSet) {
@@ -105,6 +103,11 @@ void MazeCreatePage::create() {
             .at(state.center.x + kGoX, state.sceneY + 3 * kRowGap)
             ->setId("go");
     }
+}
+
+void MazeCreatePage::enter() {
+    // The creations' page shows it while the maker is built.
+    engine().activityIndicator().hide();
 }
 
 void MazeCreatePage::leaveFor(const char* scene) {
@@ -263,13 +266,12 @@ void MazeDrawBoard::create() {
         makeDraggable(home_);
     }
 
-    back_ = ui::newRoundImageButton(app, view(), "back", [this] { goBack(); }, {.scale = 0.5});
-    back_->setId("back");
-    ui::newRoundImageButton(app, view(), "erase", [this] { eraseLast(); }, {.scale = 0.5})
-        .at(state.center.x, state.sceneY + kButtonInset)
-        ->setId("erase");
-    go_ = ui::newRoundImageButton(app, view(), "go", [this] { save(); }, {.scale = 0.5});
-    go_->setId("go");
+    backButton_ = ui::newRoundImageButton(app, view(), "back", [this] { goBack(); }, {.scale = 0.5});
+    backButton_->setId("back");
+    eraseButton_ = ui::newRoundImageButton(app, view(), "erase", [this] { eraseLast(); }, {.scale = 0.5});
+    eraseButton_->setId("erase");
+    goButton_ = ui::newRoundImageButton(app, view(), "go", [this] { save(); }, {.scale = 0.5});
+    goButton_->setId("go");
     placeButtons();
 
     const auto dots = view()->add();
@@ -286,12 +288,6 @@ void MazeDrawBoard::create() {
         if (player_ && record_.player && record_.player->x) player_->setPosition(record_.player->position());
         if (home_ && record_.home && record_.home->x) home_->setPosition(record_.home->position());
     }
-}
-
-void MazeDrawBoard::placeButtons() {
-    const AppState& state = app().state();
-    back_.at(state.sceneX + kButtonInset, state.sceneY + kButtonInset);
-    go_.at(state.maxContentX - kButtonInset, state.sceneY + kButtonInset);
 }
 
 Ref<> MazeDrawBoard::addPicture(const std::optional<MazePictureSource>& source) {
@@ -337,6 +333,15 @@ void MazeDrawBoard::eraseLast() {
     app().physics().bodyOf(wall.bar).remove();
     wall.bar->remove();
     if (wall.outline) wall.outline->remove();
+}
+
+void MazeDrawBoard::placeButtons() {
+    constexpr double kInset = 40;
+    const AppState& state = app().state();
+    const double top = state.sceneY + kInset;
+    backButton_->setPosition({state.sceneX + kInset, top});
+    eraseButton_->setPosition({state.center.x, top});
+    goButton_->setPosition({state.maxContentX - kInset, top});
 }
 
 void MazeDrawBoard::goBack() {

@@ -10,6 +10,10 @@
 
 namespace plimble {
 
+/// The maze that the maker's pages fill in, in the shared state; a new one is begun when there is none, as when a
+/// page is reached without the creations page.
+MazeRecord& newMaze(App& app);
+
 /// The maze maker's main page: the maze's size, the steps that choose its pictures and colours, each ticked once it
 /// is done, and, when all are, the way to the wall board. It reads and fills the shared state's `newMaze`.
 class MazeCreatePage : public TrackedScene {
@@ -18,6 +22,7 @@ public:
 
 private:
     void create() override;
+    void enter() override;
     void leaveFor(const char* scene);
 
     bool leaving_ = false;
@@ -51,13 +56,11 @@ public:
     using TrackedScene::TrackedScene;
 
     PhysicsSettings physicsSettings() const override { return {.gravity = {}}; }
+    /// The buttons keep to the screen's corners; the board stays where it was drawn.
     void onDeviceSizeChange() override { placeButtons(); }
 
 private:
-    static constexpr double kButtonInset = 40;
-
     void create() override;
-    /// At the corners of the screen in its present shape, where a child can reach them.
     void placeButtons();
     Ref<> addPicture(const std::optional<struct MazePictureSource>& source);
     void makeDraggable(const Ref<>& picture);
@@ -72,7 +75,7 @@ private:
     WallDrawer drawer_;
     Ref<Group> maze_, underLayer_;
     Ref<> player_, home_;
-    Ref<> back_, go_;
+    Ref<> backButton_, eraseButton_, goButton_;
     std::vector<DrawnWall> lines_;
     std::vector<Ref<>> tempLines_;
     std::optional<MazeStroke> stroke_;

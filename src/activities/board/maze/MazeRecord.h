@@ -14,6 +14,7 @@
 namespace plimble {
 
 class Json;
+struct FileType;
 
 /// One of a maze's three pictures: a built-in one by its number, or one of the user's photos by its id.
 struct MazePicture {
@@ -52,6 +53,8 @@ struct MazeRecord {
     /// r, g, b, either from 0 to 1 or, when the first is above 1, from 0 to 255.
     std::optional<std::vector<double>> fillColor, strokeColor;
     std::vector<MazeWall> maze;  ///< in the order in which they were drawn
+    /// The kind of picture that the maker's picture page offers: the background, the figure or the home. Not saved.
+    const FileType* TypeToShow = nullptr;
 
     /// The wall's colour and that of its outline, read by the rule above, with their defaults.
     Color wallFill() const;
