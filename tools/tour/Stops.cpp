@@ -82,8 +82,8 @@ std::vector<Stop> everyStop(Driver& driver) {
         if (name != consts::HostSceneName) stops.push_back({name, [name](Driver& d) { showScene(d, name); }, name});
     }
     for (const char* pack : {consts::StoryCreatePackName, consts::MazeCreatePackName}) {
-        stops.push_back(
-            {std::string{consts::MyCreationsScreenName} + "-" + pack, [pack](Driver& d) { showCreations(d, pack); }});
+        stops.push_back({std::string{consts::MyCreationsScreenName} + "-" + pack,
+                         [pack](Driver& d) { showCreations(d, pack); }, consts::MyCreationsScreenName});
     }
     for (const ActivityType type : consts::activityType) {
         for (const ActivityEntry& activity : consts::activitiesOf(type)) {
