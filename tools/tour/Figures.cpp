@@ -10,39 +10,39 @@
 
 namespace plimble {
 
+StopFigures& StopFigures::operator+=(const StopFigures& other) {
+    visits += other.visits;
+    failures += other.failures;
+    events += other.events;
+    typed += other.typed;
+    keyboard += other.keyboard;
+    photos += other.photos;
+    strokes += other.strokes;
+    return *this;
+}
+
 void Figures::add(const std::string& stop, const Tally& tally, const std::optional<VisitFailure>& failure) {
-    StopFigures& figures = stops[stop];
-    ++figures.visits;
-    figures.events += tally.events;
-    figures.typed += tally.typed;
-    figures.keyboard += tally.keyboard;
-    figures.photos += tally.photos;
-    figures.strokes += tally.strokes;
+    stops[stop] += {.visits = 1,
+                    .failures = failure.has_value(),
+                    .events = tally.events,
+                    .typed = tally.typed,
+                    .keyboard = tally.keyboard,
+                    .photos = tally.photos,
+                    .strokes = tally.strokes};
     ++visits;
     events += tally.events;
     if (!failure) return;
-    ++figures.failures;
     ++failures;
     failed.push_back(*failure);
 }
 
 void Figures::add(const Figures& other) {
-    if (other.visiting) throw std::invalid_argument("a run that is still going, or that has died, cannot be added up");
     events += other.events;
     visits += other.visits;
     failures += other.failures;
     seeds.insert(seeds.end(), other.seeds.begin(), other.seeds.end());
     failed.insert(failed.end(), other.failed.begin(), other.failed.end());
-    for (const auto& [name, theirs] : other.stops) {
-        StopFigures& ours = stops[name];
-        ours.visits += theirs.visits;
-        ours.failures += theirs.failures;
-        ours.events += theirs.events;
-        ours.typed += theirs.typed;
-        ours.keyboard += theirs.keyboard;
-        ours.photos += theirs.photos;
-        ours.strokes += theirs.strokes;
-    }
+    for (const auto& [name, theirs] : other.stops) stops[name] += theirs;
 }
 
 void Figures::endVisiting() {

@@ -20,6 +20,8 @@ struct StopFigures {
     std::int64_t photos = 0;
     std::int64_t strokes = 0;
 
+    StopFigures& operator+=(const StopFigures& other);
+
     static void fields(auto& self, auto&& field) {
         field("visits", self.visits);
         field("failures", self.failures);
@@ -87,7 +89,7 @@ struct Figures {
 
     /// Counts one visit of the toddler.
     void add(const std::string& stop, const Tally& tally, const std::optional<VisitFailure>& failure);
-    /// Takes in the figures of another run.
+    /// Takes in the figures of another run, less the visit that it has under way.
     void add(const Figures& other);
     /// Counts the visit under way as one that went wrong.
     void endVisiting();

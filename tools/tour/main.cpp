@@ -107,7 +107,14 @@ void letAToddlerPlay(Request request) {
 /// Adds up the figures of several runs.
 void sumFigures(const Request& request) {
     Figures total;
-    for (const std::string& run : request.runs) total.add(Figures::read(run));
+    for (const std::string& run : request.runs) {
+        const Figures figures = Figures::read(run);
+        if (figures.visiting) {
+            std::cerr << run << ": the visit of seed " << figures.visiting->seed
+                      << " is under way, or its process died, and is not counted yet\n";
+        }
+        total.add(figures);
+    }
     request.figures.empty() ? void(std::cout << encode(total).text() << '\n') : total.write(request.figures);
 }
 
