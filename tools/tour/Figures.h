@@ -33,8 +33,9 @@ struct StopFigures {
     }
 };
 
-/// One visit that went wrong, with what repeats it: `plimble-tour --seed SEED --only STOP toddler EVENTS` at the
-/// window size of its run.
+/// One visit that went wrong, with what repeats it: its seed at its window size, `plimble-tour --width 1920 --height
+/// 1080 toddler --seeds SEED SEED`, for as long as the tour has the same stops; and the stop, which with the seed
+/// repeats it in a test whatever the stops are.
 struct VisitFailure {
     std::int64_t seed = 0;
     std::string stop;
