@@ -100,9 +100,13 @@ constexpr Found kFound[] = {
     {"maze.drawBoard", 200348, {1920, 1080}},
     // A link to the painting pack in the middle of a level, and the canvas turned from wide to narrow.
     {"SubtractNumbers", 300477, {2520, 1080}},
+    // The sums' idle hint while the left-hand fruit was still being hung.
+    {"activityTraceABC", 301641, {2520, 1080}},
 };
 
 TEST_F(Tour, RepeatsTheVisitsThatOnceWentWrong) {
+    // Each on a documents folder of its own, as in the long run.
+    options.documents.clear();
     for (const Found& found : kFound) {
         options.size = found.window;
         visit(stop(found.stop), found.seed);
