@@ -1,4 +1,5 @@
 #include "activities/create/paint/PaintCanvas.h"
+#include "app/AppState.h"
 #include "app/Navigation.h"
 #include "app/consts/Colors.h"
 #include "app/consts/SceneNames.h"
@@ -263,6 +264,28 @@ TEST_F(Paint, AScreenWideEnoughForMorePensThanColoursHasOnePenForEachColour) {
     PaintCanvas& canvas = open();
     EXPECT_THAT(canvas.penColors(), SizeIs(16));
     EXPECT_THAT(findAll({.asset = "penOver"}), SizeIs(16));
+}
+
+// Begun on a wide screen that then turns narrow, the canvas can still be left, and keeps the picture and the brush.
+TEST_F(Paint, TheControlsFollowTheScreenAsItTurns) {
+    options.size = {2520, 1080};
+    launch();
+    PaintCanvas& canvas = open();
+    stroke(canvas, {{0, 0}, {100, 0}});
+    canvas.selectBrushShape(7);
+    engine().resize({1024, 768});
+    wait(100ms);
+    EXPECT_TRUE(app().state().visible().contains(find({.id = "openControls"})->bounds()));
+    tap(find({.id = "openControls"}));
+    wait(500ms);
+    for (const char* control : {"back", "save", "eraser", "wand"})
+        EXPECT_TRUE(app().state().visible().contains(find({.id = control})->bounds())) << control;
+    EXPECT_THAT(canvas.history(), SizeIs(1));
+    EXPECT_EQ(canvas.brush.shape, 7);
+    EXPECT_EQ(find({.id = "sliderS"}).as<Slider>()->value(), canvas.brush.size);
+    tap(find({.id = "back"}));
+    wait(100ms);
+    EXPECT_NE(sceneName(), consts::PaintScenePath);
 }
 
 TEST_F(Paint, AFloatingStickerGoesIntoThePhotoLibraryCopyAndTheCanvasStaysOpen) {

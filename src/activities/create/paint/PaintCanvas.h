@@ -47,6 +47,9 @@ public:
 
     PaintBrush brush;
 
+    /// The bars and panels stand at the screen's edges, so they are built again for its new shape, put away.
+    void onDeviceSizeChange() override;
+
     const CreationId& level() const { return level_; }
     bool isEditMode() const { return params().isEditMode; }
 

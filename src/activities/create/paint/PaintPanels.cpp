@@ -68,6 +68,17 @@ void PaintCanvas::buildControls() {
     buildStampsGrid();
 }
 
+void PaintCanvas::onDeviceSizeChange() {
+    config_->removeChildren();
+    openButton_->remove();
+    closeButton_->remove();
+    sliders_.clear();
+    penTips_.clear();
+    shapeImages_.clear();
+    shapeSkins_.clear();
+    buildControls();
+}
+
 void PaintCanvas::buildBars() {
     App& app = this->app();
     const AppState& state = app.state();
