@@ -22,7 +22,9 @@
 #include "engine/storage/Storage.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
+#include "engine/widgets/Alerts.h"
 #include "harness/AppTest.h"
+#include "support/FailingDisk.h"
 #include "toolkit/Button.h"
 
 namespace plimble {
@@ -346,6 +348,56 @@ TEST_F(StoryEditor, ASecondVisitEditsItsOwnPage) {
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->id(), "interactive");
     EXPECT_EQ(layer->parent(), editor()->view().get()) << "the page lies in the editor's layer";
+}
+
+// Each operation of the writes that "done" makes, the thumbnail's and then the story's, failed in turn: a save that
+// fails leaves the earlier files whole and the child in the editor with the page as it is, told so; one that still
+// succeeds (a failure after a file is whole) returns to the maker.
+TEST_F(StoryEditor, AFailedSaveKeepsTheEarlierFilesAndThePageAndSaysSo) {
+    const std::string storyFile = std::string{kStory} + "levels.json";
+    const std::string thumb = std::string{kStory} + "tp1700000010.jpg";
+    const std::string earlierStory = documents.read(storyFile);
+    const Toy& toy = consts::toys.front();
+    int failures = 0;
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE(operation);
+        documents.write(storyFile, earlierStory);
+        documents.write(thumb, Bitmap(8, 8, kWhite).encode(ImageFormat::Jpeg));
+        writeStory(earlierStory);
+        ASSERT_NO_FATAL_FAILURE(openEditor());
+        openPanel("stickers");
+        tap(Ref<>(cellOf(*editor()->stickers(), {toy.imageName, toy.imageIndex})));
+        ASSERT_EQ(record().objs.size(), 1u);
+        const std::string thumbBytes = documents.read(thumb);
+        {
+            const FailingDisk disk(operation);
+            tapOn({.id = "done"});
+            wait(300ms);
+            if (!disk.hasFailed()) break;
+        }
+        const std::string thumbNow = documents.read(thumb);
+        EXPECT_TRUE(thumbNow == thumbBytes || Bitmap::decode(thumbNow)) << "the thumbnail is old or new, never torn";
+        if (!engine().alerts().current()) {
+            EXPECT_EQ(sceneName(), consts::StoryCreateSceneName) << "saved, though an operation failed";
+            EXPECT_THAT(documents.read(storyFile), HasSubstr(toy.imageName));
+            continue;
+        }
+        ++failures;
+        EXPECT_EQ(engine().alerts().current()->title, "Can't save story");
+        EXPECT_EQ(documents.read(storyFile), earlierStory);
+        ASSERT_TRUE(engine().alerts().answer(1));
+        wait(100ms);
+        EXPECT_EQ(sceneName(), consts::StoryPageEditSceneName);
+        ASSERT_TRUE(editor() && editor()->pageScene());
+        EXPECT_EQ(record().objs.size(), 1u);
+        EXPECT_EQ(page().editedObjects().size(), 1u);
+
+        tapOn({.id = "done"});  // and again, with room on the disk
+        ASSERT_TRUE(waitForScene(consts::StoryCreateSceneName, 2s));
+        EXPECT_THAT(documents.read(storyFile), HasSubstr(toy.imageName));
+        EXPECT_NE(documents.read(thumb), thumbBytes);
+    }
+    EXPECT_GE(failures, 2) << "the thumbnail's write and the story's";
 }
 
 /// A library panel by itself, on a blank screen.
