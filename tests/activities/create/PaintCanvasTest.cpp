@@ -225,6 +225,42 @@ TEST_F(Paint, TheBarsSlideInAndOutAndATransparentCloseButtonLetsTheOpenButtonBeP
     EXPECT_TRUE(canvas.history().empty());
 }
 
+// After a change of window, what is open stays on the screen and what is closed stays off it, so that the back button
+// is always within reach.
+TEST_F(Paint, TheBarsAndPanelsKeepToTheScreenWhenTheWindowChanges) {
+    for (const Size window : {Size{2520, 1080}, Size{480, 320}, Size{800, 1000}}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        engine().resize({1024, 742});
+        open();
+        tap(find({.id = "openControls"}));
+        wait(500ms);
+        tap(find({.id = "stickersIcon"}));
+        wait(400ms);  // on its way in
+        engine().resize(window);
+        wait(20ms);
+        const Bounds screen = engine().screen().visible();
+        const auto onScreen = [&](const char* id) { return screen.grown(1).contains(find({.id = id})->bounds()); };
+        const auto offScreen = [&](const char* id) { return !find({.id = id})->bounds().overlaps(screen); };
+        EXPECT_TRUE(onScreen("back"));
+        EXPECT_TRUE(onScreen("stickersIcon"));
+        const Ref<> grid = find({.id = "stickersGrid"});
+        EXPECT_GE(grid->bounds().left, screen.left);
+        EXPECT_LE(grid->toScreen({0, 0}).x, screen.right + 1) << "its top right corner";
+        for (const char* closed : {"colourPanel", "pensPanel", "voicePanel", "backgroundsGrid", "stampsGrid"})
+            EXPECT_TRUE(offScreen(closed)) << closed;
+
+        tap(find({.id = "closeControls"}));
+        wait(500ms);
+        for (const char* closed : {"topBar", "leftBar", "stickersGrid"}) EXPECT_TRUE(offScreen(closed)) << closed;
+        EXPECT_TRUE(onScreen("openControls"));
+        tap(find({.id = "openControls"}));
+        wait(500ms);
+        tap(find({.id = "back"}));
+        wait(200ms);
+        EXPECT_EQ(sceneName(), consts::MyCreationsScreenName);
+    }
+}
+
 TEST_F(Paint, TheSlidersAndPensSetTheBrush) {
     PaintCanvas& canvas = open();
     const auto slider = [&](const char* id) { return find({.id = id}).as<Slider>(); };
