@@ -59,6 +59,7 @@ TEST(MazeLatticeTest, ASavedMazeAlwaysHasAStartAndAGoal) {
     const MazeCorners corners = mazeCorners({0, 0, 1024, 742}, {164, 158}, {96, 96});
     EXPECT_EQ(corners.player, (Vec2{82, 79}));
     EXPECT_EQ(corners.home, (Vec2{976, 694}));
+    EXPECT_EQ(mazeCorners({0, 0, 1024, 742}, {164, 158}, {96, 96}, 78).player, (Vec2{82, 157})) << "below the buttons";
 
     MazeRecord record;
     record.player = MazePicture{.id = std::int64_t{1699999999}, .isPreDefined = false};
@@ -100,6 +101,12 @@ protected:
     void openBoard() {
         gotoScene(consts::DrawBoardScreenName);
         ASSERT_TRUE(waitFor({.id = "erase"}, 3s));
+    }
+
+    /// Where a new board's figure of the size of the largest board starts: below the back button.
+    Vec2 figureStart() {
+        return mazeCorners(app().state().safeArea(), {164, 158}, {96, 96}, find({.id = "back"})->bounds().bottom + 8)
+            .player;
     }
 
     /// Along the top line of the small lattice, from its second node to its fifth.
@@ -160,13 +167,14 @@ TEST_F(MazeMaker, DrawnWallsArePlayableOnceSavedAndErasedNewestFirst) {
     drawRun(227);
     tap({600, 500});  // a tap makes no wall
     tapOn({.id = "erase"});
+    const Vec2 start = figureStart();
     tapOn({.id = "go"});
     wait(400ms);  // the thumbnail, the maze and the way to the hub
 
     const auto maze = saved();
     ASSERT_TRUE(maze && maze->player && maze->home);
     EXPECT_THAT(maze->maze, ElementsAre(MazeWall{{128, 131}, {416, 131}}));
-    EXPECT_EQ(maze->player->position(), mazeCorners(app().state().safeArea(), {164, 158}, {96, 96}).player);
+    EXPECT_EQ(maze->player->position(), start);
     EXPECT_EQ(app().state().mazeSize, SizeOption::Expert);
     EXPECT_THAT(app().character().getCustomTypeLevels(MyCreationType::Maze), ElementsAre(CreationId(kName)));
     EXPECT_TRUE(documents.has("maze/m" + std::to_string(kName) + ".jpg"));
@@ -184,6 +192,28 @@ TEST_F(MazeMaker, DrawnWallsArePlayableOnceSavedAndErasedNewestFirst) {
 }
 
 // A board reached with no maze begun, as a link or the toddler may, saves its walls under an id of its own.
+// A new maze's figure and home start clear of the buttons along the top, on every board and window, so that grabbing
+// the figure never presses back.
+TEST_F(MazeMaker, ANewMazesFigureAndHomeStartClearOfTheButtons) {
+    for (const Size window : {Size{1024, 742}, Size{1920, 1080}, Size{800, 1000}}) {
+        for (const SizeOption size : {SizeOption::Starter, SizeOption::Advanced, SizeOption::Expert}) {
+            SCOPED_TRACE(testing::Message() << window.width << "x" << window.height << " board " << int(size));
+            engine().resize(window);
+            fill(newMaze());
+            app().state().newMaze->size = size;
+            openBoard();
+            const Ref<> player = find({.id = "player"}), home = find({.id = "home"});
+            ASSERT_TRUE(player && home);
+            for (const char* button : {"back", "erase", "go"}) {
+                const Bounds at = find({.id = button})->bounds();
+                EXPECT_FALSE(at.overlaps(player->bounds())) << button;
+                EXPECT_FALSE(at.overlaps(home->bounds())) << button;
+            }
+            EXPECT_TRUE(app().state().visible().contains(player->bounds()));
+        }
+    }
+}
+
 TEST_F(MazeMaker, ABoardOpenedOnItsOwnSavesUnderANewId) {
     app().state().newMaze.reset();
     ASSERT_NO_FATAL_FAILURE(openBoard());
@@ -336,11 +366,12 @@ TEST_F(MazeMaker, AnErasedPhotoIsDeletedAndTheMazeStillHasAStart) {
     EXPECT_EQ(engine().alerts().current()->title, "Can't find image");
     ASSERT_TRUE(engine().alerts().answer(1));
     drawRun();
+    const Vec2 start = figureStart();
     tapOn({.id = "go"});
     wait(400ms);  // the thumbnail, the maze and the way to the hub
     const auto kept = saved();
     ASSERT_TRUE(kept && kept->player && kept->home);
-    EXPECT_EQ(kept->player->position(), mazeCorners(app().state().safeArea(), {164, 158}, {96, 96}).player);
+    EXPECT_EQ(kept->player->position(), start);
     EXPECT_EQ(kept->player->id, Scalar(std::string("1690000000")));
 }
 

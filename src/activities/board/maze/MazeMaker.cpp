@@ -130,6 +130,7 @@ namespace {
 constexpr double kSwatch = 100, kSwatchCorner = 10, kSwatchGap = 130, kPaletteTop = 120;
 constexpr double kTakeWithin = 75;  ///< Three quarters of a swatch, from a target's centre.
 constexpr Millis kGlide = 100ms;
+constexpr double kClearOfButtons = 8;  ///< Between the buttons along the top and the figure below them.
 
 std::vector<double> channelsOf(Color color) { return {color.r, color.g, color.b}; }
 
@@ -245,7 +246,15 @@ void MazeDrawBoard::create() {
     lattice_ = MazeLattice::of(size, consts::designSize);
     const Size playerSize{consts::gridSizes[size], consts::gridSizes[size] - consts::playerHeightDif[size]};
     const Size homeSize{lattice_.cell, lattice_.cell};
-    corners_ = mazeCorners(state.safeArea(), playerSize, homeSize);
+    // The buttons lie above the maze, which was added first; the figure starts below them.
+    backButton_ = ui::newRoundImageButton(app, view(), "back", [this] { goBack(); }, {.scale = 0.5});
+    backButton_->setId("back");
+    eraseButton_ = ui::newRoundImageButton(app, view(), "erase", [this] { eraseLast(); }, {.scale = 0.5});
+    eraseButton_->setId("erase");
+    goButton_ = ui::newRoundImageButton(app, view(), "go", [this] { save(); }, {.scale = 0.5});
+    goButton_->setId("go");
+    placeButtons();
+    corners_ = mazeCorners(state.safeArea(), playerSize, homeSize, backButton_->bounds().bottom + kClearOfButtons);
 
     if (const Ref<> bg = addPicture(pictures.bg)) bg.at(state.center);
     underLayer_ = maze_->add();
@@ -265,14 +274,6 @@ void MazeDrawBoard::create() {
             {.type = BodyType::Dynamic, .density = 10, .friction = 0, .bounce = 0, .radius = homeSize.width / 2});
         makeDraggable(home_);
     }
-
-    backButton_ = ui::newRoundImageButton(app, view(), "back", [this] { goBack(); }, {.scale = 0.5});
-    backButton_->setId("back");
-    eraseButton_ = ui::newRoundImageButton(app, view(), "erase", [this] { eraseLast(); }, {.scale = 0.5});
-    eraseButton_->setId("erase");
-    goButton_ = ui::newRoundImageButton(app, view(), "go", [this] { save(); }, {.scale = 0.5});
-    goButton_->setId("go");
-    placeButtons();
 
     const auto dots = view()->add();
     for (int column = 0; column <= lattice_.columns; ++column) {
