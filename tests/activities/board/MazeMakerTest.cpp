@@ -225,32 +225,49 @@ TEST_F(MazeMaker, ABoardOpenedOnItsOwnSavesUnderANewId) {
     EXPECT_TRUE(documents.has("maze/maze" + mazes[0].text + ".json"));
 }
 
+// Each operation of the thumbnail's write and then the maze's failed in turn: a save that fails leaves the earlier files
+// whole and the board as it was, and says so; one that still succeeds (a failure once a file is whole) goes on.
 TEST_F(MazeMaker, AFailedSaveKeepsTheEarlierFileAndTheBoardAndSaysSo) {
-    fill(newMaze("edit"));
-    MazeRecord& maze = *app().state().newMaze;
-    maze.maze = {{{32, 35}, {128, 35}}};
-    ASSERT_TRUE(mazeFiles::saveMaze(engine().storage(), maze));
-    const std::string old = documents.read("maze/maze" + std::to_string(kName) + ".json");
+    const std::string file = "maze/maze" + std::to_string(kName) + ".json";
+    const std::string thumb = "maze/m" + std::to_string(kName) + ".jpg";
+    int failures = 0;
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE(operation);
+        fill(newMaze("edit"));
+        MazeRecord& maze = *app().state().newMaze;
+        maze.maze = {{{32, 35}, {128, 35}}};
+        ASSERT_TRUE(mazeFiles::saveMaze(engine().storage(), maze));
+        const std::string old = documents.read(file);
+        documents.write(thumb, Bitmap(8, 8, Color{1, 1, 1}).encode(ImageFormat::Jpeg));
+        const std::string oldThumb = documents.read(thumb);
 
-    ASSERT_NO_FATAL_FAILURE(openBoard());
-    drawRun();
-    tapOn({.id = "go"});
-    wait(60ms);  // the thumbnail is written first
-    {
-        const FailingDisk disk(1);
-        wait(200ms);
-        ASSERT_TRUE(disk.hasFailed());
+        ASSERT_NO_FATAL_FAILURE(openBoard());
+        drawRun();
+        tapOn({.id = "go"});
+        {
+            const FailingDisk disk(operation);
+            wait(300ms);
+            if (!disk.hasFailed()) break;
+        }
+        EXPECT_TRUE(Bitmap::decode(documents.read(thumb))) << "the thumbnail is old or new, never torn";
+        if (!engine().alerts().current()) {
+            EXPECT_EQ(saved()->maze.size(), 2U) << "saved, though an operation failed";
+            EXPECT_NE(documents.read(thumb), oldThumb) << "a maze saved has its new picture";
+            continue;
+        }
+        ++failures;
+        EXPECT_EQ(documents.read(file), old);
+        EXPECT_EQ(engine().alerts().current()->title, "Can't save maze");
+        ASSERT_TRUE(engine().alerts().answer(1));
+        EXPECT_TRUE(find({.id = "erase"}));
+
+        // A second try succeeds, with the wall drawn before the failure.
+        tapOn({.id = "go"});
+        wait(400ms);  // the thumbnail, the maze and the way to the hub
+        EXPECT_EQ(saved()->maze.size(), 2U);
+        EXPECT_NE(documents.read(thumb), oldThumb);
     }
-    EXPECT_EQ(documents.read("maze/maze" + std::to_string(kName) + ".json"), old);
-    ASSERT_TRUE(engine().alerts().current());
-    EXPECT_EQ(engine().alerts().current()->title, "Can't save maze");
-    ASSERT_TRUE(engine().alerts().answer(1));
-    EXPECT_TRUE(find({.id = "erase"}));
-
-    // A second try succeeds, with the wall drawn before the failure.
-    tapOn({.id = "go"});
-    wait(400ms);  // the thumbnail, the maze and the way to the hub
-    EXPECT_EQ(saved()->maze.size(), 2U);
+    EXPECT_GE(failures, 2) << "the thumbnail's write and the maze's";
 }
 
 TEST_F(MazeMaker, ColoursDroppedWithinThreeQuartersOfASwatchAreTakenAndGoKeepsWhatIsShown) {

@@ -360,26 +360,32 @@ void MazeDrawBoard::save() {
     for (const DrawnWall& line : lines_) walls.push_back(line.shape.data);
     const MazeRecord completed = completedMaze(record_, position(player_), position(home_), corners_, std::move(walls));
     after(kLeaveAfter, [this, completed] {
-        this->app().bgManager().savePhoto(*this, this->app().consts().fileTypes.mazeThumb, maze_, *completed.name);
+        this->app().bgManager().savePhoto(*this, this->app().consts().fileTypes.mazeThumb, maze_, *completed.name, {},
+                                          [this, completed](bool thumbSaved) {
+                                              if (!thumbSaved || !mazeFiles::saveMaze(engine().storage(), completed))
+                                                  return failedToSave();
+                                              saved(completed);
+                                          });
     });
-    after(kLeaveAfter + 100ms, [this, completed] {
+}
+
+void MazeDrawBoard::failedToSave() {
+    // The maze stays on the board, so that the child's walls are not lost; the earlier files are as they were.
+    engine().alerts().show({"Can't save maze", "The maze could not be saved. Please try again."});
+    maze_->setScale(1);
+    maze_->setPosition({});
+    leaving_ = false;
+}
+
+void MazeDrawBoard::saved(const MazeRecord& completed) {
+    App& app = this->app();
+    utils::showLoading(app, view());
+    *app.state().newMaze = completed;
+    after(kLeaveAfter, [this, completed] {
         App& app = this->app();
-        if (!mazeFiles::saveMaze(engine().storage(), completed)) {
-            // The maze stays on the board, so that the child's walls are not lost; the earlier file is as it was.
-            engine().alerts().show({"Can't save maze", "The maze could not be saved. Please try again."});
-            maze_->setScale(1);
-            maze_->setPosition({});
-            leaving_ = false;
-            return;
-        }
-        utils::showLoading(app, view());
-        *app.state().newMaze = completed;
-        after(kLeaveAfter, [this, completed] {
-            App& app = this->app();
-            app.state().mazeSize = completed.size;
-            if (completed.mode == "new") app.character().AddCustomLevel(*completed.name, MyCreationType::Maze);
-            app.navigation().returnTo(consts::MyCreationsScreenName);
-        });
+        app.state().mazeSize = completed.size;
+        if (completed.mode == "new") app.character().AddCustomLevel(*completed.name, MyCreationType::Maze);
+        app.navigation().returnTo(consts::MyCreationsScreenName);
     });
 }
 
