@@ -59,7 +59,7 @@ TEST(MazeLatticeTest, ASavedMazeAlwaysHasAStartAndAGoal) {
     const MazeCorners corners = mazeCorners({0, 0, 1024, 742}, {164, 158}, {96, 96});
     EXPECT_EQ(corners.player, (Vec2{82, 79}));
     EXPECT_EQ(corners.home, (Vec2{976, 694}));
-    EXPECT_EQ(mazeCorners({0, 0, 1024, 742}, {164, 158}, {96, 96}, 78).player, (Vec2{82, 157})) << "below the buttons";
+    EXPECT_EQ(mazeCorners({0, 0, 1024, 742}, {164, 158}, {96, 96}, 78).player, (Vec2{160, 79})) << "beside the back button";
 
     MazeRecord record;
     record.player = MazePicture{.id = std::int64_t{1699999999}, .isPreDefined = false};
@@ -103,9 +103,9 @@ protected:
         ASSERT_TRUE(waitFor({.id = "erase"}, 3s));
     }
 
-    /// Where a new board's figure of the size of the largest board starts: below the back button.
+    /// Where a new board's figure of the size of the largest board starts: beside the back button.
     Vec2 figureStart() {
-        return mazeCorners(app().state().safeArea(), {164, 158}, {96, 96}, find({.id = "back"})->bounds().bottom + 8)
+        return mazeCorners(app().state().safeArea(), {164, 158}, {96, 96}, find({.id = "back"})->bounds().right + 8)
             .player;
     }
 

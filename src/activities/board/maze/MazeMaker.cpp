@@ -130,7 +130,7 @@ namespace {
 constexpr double kSwatch = 100, kSwatchCorner = 10, kSwatchGap = 130, kPaletteTop = 120;
 constexpr double kTakeWithin = 75;  ///< Three quarters of a swatch, from a target's centre.
 constexpr Millis kGlide = 100ms;
-constexpr double kClearOfButtons = 8;  ///< Between the buttons along the top and the figure below them.
+constexpr double kClearOfButtons = 8;  ///< Between the back button and the figure beside it.
 
 std::vector<double> channelsOf(Color color) { return {color.r, color.g, color.b}; }
 
@@ -246,7 +246,8 @@ void MazeDrawBoard::create() {
     lattice_ = MazeLattice::of(size, consts::designSize);
     const Size playerSize{consts::gridSizes[size], consts::gridSizes[size] - consts::playerHeightDif[size]};
     const Size homeSize{lattice_.cell, lattice_.cell};
-    // The buttons lie above the maze, which was added first; the figure starts below them.
+    // The buttons lie above the maze, which was added first; the figure starts beside the back button, in the same
+    // band along the top, clear of the lattice's lines below it.
     backButton_ = ui::newRoundImageButton(app, view(), "back", [this] { goBack(); }, {.scale = 0.5});
     backButton_->setId("back");
     eraseButton_ = ui::newRoundImageButton(app, view(), "erase", [this] { eraseLast(); }, {.scale = 0.5});
@@ -254,7 +255,7 @@ void MazeDrawBoard::create() {
     goButton_ = ui::newRoundImageButton(app, view(), "go", [this] { save(); }, {.scale = 0.5});
     goButton_->setId("go");
     placeButtons();
-    corners_ = mazeCorners(state.safeArea(), playerSize, homeSize, backButton_->bounds().bottom + kClearOfButtons);
+    corners_ = mazeCorners(state.safeArea(), playerSize, homeSize, backButton_->bounds().right + kClearOfButtons);
 
     if (const Ref<> bg = addPicture(pictures.bg)) bg.at(state.center);
     underLayer_ = maze_->add();
