@@ -377,6 +377,44 @@ TEST_F(Paint, AnOpenedPictureIsPaintedOverAndSavedUnderItsOwnId) {
     EXPECT_TRUE(documents.has("thumbs/t1700000000.jpg"));
 }
 
+// An opened picture whose save fails at any operation keeps its earlier picture, and the child stays with the strokes.
+TEST_F(Paint, AFailedSaveOfAnOpenedPictureKeepsItsEarlierFileAndSaysSo) {
+    const std::string file = "puzzles/p1700000000.jpg", thumb = "thumbs/t1700000000.jpg";
+    start();
+    const int position = app().character().AddCustomLevel(CreationId{"1700000000"}, MyCreationType::Puzzle);
+    app().character().SetLevel(position, MyCreationType::Puzzle);
+    int reported = 0;
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE(operation);
+        documents.write(file, Bitmap(720, 640, Color{0, 0, 1, 1}).encode(ImageFormat::Jpeg));
+        documents.write(thumb, Bitmap(180, 160, Color{0, 0, 1, 1}).encode(ImageFormat::Jpeg));
+        const std::string earlier = documents.read(file);
+        PaintCanvas& canvas = open(/*editMode=*/true);
+        stroke(canvas, {{-300, 0}, {300, 0}});
+        bool failed = false;
+        {
+            const FailingDisk disk(operation);
+            canvas.savePicture();
+            failed = disk.hasFailed();
+        }
+        if (!failed) break;
+        EXPECT_EQ(decoded(documents.read(thumb)).size(), (Size{180, 160})) << "the thumbnail is old or new, never torn";
+        if (!engine().alerts().current()) {
+            EXPECT_TRUE(near(decoded(documents.read(file)).at(360, 320), kRed)) << "saved, though an operation failed";
+            continue;
+        }
+        ++reported;
+        EXPECT_EQ(engine().alerts().current()->title, "Can't Save Picture");
+        EXPECT_EQ(documents.read(file), earlier);
+        engine().alerts().answer(1);
+        wait(20ms);
+        EXPECT_EQ(app().navigation().currentScene(), &canvas);
+        EXPECT_THAT(canvas.history(), SizeIs(1));
+        EXPECT_EQ(pictures(), std::vector<CreationId>{CreationId{"1700000000"}}) << "still listed once";
+    }
+    EXPECT_GE(reported, 4);
+}
+
 TEST_F(Paint, PicturesBegunInTheSameSecondHaveTheirOwnIds) {
     const CreationId first = open().level();
     const CreationId second = open().level();
