@@ -201,7 +201,8 @@ void StoryPageEditor::buildBackgroundPanel() {
                                          {.labelKey = "storyPageEditBGLabel",
                                           .segmentsKey = "storyPageEditBGOptions",
                                           .defaultSegment = bgScaleOption_,
-                                          .onChange = [this](int option) { setScaleOption(option); }})
+                                          .onChange = [this](int option) { setScaleOption(option); },
+                                          .onDarkBoard = true})
         ->setPosition({0, controlY});
 }
 

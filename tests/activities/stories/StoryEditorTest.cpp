@@ -13,11 +13,13 @@
 #include "app/consts/SceneNames.h"
 #include "app/documents/BgManager.h"
 #include "app/json/Fields.h"
+#include "app/language/I10l.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/storage/Storage.h"
 #include "engine/widgets/ScrollView.h"
@@ -323,6 +325,25 @@ TEST_F(StoryEditor, PanelsTakeTurnsAndPensColourWhatIsOpen) {
     wait(kPanelTime);
     EXPECT_FALSE(editor()->textPanel().isOpen());
     EXPECT_FALSE(editor()->toolbar().isOpen());
+}
+
+// The backgrounds panel's label lies on its dark board, and is drawn light to read over it.
+TEST_F(StoryEditor, TheBackgroundsLabelReadsOverItsBoard) {
+    ASSERT_NO_FATAL_FAILURE(openEditor());
+    openPanel("backgrounds");
+    const Ref<> label = find({.text = app().i10l().getString("storyPageEditBGLabel")});
+    ASSERT_TRUE(label);
+    const Bitmap shot = engine().renderer().screenshot();
+    const Bounds box = label->bounds();
+    int light = 0, all = 0;
+    for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
+        for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x, ++all) {
+            const Pixel pixel = shot.at(x, y);
+            light += 0.3 * pixel.r + 0.59 * pixel.g + 0.11 * pixel.b > 160;
+        }
+    }
+    ASSERT_GT(all, 0);
+    EXPECT_GT(light * 10, all) << light << " of " << all << " pixels are light";
 }
 
 TEST_F(StoryEditor, AWideScreenHasSixteenPensAndNoMore) {
