@@ -188,8 +188,27 @@ std::string mazeFile(int figureX) {
         "maze": [[512, 131, 512, 611]]})";
 }
 
-// A story's pale title keeps a dark rim about its letters, so that it reads over a white first page too.
-TEST_F(Creations, AStorysTitleReadsOverAWhitePage) {
+// The hub's pale texts keep a dark rim about their letters: the invitation over the sky, and a story's title over a
+// white first page.
+TEST_F(Creations, ThePaleTextsReadOverTheSkyAndAWhitePage) {
+    const auto darkShare = [this](const Ref<>& text) {
+        const Bitmap shot = engine().renderer().screenshot();
+        const Bounds box = text->bounds();
+        int dark = 0, all = 0;
+        for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
+            for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x, ++all) {
+                const Pixel pixel = shot.at(x, y);
+                dark += 0.3 * pixel.r + 0.59 * pixel.g + 0.11 * pixel.b < 128;
+            }
+        }
+        return all > 0 ? static_cast<double>(dark) / all : 0;
+    };
+    ASSERT_NO_FATAL_FAILURE(players::openCreations(*this, consts::StoryCreatePackName));
+    wait(1s);
+    const Ref<> invitation = find({.text = app().i10l().getString("createYourStoryText")});
+    ASSERT_TRUE(invitation);
+    EXPECT_GT(darkShare(invitation), 0.05);
+
     documents.write(std::string{"stories/s"} + kStory + "/levels.json", R"({"id": 1700000100, "pack_type": "Story",
         "thumb": 1700000101, "pages": [{"id": 1700000101, "bg": "woodBG", "objs": [], "text": []}]})");
     documents.write(std::string{"stories/s"} + kStory + "/tp1700000101.jpg", jpeg());
@@ -199,17 +218,7 @@ TEST_F(Creations, AStorysTitleReadsOverAWhitePage) {
     wait(1s);
     const Ref<> title = find({.text = "Our cat"});
     ASSERT_TRUE(title);
-    const Bitmap shot = engine().renderer().screenshot();
-    const Bounds box = title->bounds();
-    int dark = 0, all = 0;
-    for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
-        for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x, ++all) {
-            const Pixel pixel = shot.at(x, y);
-            dark += 0.3 * pixel.r + 0.59 * pixel.g + 0.11 * pixel.b < 128;
-        }
-    }
-    ASSERT_GT(all, 0);
-    EXPECT_GT(dark * 20, all) << dark << " of " << all << " pixels are dark";
+    EXPECT_GT(darkShare(title), 0.05);
 }
 
 TEST_F(Creations, MazesPlayInTheOrderOfTheListWhichTheGridShowsAndEditOpensTheSavedMaze) {

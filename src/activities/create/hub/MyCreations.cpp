@@ -111,7 +111,8 @@ void MyCreations::build() {
                                  {.size = messageTitleFontSize,
                                   .color = headerTextColor,
                                   .maxWidth = kInvitationWidth * state.screenW,
-                                  .wrap = true})
+                                  .wrap = true,
+                                  .halo = true})  // the pale letters would be lost on the sky without their rim
                          .at(state.center);
     } else {
         const auto chosen = [this](void (MyCreations::*action)(const std::string&)) {
