@@ -162,14 +162,16 @@ TEST_F(PaintJourney, APictureMadeWithEveryToolIsSavedAsShownListedAfterARestartP
     ASSERT_FALSE(picture.empty());
     int unlike = 0, samples = 0;
     for (double y = -310; y <= 310; y += 20) {
-        for (double x = -350; x <= 350; x += 20, ++samples) unlike += !alike(inPicture(picture, {x, y}), onScreen(shown, centre, {x, y}));
+        for (double x = -350; x <= 350; x += 20, ++samples)
+            unlike += !alike(inPicture(picture, {x, y}), onScreen(shown, centre, {x, y}));
     }
     EXPECT_LT(unlike * 100, samples) << unlike << " of " << samples << " points differ from the canvas as shown";
     int showingButtons = 0;
     for (const Vec2 at : underButtons) {
         ASSERT_GT(at.y, -320) << "the button lies over the canvas";
         showingButtons += !alike(onScreen(covered, centre, at), onScreen(shown, centre, at));
-        EXPECT_TRUE(alike(inPicture(picture, at), onScreen(shown, centre, at))) << at.x << " is painted, not the button";
+        EXPECT_TRUE(alike(inPicture(picture, at), onScreen(shown, centre, at)))
+            << at.x << " is painted, not the button";
     }
     EXPECT_GE(showingButtons, 3) << "the buttons' middles stand out from the picture on the screen";
     EXPECT_TRUE(alike(inPicture(thumb, {0, -200}), onScreen(shown, centre, {0, -200}))) << "the first stroke";

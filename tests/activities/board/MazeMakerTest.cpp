@@ -59,7 +59,8 @@ TEST(MazeLatticeTest, ASavedMazeAlwaysHasAStartAndAGoal) {
     const MazeCorners corners = mazeCorners({0, 0, 1024, 742}, {164, 158}, {96, 96});
     EXPECT_EQ(corners.player, (Vec2{82, 79}));
     EXPECT_EQ(corners.home, (Vec2{976, 694}));
-    EXPECT_EQ(mazeCorners({0, 0, 1024, 742}, {164, 158}, {96, 96}, 78).player, (Vec2{160, 79})) << "beside the back button";
+    EXPECT_EQ(mazeCorners({0, 0, 1024, 742}, {164, 158}, {96, 96}, 78).player, (Vec2{160, 79}))
+        << "beside the back button";
 
     MazeRecord record;
     record.player = MazePicture{.id = std::int64_t{1699999999}, .isPreDefined = false};
@@ -225,8 +226,8 @@ TEST_F(MazeMaker, ABoardOpenedOnItsOwnSavesUnderANewId) {
     EXPECT_TRUE(documents.has("maze/maze" + mazes[0].text + ".json"));
 }
 
-// Each operation of the thumbnail's write and then the maze's failed in turn: a save that fails leaves the earlier files
-// whole and the board as it was, and says so; one that still succeeds (a failure once a file is whole) goes on.
+// Each operation of the thumbnail's write and then the maze's failed in turn: a save that fails leaves the earlier
+// files whole and the board as it was, and says so; one that still succeeds (a failure once a file is whole) goes on.
 TEST_F(MazeMaker, AFailedSaveKeepsTheEarlierFileAndTheBoardAndSaysSo) {
     const std::string file = "maze/maze" + std::to_string(kName) + ".json";
     const std::string thumb = "maze/m" + std::to_string(kName) + ".jpg";
