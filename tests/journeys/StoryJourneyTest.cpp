@@ -45,18 +45,13 @@ protected:
         tapOn({.id = tool});
         wait(kPanelTime);
     }
-    Ref<LibraryCell> cellOf(const LibraryItemView& panel, const LibraryPicture& picture) {
-        for (const auto& cell : panel.items())
-            if (cell->picture == picture) return cell;
-        return {};
-    }
     /// In the editor: a toy from the stickers, or with `photo` a photo from the library, placed on the page.
     void placeSticker(int toy, bool photo = false) {
         openPanel("stickers");
         const LibraryItemView& stickers = *editor().stickers();
         if (!photo) {
             const Toy& chosen = consts::toys[static_cast<std::size_t>(toy)];
-            return tap(Ref<>(cellOf(stickers, {chosen.imageName, chosen.imageIndex})));
+            return tap(Ref<>(players::cellOf(stickers, {chosen.imageName, chosen.imageIndex})));
         }
         const std::string file = documents.write("posed.png", Bitmap(60, 40, kWhite).encode(ImageFormat::Png));
         ASSERT_TRUE(engine().device().setNextPhoto(file));
@@ -71,7 +66,7 @@ protected:
         ASSERT_TRUE(waitForScene(consts::StoryPageEditSceneName, 3s));
         wait(kPanelTime);
         openPanel("backgrounds");
-        tap(Ref<>(cellOf(*editor().backgrounds(), {"bg" + std::to_string(page)})));
+        tap(Ref<>(players::cellOf(*editor().backgrounds(), {"bg" + std::to_string(page)})));
         ASSERT_NO_FATAL_FAILURE(placeSticker(page, page == 2));
         wait(500ms);
         tapOn({.id = "text"});

@@ -26,6 +26,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
 #include "harness/AppTest.h"
+#include "harness/players/StoryPlayer.h"
 #include "support/FailingDisk.h"
 #include "toolkit/Button.h"
 
@@ -70,11 +71,6 @@ protected:
         tapOn({.id = tool});
         wait(kPanelTime);
     }
-    Ref<LibraryCell> cellOf(const LibraryItemView& panel, const LibraryPicture& picture) {
-        for (const auto& cell : panel.items())
-            if (cell->picture == picture) return cell;
-        return {};
-    }
     void speak() {
         const File voice = File::resource("res/sound/acts/Colors.mp3");
         ASSERT_TRUE(engine().audio().setMicrophoneInput(engine().storage().absolutePath(voice)));
@@ -107,7 +103,7 @@ TEST_F(StoryEditor, AChildEditsAPageThatIsSavedInTheRecordFormatAndReadBack) {
     // A background, then a colour, which takes the picture's place.
     openPanel("backgrounds");
     ASSERT_TRUE(editor()->backgroundPanel().isOpen());
-    tap(Ref<>(cellOf(*editor()->backgrounds(), {"bg3"})));
+    tap(Ref<>(players::cellOf(*editor()->backgrounds(), {"bg3"})));
     EXPECT_EQ(record().bg, "bg3");
     EXPECT_EQ(record().isCustom, false);
     EXPECT_EQ(record().scaleOption, 1) << "the editor's own option, whatever the page had";
@@ -119,7 +115,7 @@ TEST_F(StoryEditor, AChildEditsAPageThatIsSavedInTheRecordFormatAndReadBack) {
     // A toy, moved, with a voice.
     openPanel("stickers");
     const Toy& toy = consts::toys.front();
-    tap(Ref<>(cellOf(*editor()->stickers(), {toy.imageName, toy.imageIndex})));
+    tap(Ref<>(players::cellOf(*editor()->stickers(), {toy.imageName, toy.imageIndex})));
     ASSERT_EQ(record().objs.size(), 1u);
     ASSERT_TRUE(page().editHandle());
     wait(500ms);
@@ -209,7 +205,7 @@ TEST_F(StoryEditor, APhotoBackgroundIsNamedByItsFileAndAPageWhosePhotoIsDeletedS
     ASSERT_NO_FATAL_FAILURE(openEditor());
     openPanel("backgrounds");
     const LibraryItemView& backgrounds = *editor()->backgrounds();
-    const Ref<LibraryCell> photo = cellOf(backgrounds, {"1700000005"});
+    const Ref<LibraryCell> photo = players::cellOf(backgrounds, {"1700000005"});
     ASSERT_TRUE(photo);
     EXPECT_EQ(photo->index, 1 + 5 + 10 + 1);
     backgrounds.scrollView()->scrollTo(backgrounds.scrollView()->maxOffset());
@@ -387,7 +383,7 @@ TEST_F(StoryEditor, AFailedSaveKeepsTheEarlierFilesAndThePageAndSaysSo) {
         writeStory(earlierStory);
         ASSERT_NO_FATAL_FAILURE(openEditor());
         openPanel("stickers");
-        tap(Ref<>(cellOf(*editor()->stickers(), {toy.imageName, toy.imageIndex})));
+        tap(Ref<>(players::cellOf(*editor()->stickers(), {toy.imageName, toy.imageIndex})));
         ASSERT_EQ(record().objs.size(), 1u);
         const std::string thumbBytes = documents.read(thumb);
         {
