@@ -188,9 +188,9 @@ std::string mazeFile(int figureX) {
         "maze": [[512, 131, 512, 611]]})";
 }
 
-// The hub's pale texts keep a dark rim about their letters: the invitation over the sky, and a story's title over a
-// white first page.
-TEST_F(Creations, ThePaleTextsReadOverTheSkyAndAWhitePage) {
+// The hub's texts read: the invitation over the sky, and a story's pale title, with a dark rim about its letters, over
+// a white first page.
+TEST_F(Creations, TheTextsReadOverTheSkyAndAWhitePage) {
     const auto darkShare = [this](const Ref<>& text) {
         const Bitmap shot = engine().renderer().screenshot();
         const Bounds box = text->bounds();

@@ -111,8 +111,7 @@ void MyCreations::build() {
                                  {.size = messageTitleFontSize,
                                   .color = headerColor,
                                   .maxWidth = kInvitationWidth * state.screenW,
-                                  .wrap = true,
-                                  .halo = true})  // the pale letters would be lost on the sky without their rim
+                                  .wrap = true})
                          .at(state.center);
     } else {
         const auto chosen = [this](void (MyCreations::*action)(const std::string&)) {
