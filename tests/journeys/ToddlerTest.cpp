@@ -102,6 +102,10 @@ constexpr Found kFound[] = {
     {"SubtractNumbers", 300477, {2520, 1080}},
     // The sums' idle hint while the left-hand fruit was still being hung.
     {"activityTraceABC", 301641, {2520, 1080}},
+    // The painting canvas, whose back button lies in a top bar that its settings button slides in, after the window
+    // had changed and with the photo picker open over it.
+    {"myCreations", 18, {1024, 742}},
+    {"storyPageEditPage", 301, {1024, 742}},
 };
 
 TEST_F(Tour, RepeatsTheVisitsThatOnceWentWrong) {

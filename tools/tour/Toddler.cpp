@@ -25,8 +25,9 @@ constexpr int kFingers = 4;
 constexpr int kTriesToGetHome = 400;
 constexpr Size kWindows[] = {{1024, 742}, {1024, 768}, {1920, 1080}, {2520, 1080}, {800, 1000}, {480, 320}};
 /// The ids of buttons that lead out, those of popups first.
-/// The page editor's only way out is its done button, in a toolbar that may first have to be opened.
-constexpr const char* kExits[] = {"cancel", "back", "homeIcon", "done", "openTools"};
+/// The page editor's only way out is its done button, in a toolbar that may first have to be opened; the painting
+/// canvas keeps its back button in a top bar that its settings button slides in.
+constexpr const char* kExits[] = {"cancel", "close", "back", "homeIcon", "done", "openTools", "openControls"};
 constexpr const char* kStrangeLinks[] = {"", "../plimbleDB.json", "nosuchpack", "daily/../../x", "%00%ff"};
 /// Whatever a child's fingers, or an input method, put into a field: letters, a long run, emoji, a joining accent,
 /// right-to-left and wide scripts, digits and controls.

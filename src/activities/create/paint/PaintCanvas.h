@@ -22,6 +22,7 @@ struct SlidingPanel {
     Ref<Group> group;
     bool sideways = true;  ///< Along x; else along y.
     double hidden = 0, shown = 0;
+    bool meantOpen = false;  ///< Where its last motion was taking it: to its shown place or its hidden one.
 
     bool isOpen() const;
 };
@@ -108,6 +109,9 @@ private:
     void buildBase();
     void buildPaintLayer();
     void buildControls();
+    /// Where the bars, panels and buttons go on the screen as it is, each at its shown place if it is meant open.
+    void placeControls();
+    void onDeviceSizeChange() override;
     void buildBars();
     void buildColourPanel();
     void buildPensPanel();
