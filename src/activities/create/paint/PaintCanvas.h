@@ -111,7 +111,6 @@ private:
     void buildControls();
     /// Where the bars, panels and buttons go on the screen as it is, each at its shown place if it is meant open.
     void placeControls();
-    void onDeviceSizeChange() override;
     void buildBars();
     void buildColourPanel();
     void buildPensPanel();

@@ -94,19 +94,6 @@ void PaintCanvas::placeControls() {
 }
 
 void PaintCanvas::onDeviceSizeChange() {
-    // Whatever was on its way somewhere goes straight there, at the places of the new window.
-    for (SlidingPanel* panel : {&topBar_, &leftBar_, &voicePanel_, &colourPanel_, &pensPanel_, &shapesGrid_,
-                                &backgroundsGrid_, &stickersGrid_, &stampsGrid_}) {
-        panel->group->cancelAll();
-    }
-    placeControls();
-    openButton_->cancelAll();
-    closeButton_->cancelAll();
-    openButton_->setAlpha(topBar_.meantOpen ? 0 : 1);
-    closeButton_->setAlpha(topBar_.meantOpen ? 1 : 0);
-}
-
-void PaintCanvas::onDeviceSizeChange() {
     config_->removeChildren();
     openButton_->remove();
     closeButton_->remove();
