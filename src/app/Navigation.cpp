@@ -40,10 +40,19 @@ std::string Navigation::currentSceneName() const { return currentScene() ? curre
 void Navigation::setCurrentScene(const std::string& name) {
     if (const auto& loading = app_.state().loading) loading->remove();
     if (name != levelSceneName_) scenes_.erase(std::exchange(levelSceneName_, {}));
+    TrackedScene* scene = currentScene();
+    if (!scene || scene->laidOutFor == app_.state().visible()) return;
+    scene->laidOutFor = app_.state().visible();
+    // Once it has entered, as it would be for a turn while it is shown.
+    scene->after(0ms, [scene] { scene->onDeviceSizeChange(); });
 }
 
 SceneFactory Navigation::factory(std::string_view name, SceneParams params) const {
-    return [&app = app_, make = scenes_.find(name)->second, params = std::move(params)] { return make(app, params); };
+    return [&app = app_, make = scenes_.find(name)->second, params = std::move(params)] {
+        auto scene = make(app, params);
+        scene->laidOutFor = app.state().visible();
+        return scene;
+    };
 }
 
 bool Navigation::gotoScene(std::string_view name, SceneParams params, Millis crossFade) {

@@ -36,6 +36,9 @@ public:
 
     /// The screen metrics have changed.
     virtual void onDeviceSizeChange() {}
+    /// The visible area that the scene was built for, or last laid out again for. A scene loaded ahead is laid out
+    /// again when it is shown on a screen that has turned since.
+    Bounds laidOutFor;
 
     // Kept here by the toolkit and the effects.
     std::vector<Ref<>> animatedTexts;

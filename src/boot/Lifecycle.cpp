@@ -100,7 +100,10 @@ void Lifecycle::onResize() {
     state.setScreen(visible, visible);
     app_.consts().setScreenSize(visible.size());
     if (state.debug) printScreenMetrics(app_);
-    if (TrackedScene* scene = app_.navigation().currentScene()) scene->onDeviceSizeChange();
+    if (TrackedScene* scene = app_.navigation().currentScene()) {
+        scene->laidOutFor = state.visible();
+        scene->onDeviceSizeChange();
+    }
 }
 
 void Lifecycle::onKey(Key key) {

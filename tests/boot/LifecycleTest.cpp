@@ -1,4 +1,5 @@
 #include "app/AppState.h"
+#include "app/Navigation.h"
 #include "app/consts/Consts.h"
 #include "app/json/Fields.h"
 #include "app/profiles/Character.h"
@@ -78,6 +79,22 @@ TEST_F(AppLifecycle, TheScreenMetricsFollowTheWindow) {
     EXPECT_EQ(app().state().sceneOriginX, -44.5);
     engine().resize({1112, 742});
     EXPECT_EQ(app().state().hillsName, "main_hills_ipad");
+}
+
+// A scene loaded ahead, as a pack's is while its choice plays out, may be shown on a screen that has turned since.
+TEST_F(AppLifecycle, AScreenLoadedAheadIsLaidOutAgainForTheScreenItIsShownOn) {
+    options.size = {2520, 1080};
+    launch();
+    // A browser lays itself out again in place when the screen turns, and so keeps what is loaded ahead.
+    gotoScene(consts::NewPacksPageName, {.section = "Create"});
+    wait(1s);
+    app().navigation().loadScene(consts::PaintScenePath);
+    wait(100ms);
+    engine().resize({1024, 768});
+    gotoScene(consts::PaintScenePath);
+    wait(100ms);
+    ASSERT_EQ(sceneName(), consts::PaintScenePath);
+    EXPECT_TRUE(app().state().visible().contains(find({.id = "openControls"})->bounds()));
 }
 
 TEST_F(AppLifecycle, ALinkWithoutAPackLeavesThePendingOne) {

@@ -55,6 +55,21 @@ TEST_F(Motion, AFromTweenJumpsAtOnceAndIterationsRepeat) {
     EXPECT_THAT(log, ElementsAre("300"));
 }
 
+TEST_F(Motion, ATweenInStepsMovesItsObjectOnlyAtEachStepAndEndsExactly) {
+    owner.tween(block, {.x = 100, .time = 1s, .every = 100ms, .iterations = 2});
+    engine.takeNeedsDrawing();
+    std::vector<double> pictured;
+    for (int frame = 0; frame < 150; ++frame) {
+        engine.step();
+        if (engine.takeNeedsDrawing()) pictured.push_back(block->x());
+    }
+    // Each run shows its start, nine steps and its end, where it would otherwise ask for sixty pictures.
+    EXPECT_GE(pictured.size(), 19);
+    EXPECT_LE(pictured.size(), 22);
+    for (const double x : pictured) EXPECT_NEAR(x, 10 * std::round(x / 10), 1e-9);
+    EXPECT_EQ(block->x(), 100);
+}
+
 TEST_F(Motion, AnOwnerPausesResumesAndCancelsItsPartsToo) {
     Owner part{owner};
     part.every(100ms, note("tick "));

@@ -223,6 +223,27 @@ TEST_F(PackBrowserTest, AParentDownloadsAPackAndDeletesItAfterARestart) {
     EXPECT_FALSE(find({.text = "Delete"}));
 }
 
+// Turning the device round builds only the tab in sight, so a card that was being deleted or downloaded may be gone.
+TEST_F(PackBrowserTest, APackLeftOnAnotherTabWhileTheScreenTurnsIsDeletedAndDownloadedAllTheSame) {
+    install();
+    openTabs();
+    tapOn({.id = kButton});
+    tapOn({.text = "Story"});
+    engine().resize({1920, 1080});
+    wait(1s);
+    EXPECT_EQ(status(), PackStatus::Preview);
+
+    tapOn({.text = "Puzzle"});
+    tapOn({.id = kButton});
+    tapOn({.text = "Games"});
+    engine().resize({1024, 742});
+    ASSERT_TRUE(waitUntil([this] { return status() == PackStatus::Available; }));
+    wait(1s);
+    tapOn({.text = "Puzzle"});
+    const auto megabytes = app().packManager().findEntry(kPack)->sizeOnDisk.value() / 1'000'000;
+    EXPECT_TRUE(find({.text = "Delete " + std::to_string(megabytes) + "MB"}));
+}
+
 TEST_F(PackBrowserTest, AParentHearsOfAFailureAlsoAfterLeaving) {
     const HttpServer empty;
     options.server = empty.url("/data/");

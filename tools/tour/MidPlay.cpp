@@ -437,29 +437,29 @@ std::vector<Stop> midPlayStops(const std::vector<Stop>& stops) {
                              open(driver);
                              play(driver);
                          },
-                         false});
+                         std::string{scene}, false});
     }
     shown.push_back({playing(consts::PaintScenePath),
                      [](Driver& driver) {
                          openPaintCreations(driver);
                          paintAPicture(driver, 0);
                      },
-                     false});
+                     consts::PaintScenePath, false});
     shown.push_back({playing(consts::MyCreationsScreenName),
                      [](Driver& driver) {
                          openPaintCreations(driver);
                          for (int which = 0; which < 3; ++which) paintAndSave(driver, which);
                      },
-                     false});
-    shown.push_back({playing(consts::StoryCreateSceneName), makeAStory, false});
+                     consts::MyCreationsScreenName, false});
+    shown.push_back({playing(consts::StoryCreateSceneName), makeAStory, consts::StoryCreateSceneName, false});
     shown.push_back(
         {playing(consts::StoryPageEditSceneName),
          [editing = std::ranges::find(stops, consts::StoryPageEditSceneName, &Stop::name)->visit](Driver& driver) {
              editing(driver);
              dressAPage(driver);
          },
-         false});
-    shown.push_back({playing(consts::DrawBoardScreenName), drawAMaze, false});
+         consts::StoryPageEditSceneName, false});
+    shown.push_back({playing(consts::DrawBoardScreenName), drawAMaze, consts::DrawBoardScreenName, false});
     return shown;
 }
 

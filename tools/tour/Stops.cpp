@@ -10,6 +10,9 @@
 #include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "drive/Driver.h"
+#include "engine/Engine.h"
+#include "engine/scenes/SceneManager.h"
+#include "play/host/ActivityHost.h"
 #include "play/standalone/ActivityDescriptor.h"
 
 namespace plimble {
@@ -17,6 +20,10 @@ namespace {
 
 /// A level of the built-in pack that is a picture to be cut.
 constexpr int kCutLevel = 2;
+/// The stacks of rising cubes have no place in the activity table, so no screen leads to them; the host runs them all
+/// the same. Their levels are those of the shape rain's steps.
+constexpr int kStacksLevels[]{7, 8, 9};
+constexpr ActivityEntry kStacks{.id = "Stacks", .ord = 0, .diffLevels = kStacksLevels, .bg = "playground"};
 
 /// As shipped, the built-in pack is not split, and its zone page would be empty.
 void splitIntoZones(Driver& driver, bool split) {
@@ -104,24 +111,34 @@ void showScene(Driver& driver, const std::string& name) {
 std::vector<Stop> everyStop(Driver& driver) {
     std::vector<Stop> stops;
     for (const std::string& name : driver.app().navigation().sceneNames()) {
-        if (name != consts::HostSceneName) stops.push_back({name, [name](Driver& d) { showScene(d, name); }});
+        if (name != consts::HostSceneName) stops.push_back({name, [name](Driver& d) { showScene(d, name); }, name});
     }
     for (const char* pack : {consts::StoryCreatePackName, consts::MazeCreatePackName}) {
-        stops.push_back(
-            {std::string{consts::MyCreationsScreenName} + "-" + pack, [pack](Driver& d) { showCreations(d, pack); }});
+        stops.push_back({std::string{consts::MyCreationsScreenName} + "-" + pack,
+                         [pack](Driver& d) { showCreations(d, pack); }, consts::MyCreationsScreenName});
     }
     for (const ActivityType type : consts::activityType) {
         for (const ActivityEntry& activity : consts::activitiesOf(type)) {
-            stops.push_back({activity.id, [&activity](Driver& d) {
-                                 d.play(activity.id, static_cast<int>(activity.diffLevels.size()));
-                             }});
+            stops.push_back(
+                {activity.id,
+                 [&activity](Driver& d) { d.play(activity.id, static_cast<int>(activity.diffLevels.size())); },
+                 consts::HostSceneName});
         }
     }
+    stops.push_back({kStacks.id,
+                     [](Driver& d) {
+                         // The host takes it up in place of another of the games.
+                         d.play(consts::Games.front().id);
+                         auto& host = dynamic_cast<ActivityHost&>(*d.engine().scenes().current());
+                         host.takeUp(kStacks, ActivityType::Games, static_cast<int>(std::ssize(kStacksLevels)));
+                     },
+                     consts::HostSceneName});
     for (const ActivityDescriptor& activity : driver.app().module<StandaloneActivities>().all()) {
         for (const ShowcaseLevel& shown : activity.showcase) {
-            stops.push_back({shown.name, [name = activity.sceneName, shown](Driver& d) {
-                                 playActivity(d, name, shown.pack, shown.level);
-                             }});
+            stops.push_back(
+                {shown.name,
+                 [name = activity.sceneName, shown](Driver& d) { playActivity(d, name, shown.pack, shown.level); },
+                 activity.sceneName + "Level"});
         }
     }
     return stops;

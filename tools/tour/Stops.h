@@ -12,12 +12,15 @@ class Driver;
 struct Stop {
     std::string name;
     std::function<void(Driver&)> visit;
+    /// The scene or overlay that the visit shows, or the start of its name, as a level's scene has its number after.
+    std::string opens;
     /// The gallery lets the screen settle before its shot; a moment of play is shot as it is left.
     bool settles = true;
 };
 
-/// Every screen that start-up registers, every Learn and Games activity at its highest level, and each standalone
-/// activity at the levels that its descriptor shows. The toddler, the gallery and the benchmark all take this one tour.
+/// Every screen that start-up registers, every Learn and Games activity at its highest level, the one activity that
+/// the host can run though no screen leads to it, and each standalone activity at the levels that its descriptor
+/// shows. The toddler, the gallery and the benchmark all take this one tour.
 std::vector<Stop> everyStop(Driver& driver);
 
 }  // namespace plimble

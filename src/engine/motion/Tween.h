@@ -27,6 +27,9 @@ struct Tween {
 
     Millis time = kDefaultTweenTime;
     Millis delay{};
+    /// When set, the object takes the tween's values only so often, from the start of each run, and at its end: a slow
+    /// drift of scenery looks the same in steps of a pixel or so, and costs a picture only at each.
+    Millis every{};
     Ease ease = Ease::Linear;
     int iterations = 1;  ///< Or `kForever`. Each runs from the same start.
     bool from = false;   ///< Jumps to the given values at once and tweens back to the present ones.

@@ -7,8 +7,13 @@
 
 namespace plimble {
 
-EasedJob::EasedJob(Millis time, Millis delay, Ease curve, int iterations, std::string_view tag)
-    : Job(Kind::Tween, tag), time_(time), elapsed_(-delay), curve_(curve), iterationsLeft_(iterations) {}
+EasedJob::EasedJob(Millis time, Millis delay, Ease curve, int iterations, std::string_view tag, Millis every)
+    : Job(Kind::Tween, tag), time_(time), elapsed_(-delay), every_(every), curve_(curve), iterationsLeft_(iterations) {}
+
+Millis EasedJob::shown(Millis elapsed) const {
+    if (every_ <= 0ms) return elapsed;
+    return every_ * std::floor((elapsed + 1ns) / every_);
+}
 
 void EasedJob::advance(Millis step) {
     elapsed_ += step;
@@ -16,10 +21,16 @@ void EasedJob::advance(Millis step) {
     if (!std::exchange(begun_, true)) begin();
     if (ended()) return;
 
-    if (!hasReached(elapsed_, time_)) return apply(ease(curve_, elapsed_ / time_));
+    if (!hasReached(elapsed_, time_)) {
+        // Between its steps the object is left alone, so that nothing on it changes.
+        const Millis at = shown(elapsed_);
+        if (every_ > 0ms && at == std::exchange(lastShown_, at)) return;
+        return apply(ease(curve_, at / time_));
+    }
 
     apply(ease(curve_, 1));
     elapsed_ -= time_;
+    lastShown_ = Millis{-1};
     if (ended() || iterationsLeft_ == kForever || --iterationsLeft_ > 0) return;
     completed_ = true;
     end();
@@ -27,7 +38,7 @@ void EasedJob::advance(Millis step) {
 }
 
 TweenJob::TweenJob(Ref<> target, Tween tween)
-    : EasedJob(tween.time, tween.delay, tween.ease, tween.iterations, tween.tag),
+    : EasedJob(tween.time, tween.delay, tween.ease, tween.iterations, tween.tag, tween.every),
       target_(std::move(target)),
       tween_(std::move(tween)) {
     setSubject(target_->placement());

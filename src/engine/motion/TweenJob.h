@@ -19,15 +19,20 @@ public:
     bool completed() const { return completed_; }
 
 protected:
-    EasedJob(Millis time, Millis delay, Ease curve, int iterations, std::string_view tag = {});
+    EasedJob(Millis time, Millis delay, Ease curve, int iterations, std::string_view tag = {}, Millis every = {});
 
     virtual void begin() {}
     virtual void apply(double progress) = 0;
     virtual void complete() = 0;
 
 private:
+    /// Where the run has got to, in whole steps of `every_` when that is set.
+    Millis shown(Millis elapsed) const;
+
     Millis time_;
     Millis elapsed_;
+    Millis every_;
+    Millis lastShown_{-1};
     Ease curve_;
     int iterationsLeft_;
     bool begun_ = false;

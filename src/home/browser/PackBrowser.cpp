@@ -56,7 +56,7 @@ void PackBrowser::askToWait(std::string text) {
 
 void PackBrowser::download(const std::string& pack, Owner& announcer) {
     ++downloadsInProgress_;
-    cardOf(pack)->hideControl();
+    if (const Ref<PackCard> card = cardOf(pack)) card->hideControl();
     auto whileHere = guard([this, pack](const PackEvent& event) { follow(pack, event); });
     app().packManager().getRemotePack(pack, announcer, [&app = app(), pack, whileHere](const PackEvent& event) mutable {
         if (event.isError) utils::notify(app, noticeOfFailure(*app.packManager().findEntry(pack), event));
@@ -65,11 +65,12 @@ void PackBrowser::download(const std::string& pack, Owner& announcer) {
 }
 
 void PackBrowser::follow(const std::string& pack, const PackEvent& event) {
+    // Turning the screen builds again only the cards in sight, so the pack may have none now; it gets a fresh one.
     const Ref<PackCard> card = cardOf(pack);
-    card->showDownload(event);
+    if (card) card->showDownload(event);
     if (!event.isError && !event.completed()) return;
     --downloadsInProgress_;
-    card->refresh();
+    if (card) card->refresh();
     if (event.completed()) onDownloaded(pack);
 }
 
@@ -78,8 +79,10 @@ void PackBrowser::remove(const std::string& pack) {
     utils::notify(*this, removed ? Toast{"Pack Removed", "Pack successfully removed from device"}
                                  : Toast{"Remove Failed", "Reason: " + removed.reason});
     // The pause keeps a double tap from fetching the pack again.
-    cardOf(pack)->hideControl();
-    after(500ms, [this, pack] { cardOf(pack)->refresh(); });
+    if (const Ref<PackCard> card = cardOf(pack)) card->hideControl();
+    after(500ms, [this, pack] {
+        if (const Ref<PackCard> card = cardOf(pack)) card->refresh();
+    });
 }
 
 }  // namespace plimble

@@ -17,6 +17,8 @@ namespace {
 constexpr double kSunScale = 0.8;
 constexpr double kCloudScale = 0.75;
 constexpr int kDropsInAShower = 30;
+/// The sun bobs and the clouds drift by a pixel or two in this time at most, and so are drawn ten times a second.
+constexpr Millis kDriftStep = 100ms;
 
 /// Counts any touch that does not sweep sideways, as the object drifts away under a slow finger.
 void whenPoked(const Ref<>& object, Callback action) {
@@ -34,7 +36,7 @@ Sun::Sun(Group& parent, Vec2 home) : Group(parent) {
     const auto face = app.assetLoader().NewImage(this, "faces", {.frame = app.random().draw(1, 4), .scale = kSunScale});
     face->setXScale(app.random().coinFlip() ? -1 : 1);
 
-    utils::transitionObjRepeat(*this, this, {.scale = 1, .offset = {1, 10}, .time = 2400ms});
+    utils::transitionObjRepeat(*this, this, {.scale = 1, .offset = {1, 10}, .time = 2400ms, .every = kDriftStep});
     whenPoked(this, [this, &app] {
         if (spin_.active()) return;
         // Its parts turn, as the bobbing keeps the whole upright.
@@ -50,8 +52,9 @@ Cloud::Cloud(Group& parent, Vec2 home, const CloudOptions& options)
     setPosition(home);
     picture_ = app.assetLoader().NewImage(this, "cloud" + std::to_string(2 * options.set - app.random().draw(0, 1)),
                                           {.scale = kCloudScale});
-    utils::transitionObjRepeat(*this, this,
-                               {.scale = 1, .offset = {options.drift, 0}, .time = options.driftTime, .delay = 500ms});
+    utils::transitionObjRepeat(
+        *this, this,
+        {.scale = 1, .offset = {options.drift, 0}, .time = options.driftTime, .delay = 500ms, .every = kDriftStep});
     whenPoked(picture_, [this] { react(); });
 }
 

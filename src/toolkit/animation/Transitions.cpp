@@ -74,7 +74,8 @@ Sequence transitionObjRepeat(Owner& owner, const Ref<>& object, const SwingOptio
                      .scale = options.scale,
                      .rotation = options.rotation * side,
                      .time = options.time,
-                     .delay = options.delay};
+                     .delay = options.delay,
+                     .every = options.every};
     };
     return alternate(owner, object, leg(1), leg(-1), options.count);
 }

@@ -48,6 +48,7 @@ struct SwingOptions {
     std::optional<Vec2> rest;  ///< Where the object stands now, unless given.
     Millis time = 1000ms;      ///< Of a leg.
     Millis delay{};            ///< Before each leg.
+    Millis every{};            ///< See `Tween::every`.
     int count = kForever;      ///< Of legs.
 };
 

@@ -226,6 +226,20 @@ TEST_F(MazeMaker, ABoardOpenedOnItsOwnSavesUnderANewId) {
     EXPECT_TRUE(documents.has("maze/maze" + mazes[0].text + ".json"));
 }
 
+// A board begun on a wide screen that turns narrow keeps its way back and its go button in reach.
+TEST_F(MazeMaker, TheBoardsCornerButtonsFollowTheScreenAsItTurns) {
+    options.size = {1920, 1080};
+    launch();
+    ASSERT_NO_FATAL_FAILURE(openBoard());
+    engine().resize({1024, 742});
+    wait(100ms);
+    for (const char* button : {"back", "go"}) {
+        EXPECT_TRUE(app().state().visible().contains(find({.id = button})->bounds())) << button;
+    }
+    tapOn({.id = "back"});
+    EXPECT_TRUE(waitForScene(consts::MazeCreateSceneName));
+}
+
 // Each operation of the thumbnail's write and then the maze's failed in turn: a save that fails leaves the earlier
 // files whole and the board as it was, and says so; one that still succeeds (a failure once a file is whole) goes on.
 TEST_F(MazeMaker, AFailedSaveKeepsTheEarlierFileAndTheBoardAndSaysSo) {

@@ -1,4 +1,5 @@
 #include "activities/create/paint/PaintCanvas.h"
+#include "app/AppState.h"
 #include "app/Navigation.h"
 #include "app/consts/Colors.h"
 #include "app/consts/SceneNames.h"
@@ -225,8 +226,8 @@ TEST_F(Paint, TheBarsSlideInAndOutAndATransparentCloseButtonLetsTheOpenButtonBeP
     EXPECT_TRUE(canvas.history().empty());
 }
 
-// After a change of window, what is open stays on the screen and what is closed stays off it, so that the back button
-// is always within reach.
+// After a change of window while a panel slides in, the controls are put away off the new screen, and open again
+// within it, so that the back button is always within reach.
 TEST_F(Paint, TheBarsAndPanelsKeepToTheScreenWhenTheWindowChanges) {
     for (const Size window : {Size{2520, 1080}, Size{480, 320}, Size{800, 1000}}) {
         SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
@@ -241,20 +242,20 @@ TEST_F(Paint, TheBarsAndPanelsKeepToTheScreenWhenTheWindowChanges) {
         const Bounds screen = engine().screen().visible();
         const auto onScreen = [&](const char* id) { return screen.grown(1).contains(find({.id = id})->bounds()); };
         const auto offScreen = [&](const char* id) { return !find({.id = id})->bounds().overlaps(screen); };
+        for (const char* closed : {"topBar", "leftBar", "colourPanel", "pensPanel", "voicePanel", "backgroundsGrid",
+                                   "stickersGrid", "stampsGrid"})
+            EXPECT_TRUE(offScreen(closed)) << closed;
+        EXPECT_TRUE(onScreen("openControls"));
+
+        tap(find({.id = "openControls"}));
+        wait(500ms);
         EXPECT_TRUE(onScreen("back"));
         EXPECT_TRUE(onScreen("stickersIcon"));
+        tap(find({.id = "stickersIcon"}));
+        wait(800ms);
         const Ref<> grid = find({.id = "stickersGrid"});
         EXPECT_GE(grid->bounds().left, screen.left);
         EXPECT_LE(grid->toScreen({0, 0}).x, screen.right + 1) << "its top right corner";
-        for (const char* closed : {"colourPanel", "pensPanel", "voicePanel", "backgroundsGrid", "stampsGrid"})
-            EXPECT_TRUE(offScreen(closed)) << closed;
-
-        tap(find({.id = "closeControls"}));
-        wait(500ms);
-        for (const char* closed : {"topBar", "leftBar", "stickersGrid"}) EXPECT_TRUE(offScreen(closed)) << closed;
-        EXPECT_TRUE(onScreen("openControls"));
-        tap(find({.id = "openControls"}));
-        wait(500ms);
         tap(find({.id = "back"}));
         wait(200ms);
         EXPECT_EQ(sceneName(), consts::MyCreationsScreenName);
@@ -299,6 +300,28 @@ TEST_F(Paint, AScreenWideEnoughForMorePensThanColoursHasOnePenForEachColour) {
     PaintCanvas& canvas = open();
     EXPECT_THAT(canvas.penColors(), SizeIs(16));
     EXPECT_THAT(findAll({.asset = "penOver"}), SizeIs(16));
+}
+
+// Begun on a wide screen that then turns narrow, the canvas can still be left, and keeps the picture and the brush.
+TEST_F(Paint, TheControlsFollowTheScreenAsItTurns) {
+    options.size = {2520, 1080};
+    launch();
+    PaintCanvas& canvas = open();
+    stroke(canvas, {{0, 0}, {100, 0}});
+    canvas.selectBrushShape(7);
+    engine().resize({1024, 768});
+    wait(100ms);
+    EXPECT_TRUE(app().state().visible().contains(find({.id = "openControls"})->bounds()));
+    tap(find({.id = "openControls"}));
+    wait(500ms);
+    for (const char* control : {"back", "save", "eraser", "wand"})
+        EXPECT_TRUE(app().state().visible().contains(find({.id = control})->bounds())) << control;
+    EXPECT_THAT(canvas.history(), SizeIs(1));
+    EXPECT_EQ(canvas.brush.shape, 7);
+    EXPECT_EQ(find({.id = "sliderS"}).as<Slider>()->value(), canvas.brush.size);
+    tap(find({.id = "back"}));
+    wait(100ms);
+    EXPECT_NE(sceneName(), consts::PaintScenePath);
 }
 
 TEST_F(Paint, AFloatingStickerGoesIntoThePhotoLibraryCopyAndTheCanvasStaysOpen) {

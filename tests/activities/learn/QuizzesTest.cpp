@@ -216,6 +216,13 @@ TEST_F(Quizzes, ALaterSumMayBeAskedInOtherWordsButNeverTheFirstOfASet) {
     EXPECT_GT(otherWords, 0);
 }
 
+// The idle hint may come while the fruit is still being hung, the left-hand tree's before the right-hand one's.
+TEST_F(Quizzes, TheHintOfASumPointsAtFruitThatHangsAlready) {
+    play("AddNumbers");
+    ASSERT_TRUE(waitFor({.id = "fruit"}));
+    for (int hint = 0; hint < 20; ++hint) EXPECT_TRUE(host().activity()->getSampleObj()) << hint;
+}
+
 TEST_F(Quizzes, ShakingATreeDropsOnlyTheFruitToTakeAway) {
     play("SubtractNumbers", 3);
     awaitChoices(*this);

@@ -22,7 +22,6 @@ struct SlidingPanel {
     Ref<Group> group;
     bool sideways = true;  ///< Along x; else along y.
     double hidden = 0, shown = 0;
-    bool meantOpen = false;  ///< Where its last motion was taking it: to its shown place or its hidden one.
 
     bool isOpen() const;
 };
@@ -47,6 +46,9 @@ public:
     static constexpr Size kCanvasSize{720, 640};
 
     PaintBrush brush;
+
+    /// The bars and panels stand at the screen's edges, so they are built again for its new shape, put away.
+    void onDeviceSizeChange() override;
 
     const CreationId& level() const { return level_; }
     bool isEditMode() const { return params().isEditMode; }
@@ -106,9 +108,8 @@ private:
     void buildBase();
     void buildPaintLayer();
     void buildControls();
-    /// Where the bars, panels and buttons go on the screen as it is, each at its shown place if it is meant open.
+    /// Where the bars, panels and buttons go on the screen as it is, each at its hidden place.
     void placeControls();
-    void onDeviceSizeChange() override;
     void buildBars();
     void buildColourPanel();
     void buildPensPanel();

@@ -65,7 +65,7 @@ std::optional<int> FruitQuiz::afterTheFirst(int alternativeThreshold) const {
 }
 
 Ref<> FruitQuiz::anyFruitOf(const Ref<Group>& batch) {
-    return batch->children().empty() ? Ref<>{} : random.pick(batch->children());
+    return !batch || batch->children().empty() ? Ref<>{} : random.pick(batch->children());
 }
 
 // Counting.
@@ -100,6 +100,7 @@ void ActivityAddNumbers::buildQuestion() {
     const Sum sum = drawAddition(random, host.level());
     const Prompt prompt = saySum(sum, " + ", "plus");
     const auto clouds = [=, this] { raiseClouds(sum.answer, 1, {}, [=, this] { showPrompt(prompt); }); };
+    right_ = {};
     left_ = hangFruit(sum.a, -1, [=, this] {
         if (sum.b == 0) return clouds();
         right_ = hangFruit(sum.b, 1, clouds);
@@ -114,7 +115,11 @@ Ref<Group> ActivityAddNumbers::hangFruit(int count, int side, Callback onLast) {
         {.layout = inLines(lines), .scale = scale, .maxWidth = kCrownWidth, .onLast = std::move(onLast)});
 }
 
-Ref<> ActivityAddNumbers::getSampleObj() { return anyFruitOf(random.coinFlip() ? right_ : left_); }
+Ref<> ActivityAddNumbers::getSampleObj() {
+    // The right-hand fruit hangs once the left-hand has, and not at all for a sum that adds nothing.
+    const bool right = random.coinFlip();
+    return anyFruitOf(right && right_ ? right_ : left_);
+}
 
 // Taking away.
 
