@@ -29,7 +29,9 @@
 #include "activities/picture/jigsaw/Jigsaw.h"
 #include "activities/picture/scratch/Scratch.h"
 #include "activities/picture/tiles/Tiles.h"
+#include "activities/stories/StoryMaker.h"
 #include "activities/stories/StoryPage.h"
+#include "activities/stories/StoryPageEditor.h"
 #include "activities/words/oddword/ActivityFindOddWord.h"
 #include "activities/words/slingshot/ActivitySlingshot.h"
 #include "activities/words/sorting/ActivitySortWords.h"
@@ -65,6 +67,8 @@ void addActivities(App& app) {
     standalone.add(storyPages());
     app.navigation().addScene<PaintCanvas>(consts::PaintScenePath);
     app.navigation().addScene<MyCreations>(consts::MyCreationsScreenName);
+    app.navigation().addScene<StoryCreatePage>(consts::StoryCreateSceneName);
+    app.navigation().addScene<StoryPageEditor>(consts::StoryPageEditSceneName);
 
     auto& hosted = app.module<HostedActivities>();
 

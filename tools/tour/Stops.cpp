@@ -1,9 +1,12 @@
 #include "tour/Stops.h"
 
+#include "app/AppState.h"
 #include "app/Navigation.h"
 #include "app/consts/Activities.h"
 #include "app/consts/Consts.h"
 #include "app/consts/SceneNames.h"
+#include "app/documents/BgManager.h"
+#include "app/documents/StoryRecord.h"
 #include "app/packs/PackManager.h"
 #include "app/profiles/Character.h"
 #include "drive/Driver.h"
@@ -30,6 +33,20 @@ void playActivity(Driver& driver, std::string_view activity, const std::string& 
     driver.play(pack, level);
 }
 
+/// The page editor changes a page of the child's own story: a new one, of one empty page, as the story maker makes it.
+void editNewStory(Driver& driver) {
+    App& app = driver.app();
+    auto story = std::make_shared<StoryRecord>();
+    story->id = app.character().CreateCustomID();
+    story->pack_name = "s" + story->id.text + ".json";
+    story->bg_image = "woodBG";
+    story->pages.push_back({.id = app.character().CreateCustomID(), .bg = "woodBG"});
+    app.bgManager().saveStoryLevelsFile(*story);
+    app.character().AddCustomLevel(story->id, MyCreationType::Story);
+    app.state().currStory = std::move(story);
+    driver.gotoScene(consts::StoryPageEditSceneName, {.pageIndex = 1});
+}
+
 /// The creations of one of the create packs, which the current pack chooses.
 void showCreations(Driver& driver, const char* pack) {
     driver.awaitStart();
@@ -54,6 +71,16 @@ void showScene(Driver& driver, const std::string& name) {
         driver.download(consts::SpotDiffPackName);
         driver.app().packManager().SetCurrentPackName(consts::SpotDiffPackName);
         return driver.gotoScene(name, {});
+    }
+    if (name == consts::StoryCreateSceneName) {
+        // A new story, made from the story pack's creations, to which its back button returns.
+        driver.awaitStart();
+        driver.app().packManager().SetCurrentPackName(consts::StoryCreatePackName);
+        return driver.gotoScene(name, {});
+    }
+    if (name == consts::StoryPageEditSceneName) {
+        driver.awaitStart();
+        return editNewStory(driver);
     }
     if (name == consts::wordsPackSelectScreenName) {
         // The page shows the zones of the current word pack, which ships with the app.

@@ -17,7 +17,8 @@ constexpr int kFingers = 4;
 constexpr int kTriesToGetHome = 400;
 constexpr Size kWindows[] = {{1024, 742}, {1024, 768}, {1920, 1080}, {2520, 1080}, {800, 1000}, {480, 320}};
 /// The ids of buttons that lead out, those of popups first.
-constexpr const char* kExits[] = {"cancel", "back", "homeIcon"};
+/// The page editor's only way out is its done button, in a toolbar that may first have to be opened.
+constexpr const char* kExits[] = {"cancel", "back", "homeIcon", "done", "openTools"};
 constexpr const char* kStrangeLinks[] = {"", "../plimbleDB.json", "nosuchpack", "daily/../../x", "%00%ff"};
 
 }  // namespace

@@ -139,14 +139,15 @@ bool StoryPage::chooseStory() {
 }
 
 bool StoryPage::build() {
+    editMode_ = params().isEditMode && params().pageIndex;
     if (!chooseStory()) return false;
     bg_ = addLayer("bg");
     addBackground();
     interactive_ = addLayer("interactive");
     fg_ = addLayer("fg");
-    if (story_.story_ext) extension_ = storyExtension::make(app(), *story_.story_ext);
+    if (story_.story_ext && !editMode_) extension_ = storyExtension::make(app(), *story_.story_ext);
     if (extension_) extension_->init(*this, interactive_);
-    for (const StoryObject& object : page_.objs) addObject(object);
+    for (const StoryObject& object : page_.objs) editMode_ ? addEditableObject(object) : addObject(object);
 
     const AppState& state = app().state();
     if (page_.fg) {
@@ -155,6 +156,10 @@ bool StoryPage::build() {
             front->setScale(state.screenFullW / front->width());
             front->setPosition({state.center.x, state.maxContentY});
         }
+    }
+    if (editMode_) {
+        for (const StoryTextItem& item : page_.text) addEditableText(item);
+        return true;
     }
     addButtons();
     for (const StoryTextItem& item : page_.text) {
@@ -167,36 +172,63 @@ bool StoryPage::build() {
 }
 
 void StoryPage::addBackground() {
-    const AppState& state = app().state();
-    if (page_.bgColor && page_.bgColor->size() >= 3) {
-        const StoryColor& rgb = *page_.bgColor;
-        bg_->add<Rect>(Size{state.screenFullW, state.screenFullH}, Color{rgb[0], rgb[1], rgb[2]})
-            ->setPosition(state.center);
+    if (page_.bgColor) fillBackgroundColor(*page_.bgColor);
+    if (page_.bg && !page_.bg->empty()) {
+        const bool custom = page_.isCustom.value_or(false) && (editMode_ || inUserStoryContext());
+        if (showBackground(*page_.bg, custom, page_.customPath)) scaleBackground(page_.scaleOption.value_or(2));
     }
-    if (!page_.bg || page_.bg->empty()) return;
-    const bool custom = page_.isCustom.value_or(false) && inUserStoryContext();
-    const auto image = app().assetLoader().NewImage(
-        bg_, *page_.bg,
-        {.isCustom = custom,
-         .customPath = custom ? folderIn(page_.customPath, kDefaultPhotoFolder) : std::string{},
-         .mayBeMissing = custom});
-    if (!image) return;
-    const double across = state.screenFullW / image->width(), down = state.screenFullH / image->height();
-    switch (page_.scaleOption.value_or(2)) {
-        case 1: image->setScale(across, down); break;
-        case 2: image->setScale(std::max(across, down)); break;
-        default: break;
-    }
-    image->setPosition(state.center);
+    // The colour and the picture keep covering a window that changes its shape.
+    utils::nowAndOnResize(bg_, [this] {
+        const AppState& state = app().state();
+        if (bgColor_) {
+            bgColor_->setSize({state.screenFullW, state.screenFullH});
+            bgColor_->setPosition(state.center);
+        }
+        scaleBackground(bgOption_);
+    });
 }
 
-void StoryPage::addObject(const StoryObject& record) {
+void StoryPage::fillBackgroundColor(const StoryColor& rgb) {
+    if (rgb.size() < 3) return;
+    const AppState& state = app().state();
+    if (!bgColor_) {
+        bgColor_ = bg_->add<Rect>(Size{state.screenFullW, state.screenFullH}, kWhite);
+        bgColor_->setPosition(state.center);
+        bg_->insert(bgColor_, 0);
+    }
+    bgColor_->setColor(Color{rgb[0], rgb[1], rgb[2]});
+}
+
+bool StoryPage::showBackground(const std::string& name, bool custom, const std::optional<std::string>& folder) {
+    const auto image =
+        app().assetLoader().NewImage(bg_, name,
+                                     {.isCustom = custom,
+                                      .customPath = custom ? folderIn(folder, kDefaultPhotoFolder) : std::string{},
+                                      .mayBeMissing = custom});
+    if (!image) return false;
+    if (bgImage_) bgImage_->remove();
+    bgImage_ = image;
+    return true;
+}
+
+void StoryPage::scaleBackground(int option) {
+    bgOption_ = option;
+    if (!bgImage_) return;
+    const AppState& state = app().state();
+    const double across = state.screenFullW / bgImage_->width(), down = state.screenFullH / bgImage_->height();
+    switch (option) {
+        case 1: bgImage_->setScale(across, down); break;
+        case 2: bgImage_->setScale(std::max(across, down)); break;
+        default: bgImage_->setScale(1); break;
+    }
+    bgImage_->setPosition(state.center);
+}
+
+Ref<Image> StoryPage::makeObject(const StoryObject& record, Ref<Sprite>& sprite) {
     AssetLoader& assets = app().assetLoader();
-    std::optional<std::span<const std::string_view>> extensionActions;
-    if (extension_) extensionActions = storyExtension::actionsOf(*story_.story_ext);
-    StoryPageObject object{.act = storyPage::actOf(record, app().consts().fileTypes.voice.ext, extensionActions)};
+    Ref<Image> view;
     if (record.numOfFrames) {
-        object.sprite = assets.NewSprite(
+        sprite = assets.NewSprite(
             interactive_, record.id.text,
             {{.name = record.id.text,
               .start = record.startFrame.value_or(1),
@@ -204,20 +236,29 @@ void StoryPage::addObject(const StoryObject& record) {
               .time = record.time ? std::optional{Millis{static_cast<long>(*record.time)}} : std::nullopt,
               .loops = record.loopCount.value_or(0),
               .backAndForth = record.loopDirection == "bounce"}});
-        object.view = object.sprite;
-    } else if (record.isCustom.value_or(false) && inUserStoryContext()) {
+        view = sprite;
+    } else if (record.isCustom.value_or(false) && (editMode_ || inUserStoryContext())) {
         // A photo that has been deleted since is left out.
-        object.view = assets.NewImage(
+        view = assets.NewImage(
             interactive_, "i" + record.id.text + ".png",
             {.isCustom = true, .customPath = folderIn(record.customPath, kDefaultStickerFolder), .mayBeMissing = true});
     } else {
-        object.view = assets.NewImage(interactive_, record.id.text, {.frame = record.index.value_or(1)});
+        view = assets.NewImage(interactive_, record.id.text, {.frame = record.index.value_or(1)});
     }
+    if (!view) return {};
+    placeOnPage(app(), view, record);
+    if (record.alpha) view->setAlpha(*record.alpha);
+    if (record.scale) view->setScale(*record.scale);
+    return view;
+}
+
+void StoryPage::addObject(const StoryObject& record) {
+    std::optional<std::span<const std::string_view>> extensionActions;
+    if (extension_) extensionActions = storyExtension::actionsOf(*story_.story_ext);
+    StoryPageObject object{.act = storyPage::actOf(record, app().consts().fileTypes.voice.ext, extensionActions)};
+    object.view = makeObject(record, object.sprite);
     if (!object.view) return;
 
-    placeOnPage(app(), object.view, record);
-    if (record.alpha) object.view->setAlpha(*record.alpha);
-    if (record.scale) object.view->setScale(*record.scale);
     if (object.act.playsAtStart && object.sprite && object.sprite->frameCount() > 1) object.sprite->play();
     if (extension_) {
         extension_->addObject(object.view, record);
@@ -285,7 +326,7 @@ void StoryPage::addButtons() {
 }
 
 Ref<> StoryPage::addBackControl() {
-    if (back_) return back_;
+    if (back_ || editMode_) return back_;
     return ActivityScene::addBackControl();
 }
 
@@ -294,6 +335,7 @@ void StoryPage::startMusic() { app().music().stopGameBackground(); }
 void StoryPage::begin() {
     leaving_ = false;
     fadeLastSound(app());
+    if (editMode_) return;
     after(kBeforeReading, [this] {
         reading_.start(*this, narrated_, [this](std::size_t block, std::size_t line) -> PlayedSound {
             const StoryTextItem& item = page_.text[block];

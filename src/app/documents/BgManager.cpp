@@ -32,6 +32,8 @@ File nestedFile(const FileType& type, const CreationId& id, const FileType& fold
     return File::document(BgManager::getFilePath(type) + fileInFolder(type, id, folderType, folderId).path);
 }
 
+constexpr std::string_view kDefaultStoryBackground = "woodBG";
+
 bool uses(const StoryPageRecord& page, const std::string& assetId) {
     return page.bg == assetId || std::ranges::count(page.objs, CreationId{assetId}, &StoryObject::id) > 0;
 }
@@ -111,8 +113,8 @@ std::optional<Thumbnail> BgManager::getStoryThumb(const CreationId& storyId) con
                      .fileName = getFileName(types.storyThumb, *story->thumb)});
 }
 
-void BgManager::saveStoryLevelsFile(const StoryRecord& story) const {
-    saveFileContent(app_.engine().storage(), encode(story), storyFile(story.id));
+bool BgManager::saveStoryLevelsFile(const StoryRecord& story) const {
+    return saveFileContent(app_.engine().storage(), encode(story), storyFile(story.id));
 }
 
 std::optional<StoryRecord> BgManager::loadStoryLevelsFile(const CreationId& storyId) const {
@@ -121,17 +123,18 @@ std::optional<StoryRecord> BgManager::loadStoryLevelsFile(const CreationId& stor
     return story;
 }
 
-void BgManager::saveStory() const {
+bool BgManager::saveStory() const {
     StoryRecord* story = app_.state().currStory.get();
-    if (!story) return;
+    if (!story) return false;
     if (!story->pages.empty()) {
         story->thumb = story->pages.front().id;
-        story->bg_image = story->pages.front().bg;
+        // A page coloured in place of a picture names none, and the story's own picture is then the standard one.
+        story->bg_image = story->pages.front().bg.value_or(std::string{kDefaultStoryBackground});
     }
     std::erase_if(story->assets, [story](const AssetRecord& asset) {
         return std::ranges::none_of(story->pages, [&](const StoryPageRecord& page) { return uses(page, asset.id); });
     });
-    saveStoryLevelsFile(*story);
+    return saveStoryLevelsFile(*story);
 }
 
 // Only what this app would have made counts: its prefix, the second of its making, and its extension, a file or a

@@ -75,10 +75,11 @@ public:
     /// The picture of a story's first page.
     std::optional<Thumbnail> getStoryThumb(const CreationId& storyId) const;
 
-    void saveStoryLevelsFile(const StoryRecord& story) const;
+    /// False when the file could not be written, which then holds what it held before.
+    bool saveStoryLevelsFile(const StoryRecord& story) const;
     std::optional<StoryRecord> loadStoryLevelsFile(const CreationId& storyId) const;
-    /// Saves `currStory` of the shared state, less the assets that no page uses any more.
-    void saveStory() const;
+    /// Saves `currStory` of the shared state, less the assets that no page uses any more. False as above.
+    bool saveStory() const;
 
     /// Scales `object` to the type's width, centres it on the screen and, a moment later, saves its picture.
     void savePhoto(Owner& owner, const FileType& type, const Ref<>& object, const CreationId& id,

@@ -35,6 +35,7 @@ ActivityHost::~ActivityHost() = default;
 void ActivityHost::create() {
     fgLayer_ = view()->add();
     const auto backButton = utils::addBackButton(app(), fgLayer_, [this] { goBack(); });
+    backButton_ = backButton;
     scoreOverlay_ = fgLayer_->add<ScoreOverlay>(backButton);
     takeUpNext();
 }
@@ -127,6 +128,14 @@ void ActivityHost::buildLayers() {
     backgroundObjs_ = run_->add();
     interactive_ = run_->add();
     addScenery(app(), scenery, *activityData_, interactive_);
+}
+
+std::vector<Bounds> ActivityHost::controlBounds() const {
+    std::vector<Bounds> bounds;
+    for (const Ref<>& control : {backButton_, menu_}) {
+        if (control && control->alive()) bounds.push_back(control->bounds());
+    }
+    return bounds;
 }
 
 void ActivityHost::addLevelMenu() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/TrackedScene.h"
 #include "app/consts/Activities.h"
@@ -35,6 +36,8 @@ public:
     const Ref<Group>& backgroundObjs() const { return backgroundObjs_; }
     const Ref<Group>& interactiveLayer() const { return interactive_; }
     const Ref<Group>& fgLayer() const { return fgLayer_; }
+    /// Where the back button and the level menu lie, for an activity whose pieces must keep out from under them.
+    std::vector<Bounds> controlBounds() const;
 
     /// Puts the mascot into the interactive layer, to count the right answers of each set.
     Ref<AvatarEffect> prepareEffect(AvatarEffectParams params);
@@ -83,7 +86,7 @@ private:
     Ref<Group> run_;  ///< Holds all that belongs to the running activity.
     Ref<Group> backgroundObjs_, interactive_, fgLayer_;
     Ref<ScoreOverlay> scoreOverlay_;
-    Ref<> menu_;
+    Ref<> backButton_, menu_;
     Ref<AvatarEffect> currEffect_;
     Bounds laidOutFor_;
     Task idleTimer_, setEnd_, refit_;

@@ -4,7 +4,7 @@ namespace plimble {
 
 class TrackedScene;
 
-/// A bare back arrow in the scene's top left corner, which leads to the main screen.
+/// The back button in the scene's top left corner, as every page has it, which leads to the main screen.
 void addCornerBackButton(TrackedScene& scene);
 
 }  // namespace plimble

@@ -95,15 +95,23 @@ TEST_P(EachGame, LeavesNothingBehindWhenItIsResetOrLeftInTheMiddleOfAMove) {
     EXPECT_EQ(after.timers + after.tweens, before.timers + before.tweens);
 }
 
+// Bubbles bounce off the walls, and off the back button and the level menu, so that none drifts under them.
 TEST_F(Arcade, BubblesStayInsideTheirWallsForAMinuteAndKeepMoving) {
     driver().play("PopNumber", 4);
     const Bounds room = app().state().visible();
+    const std::vector<Bounds> controls{find({.id = "back"})->bounds(), find({.id = "levelMenu"})->bounds()};
     const auto watch = [&](int seconds) {
         const auto bubbles = findAll({.id = "bubble"});
         ASSERT_EQ(bubbles.size(), 26u);
         for (int second = 0; second < seconds; ++second) {
             wait(1s);
-            for (const Ref<>& bubble : bubbles) ASSERT_TRUE(room.grown(-50).contains(bubble->position()));
+            for (const Ref<>& bubble : bubbles) {
+                const Vec2 at = bubble->position();
+                ASSERT_TRUE(room.grown(-50).contains(at));
+                // A bounce may press a bubble a little into what it bounces off, but never halfway to its middle.
+                const double reach = bubble.as<Bubble>()->radius() / 2;
+                for (const Bounds& control : controls) ASSERT_FALSE(control.grown(reach).contains(at)) << at.x;
+            }
         }
     };
     // A crowd is most likely to squeeze one out as it is dealt.

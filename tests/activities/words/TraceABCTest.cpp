@@ -65,7 +65,7 @@ TEST_F(TraceABC, EveryLetterOfBothCasesIsTracedTwiceMarkedDoneAndFollowedByTheNe
             EXPECT_EQ(game()->letterCase(), letterCase);
             EXPECT_EQ(game()->strip()[static_cast<std::size_t>(letter)]->color(), consts::getRedColor());
             ASSERT_NO_FATAL_FAILURE(playLetter());
-            EXPECT_EQ(game()->strip()[static_cast<std::size_t>(letter)]->color(), consts::ColorWhite);
+            EXPECT_EQ(game()->strip()[static_cast<std::size_t>(letter)]->color(), traceABC::kStripColor);
             EXPECT_EQ(currentLevel(), traceABC::nextLevel(level));
         }
         EXPECT_EQ(game()->level(), first) << "the last letter comes round to the first";

@@ -2,7 +2,6 @@
 #include <future>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -207,12 +206,7 @@ std::vector<std::vector<std::string>> wordLists() {
     return lists;
 }
 
-// Words that the voice says as they are written and the recogniser still takes for a neighbour ("bib" for "bed").
-// Respelling it until it agrees changed its vowel, which the spelling game teaches, so it is left as a child should
-// hear it.
-const std::set<std::string, std::less<>> kMisheardAsWritten{"bib"};
-
-// Every other word clip is heard as its own word among the others of each list that deals it.
+// Every word clip is heard as its own word among the others of each list that deals it.
 TEST(WordGamesVoice, EachWordIsHeardAsItselfAmongTheWordsOfItsLists) {
     const std::map<std::string, std::string> spoken = spokenWords();
     int lists = 0;
@@ -230,11 +224,7 @@ TEST(WordGamesVoice, EachWordIsHeardAsItselfAmongTheWordsOfItsLists) {
         for (const std::string& word : words) names.push_back("Words/" + word);
         const std::vector<std::string> heard =
             hearAll(names, [&candidates](const Sound& sound) { return heardWords(sound, candidates); });
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            if (!kMisheardAsWritten.contains(words[i])) {
-                EXPECT_EQ(heard[i], candidates[i]) << "list " << lists;
-            }
-        }
+        for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(heard[i], candidates[i]) << "list " << lists;
         ++lists;
     }
     EXPECT_EQ(lists, 20);

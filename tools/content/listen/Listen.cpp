@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -26,6 +28,9 @@ constexpr int kModelRate = 16000;
 /// Taps of the low-pass filter that keeps the halved rate free of aliases.
 constexpr int kTaps = 63;
 constexpr double kCutoff = 7000;
+/// A line of a story begins with its first word, which the recogniser, free to hear any word, hears better after a
+/// moment of quiet; the grammars of single words were tuned without it.
+constexpr std::chrono::milliseconds kLineSilence{100};
 
 /// Mixed down to one channel and halved in rate, behind a windowed-sinc low-pass filter.
 std::vector<short> modelRate(const Sound& sound) {
@@ -125,10 +130,15 @@ std::string grammarOf(const std::vector<std::string>& candidates) {
     return fmt::format("#JSGF V1.0;\ngrammar clip;\npublic <clip> = {};\n", fmt::join(choices, " | "));
 }
 
-/// The clip as the recogniser reads it, in a folder of its own.
-fs::path writeClip(const ScratchFolder& scratch, const Sound& clip) {
+/// The clip as the recogniser reads it, in a folder of its own, with as much silence before and after it as asked.
+fs::path writeClip(const ScratchFolder& scratch, const Sound& clip, std::chrono::milliseconds silence = {}) {
     const fs::path wav = scratch.path() / "clip.wav";
-    writeFile(wav, wavOf(modelRate(clip)));
+    const auto pause = static_cast<std::size_t>(silence.count() * kModelRate / 1000);
+    std::vector<short> samples(pause);
+    const std::vector<short> sound = modelRate(clip);
+    samples.insert(samples.end(), sound.begin(), sound.end());
+    samples.resize(samples.size() + pause);
+    writeFile(wav, wavOf(samples));
     return wav;
 }
 
@@ -153,6 +163,39 @@ std::string heardPhonemes(const Sound& clip) {
     arguments.insert(arguments.end(), {"-allphone", std::string(kModels) + "en-us-phone.lm.bin", "-backtrace", "yes",
                                        "-beam", "1e-20", "-pbeam", "1e-20", "-lw", "2.0"});
     return joinedLines(recognise(arguments));
+}
+
+std::string heardFreely(const Sound& clip) {
+    const ScratchFolder scratch;
+    std::string heard = joinedLines(recognise(commonArguments(writeClip(scratch, clip, kLineSilence))));
+    if (heard == "(nothing)") return {};
+    for (char& c : heard) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return heard;
+}
+
+std::vector<std::string> spokenWords(std::string_view text) {
+    std::string kept;
+    for (const char c : text) {
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        kept += (lower >= 'a' && lower <= 'z') || lower == '\'' ? lower : ' ';
+    }
+    std::istringstream stream(kept);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+std::size_t wordDistance(const std::vector<std::string>& said, const std::vector<std::string>& heard) {
+    std::vector<std::size_t> row(heard.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= said.size(); ++i) {
+        std::size_t diagonal = std::exchange(row[0], i);
+        for (std::size_t j = 1; j <= heard.size(); ++j) {
+            const std::size_t changed = diagonal + (said[i - 1] == heard[j - 1] ? 0 : 1);
+            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, changed}));
+        }
+    }
+    return row.back();
 }
 
 std::string measured(const Sound& clip) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/sound/Sound.h"
@@ -16,6 +17,16 @@ std::string heardWords(const Sound& clip, const std::vector<std::string>& candid
 
 /// The phonemes, in the dictionary's capitals and without the silences: "S", "B AH".
 std::string heardPhonemes(const Sound& clip);
+
+/// The words, in lower case, out of the recogniser's whole dictionary, or none: for a line of a story, where any word
+/// may come.
+std::string heardFreely(const Sound& clip);
+
+/// The words of a line of text as the recogniser spells them: in lower case, without punctuation, a hyphen parting two.
+std::vector<std::string> spokenWords(std::string_view text);
+
+/// How many words must be put in, taken out or changed to make the one list the other.
+std::size_t wordDistance(const std::vector<std::string>& said, const std::vector<std::string>& heard);
 
 /// The length, the peak and the loudness of the whole clip, as a line to read.
 std::string measured(const Sound& clip);

@@ -1,5 +1,7 @@
 #include "activities/games/bubbles/PopNumber.h"
 
+#include <algorithm>
+
 #include "activities/games/Draws.h"
 #include "app/AppState.h"
 #include "engine/display/Shapes.h"
@@ -25,9 +27,11 @@ constexpr double kDodgeStep = 20;
 
 void ActivityPopNumber::start() {
     utils::blockScreen(app, layer, 1);
-    // Bubbles bounce off the target's plate, so that they neither hide it nor hide behind it.
-    const auto bumper = layer->add<Rect>(plate(), kTransparent);
-    app.physics().addBody(bumper, {.type = BodyType::Static, .bounce = 1});
+    // Bubbles bounce off the target's plate and the controls, so that they neither hide them nor hide behind them.
+    for (const Bounds& clear : keptClear()) {
+        const auto bumper = layer->add<Rect>(clear, kTransparent);
+        app.physics().addBody(bumper, {.type = BodyType::Static, .bounce = 1});
+    }
     bow_ = layer->add<Bow>().at(screen.center.x, screen.maxContentY);
     popQuestion();
 }
@@ -51,12 +55,21 @@ Bounds ActivityPopNumber::plate() const {
     return Bounds::around({screen.center.x, screen.sceneY + consts::eqOffY}, kPlate);
 }
 
-// Clear of the walls and the plate, so that a crowd of neighbours cannot squeeze a bubble out of the screen.
+std::vector<Bounds> ActivityPopNumber::keptClear() const {
+    std::vector<Bounds> clear = host.controlBounds();
+    clear.push_back(plate());
+    return clear;
+}
+
+// Clear of the walls, the plate and the controls, so that a crowd of neighbours cannot squeeze a bubble out of the
+// screen.
 Vec2 ActivityPopNumber::drawPlace() {
     const Bounds room = screen.safeArea().grown(-kDiameter / 2);
+    const std::vector<Bounds> clear = keptClear();
     while (true) {
         const Vec2 place{random.between(room.left, room.right), random.between(room.top, room.bottom)};
-        if (!plate().grown(kDiameter / 2).contains(place)) return place;
+        if (std::ranges::none_of(clear, [&](const Bounds& kept) { return kept.grown(kDiameter / 2).contains(place); }))
+            return place;
     }
 }
 

@@ -26,6 +26,8 @@ public:
 private:
     /// Where the target is shown.
     Bounds plate() const;
+    /// The plate and the controls in the top corners, off which the bubbles bounce.
+    std::vector<Bounds> keptClear() const;
     Vec2 drawPlace();
     void addBubble(int value);
     void pickTarget();

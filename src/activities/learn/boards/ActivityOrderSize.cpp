@@ -54,12 +54,16 @@ void ActivityOrderSize::buildBoard() {
 }
 
 std::vector<Ref<>> ActivityOrderSize::addBoards() {
+    // The row, its gaps and all, is centred on the screen, as the pieces below it are.
+    double rowWidth = (kOrderLength - 1) * kBoardGap;
+    for (int rank = 1; rank <= kOrderLength; ++rank) rowWidth += boardSide(rank) * columnWidth();
     std::vector<Ref<>> boards;
-    double x = firstColumnX() + kBoardGap / 2;
+    double left = screen.center.x - rowWidth / 2;
     for (int rank = 1; rank <= kOrderLength; ++rank) {
-        const auto board = app.assetLoader().NewImageRect(question, "popup3", square(boardSide(rank) * columnWidth()));
-        boards.push_back(board.at(x, screen.sceneY + kBoardLine).with({.id = "sink"}));
-        x += board->width() + kBoardGap;
+        const double side = boardSide(rank) * columnWidth();
+        const auto board = app.assetLoader().NewImageRect(question, "popup3", square(side));
+        boards.push_back(board.at(left + side / 2, screen.sceneY + kBoardLine).with({.id = "sink"}));
+        left += side + kBoardGap;
     }
     return boards;
 }

@@ -27,7 +27,7 @@ namespace plimble {
 namespace {
 
 constexpr double kRaise = 40;
-constexpr double kLargestZone = 1.25, kZoneRoom = 0.9, kNameRoom = 0.85;
+constexpr double kLargestZone = 1.25, kZoneRoom = 0.88, kNameRoom = 0.85, kSpareRoom = 0.5;
 constexpr double kNameDrop = 0.55, kCountRise = 0.6;
 constexpr Millis kTurn = 300ms;
 constexpr double kTurnTo = 10, kShrinkTo = 0.7;
@@ -61,7 +61,8 @@ void WordsPackSelectPage::create() {
 
     const std::vector<ZoneEntry> zones = zonesOfCurrentPack(app());
     const std::vector<Json> levels = wordPacks::packLevels(app()).items();
-    const double spacing = state.screenW / (static_cast<double>(zones.size()) + 1);
+    // The zones share the screen's width, with half a zone's room to spare at either end.
+    const double spacing = state.screenW / (static_cast<double>(zones.size()) + kSpareRoom);
     const Vec2 middle = state.center - Vec2{0, kRaise};
     const auto group = view()->add();
     // The names share one size, the largest at which the longest fits.

@@ -32,7 +32,9 @@ using wordGamesData::scaled;
 constexpr double kNarrowScreen = 1.5;
 constexpr Vec2 kNarrowShift{50, -40};
 constexpr double kTitleWidth = 0.8;
-constexpr double kCard = 240, kPictureWidth = 150, kPictureHeight = 140;
+/// The title's middle, from the top of the screen: below the stitched edge of the mat, on which it reads.
+constexpr double kTitleBelowEdge = 70;
+constexpr double kCard = 240, kPictureWidth = 186, kPictureHeight = 176;
 constexpr Size kPlaceholder{264, 254}, kQuestionMark{128, 156};
 constexpr double kPlaceholderAlpha = 0.9, kQuestionMarkAlpha = 0.5, kQuestionMarkTurn = 12;
 constexpr int kTilt = 12;
@@ -45,7 +47,7 @@ constexpr double kNearness = 24, kFar = 0.1, kNear = 0.24;
 constexpr Millis kInstructionAfter = 100ms;
 constexpr Millis kHintAgain = 3000ms, kHintBounce = 300ms;
 constexpr double kHintShrink = 0.8;
-constexpr Vec2 kAvatarPlace{110, -140};  ///< From the left edge and the foot of the content.
+constexpr Vec2 kAvatarPlace{110, -166};  ///< From the left edge and the foot of the content.
 constexpr double kAvatarFlight = 240;
 constexpr Millis kBackTurn = 300ms;
 constexpr double kBackTurnTo = 10, kBackShrink = 0.6;
@@ -74,8 +76,7 @@ bool ActivityFindOddWord::build() {
                                          .color = consts::getGameColors(app().random().draw(1, 3)),
                                          .maxWidth = kTitleWidth * state.screenW,
                                          .font = app().consts().gameFontName});
-    title->setPosition({middle_.x, state.sceneY + consts::rectButtonSize / 2});
-    title_ = title;
+    title->setPosition({middle_.x, state.sceneOriginY + kTitleBelowEdge});
     title->setAlpha(0.5);
     title->setScale(0.8);
     sequence()
@@ -107,7 +108,6 @@ Ref<> ActivityFindOddWord::addBackControl() {
 
 void ActivityFindOddWord::begin() {
     leaving_ = false;
-    if (backControl()) title_->setY(backControl()->y());
     after(kInstructionAfter, [this] { soundQuestion(); });
     frames_ = eachFrame([this] { frame(); });
 }

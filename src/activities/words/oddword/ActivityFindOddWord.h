@@ -53,7 +53,6 @@ private:
     Ref<Group> centre_, tilesLayer_, front_;
     Ref<AvatarEffect> avatar_;
     Ref<Image> placeholder_, questionMark_;
-    Ref<Text> title_;
     std::vector<Ref<WordTile>> tiles_;
     std::vector<OddItem> items_;
     OddQuestion current_;

@@ -51,7 +51,7 @@ constexpr double kRowRise = 200, kTargetLift = 1.8, kBasketLift = 2.2, kBasketIn
 constexpr double kDuckSpeed = 0.15, kTargetSpeed = 0.16;  ///< Content units a millisecond.
 constexpr double kDuckWrap = 1800, kTargetWrap = 1600, kBeyond = 100, kBasketGap = 10;
 constexpr Millis kTargetFadeIn = 400ms;
-constexpr double kDuckMarker = 22, kTargetMarker = -2;
+constexpr double kDuckMarker = 4, kTargetMarker = -2;  ///< On the duck, above the waves that hide its foot.
 constexpr double kDiscRadius = 32, kLetterSize = 64;
 constexpr Color kWordLetter{0.8, 0.12, 0}, kOtherLetter{0.24, 0.12, 0};
 

@@ -32,7 +32,7 @@ struct CaseLesson {
 constexpr CaseLesson kCapitals{0.8, 70, 1};
 constexpr CaseLesson kSmallLetters{1, 60, 0.8};
 
-constexpr Vec2 kMascotPlace{120, 280};  ///< From the screen's left edge, and below the centre.
+constexpr Vec2 kMascotPlace{120, 252};  ///< From the screen's left edge, and below the centre.
 constexpr double kHop = 60;
 constexpr Millis kBetweenLessons = 1000ms;
 constexpr Millis kBeforeNextLetter = 2000ms;
@@ -41,8 +41,11 @@ constexpr Millis kFireworksApart = 250ms;
 constexpr Vec2 kFireworksReach{360, 240};
 
 constexpr double kStripSpacing = 36;
-constexpr double kStripAlpha = 0.95;
 constexpr double kStripMargin = 8;
+/// The row's middle, from the top of the screen: below the stitched edge of the mat, on which it reads.
+constexpr double kStripBelowEdge = 70;
+/// The stitched edge's distance from either side of the screen, as a share of its width: the mat is stretched.
+constexpr double kMatEdgeShare = 50.0 / 1280;
 
 }  // namespace
 
@@ -105,17 +108,16 @@ void ActivityTraceABC::stop() {
 void ActivityTraceABC::addStrip() {
     const AppState& state = app().state();
     const int first = case_ == LetterCase::Upper ? 1 : traceABC::kLetters + 1;
-    const double y = backControl() ? backControl()->y() : state.sceneY + kStripSpacing;
+    // The mat fills the screen's height, and its stitched edge runs at the same height on every screen.
+    const double y = state.sceneOriginY + kStripBelowEdge;
     for (int i = 0; i < traceABC::kLetters; ++i) {
-        const Ref<Text> text = ui::newText(app(), background_, traceABC::letterOf(first + i),
-                                           {.size = consts::messageTitleFontSize, .color = consts::ColorWhite});
-        text->setAlpha(kStripAlpha);
-        strip_.push_back(text);
+        strip_.push_back(ui::newText(app(), background_, traceABC::letterOf(first + i),
+                                     {.size = consts::messageTitleFontSize, .color = traceABC::kStripColor}));
     }
-    // On a narrow screen the row moves right of the back button, and closes up if it must to stay on the screen.
+    // On a narrow screen the row moves right of the back button, and closes up if it must to stay within the mat.
     const double half = strip_.back()->contentWidth() / 2;
     const double left = (backControl() ? backControl()->bounds().right : state.sceneOriginX) + kStripMargin + half;
-    const double right = state.maxContentFullX - kStripMargin - half;
+    const double right = state.maxContentFullX - state.screenFullW * kMatEdgeShare - kStripMargin - half;
     const double spacing = std::min(kStripSpacing, (right - left) / (traceABC::kLetters - 1));
     const double rowWidth = (traceABC::kLetters - 1) * spacing;
     double start = app().consts().isIPad ? right - rowWidth : state.center.x - rowWidth / 2;
@@ -197,7 +199,7 @@ void ActivityTraceABC::endOfLetter() {
     }
     if (touchCatcher) touchCatcher->remove();
     touchCatcher = {};
-    strip_[static_cast<std::size_t>(letterNumber() - 1)]->setColor(consts::ColorWhite);
+    strip_[static_cast<std::size_t>(letterNumber() - 1)]->setColor(traceABC::kStripColor);
     level_ = traceABC::nextLevel(level_);
     app().character().SetLevel(level_);
     celebrate();

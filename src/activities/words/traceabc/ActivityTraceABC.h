@@ -43,6 +43,8 @@ std::string letterOf(int level);
 int letterNumberOf(int level);
 /// The next level of the same case, "Z" coming round to "A" and "z" to "a".
 int nextLevel(int level);
+/// The letters of the row along the top, but for the one being traced, which is red: a deep tone of their mat.
+inline constexpr Color kStripColor = Color::hex(0x2f7f74);
 
 }  // namespace traceABC
 

@@ -44,7 +44,8 @@ constexpr double kBaseline = 120;  ///< Below the centre of the screen.
 constexpr double kLetterGap = 40;
 
 constexpr double kPictureScale = 0.5;
-constexpr Vec2 kPictureCorner{0.9, 0.55};  ///< In the picture's own width and height, in from the corner.
+/// In the picture's own width and height, in from the corner, so that it stands inside the frame.
+constexpr Vec2 kPictureCorner{0.95, 0.78};
 constexpr utils::SwayOptions kSway{.rotate = true, .bob = false, .speed = 8, .scale = 0.35};
 
 constexpr Millis kBeforeIntro = 1000ms;
