@@ -77,6 +77,11 @@ void Engine::step() {
     physics_->step();
 }
 
+Millis Engine::steadyFor() const {
+    if (needsDrawing_ || idleChanged_) return {};
+    return std::min({scheduler_->steadyFor(), audio_->steadyFor(), physics_->steadyFor(), network_->steadyFor()});
+}
+
 void Engine::resize(Size pixels) {
     if (pixels == screen_.pixels || pixels.width < 1 || pixels.height < 1) return;
     screen_.pixels = pixels;

@@ -66,6 +66,9 @@ public:
 
     /// Runs one frame of logic. It draws nothing.
     void step();
+    /// For how long, unless an event comes, frames would only move the clock on: nothing moves, sounds or arrives,
+    /// and no timer is due. They may then wait, and be run together when the time comes.
+    Millis steadyFor() const;
     void resize(Size pixels);
 
     /// Runs the handler of one event. What it throws becomes an unhandled error; the scene changes that it asks for

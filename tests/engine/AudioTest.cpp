@@ -76,6 +76,39 @@ TEST_P(Channels, NothingCompletesThatWasNotPlayedOrWhoseOwnerHasGone) {
 
 using Mixing = AudioTest;
 
+/// Without a sound device.
+class Unheard : public AudioTest {
+protected:
+    Unheard() : AudioTest(false) {}
+};
+
+TEST_F(Unheard, ASoundIsSteadyUntilItMayEndButNotWhileItFades) {
+    engine.takeNeedsDrawing();
+    std::vector<Millis> ends;
+    const auto play = [&](const PlayOptions& options) {
+        return audio.play(owner, audio.load(tone), options, [&](SoundEnd) { ends.push_back(engine.clock().now()); });
+    };
+    play({});
+    EXPECT_NEAR(engine.steadyFor().count(), 200, 1);
+    wait(150ms);
+    EXPECT_NEAR(engine.steadyFor().count(), 50, 17);
+    wait(100ms);
+    EXPECT_EQ(ends.size(), 1U);
+    EXPECT_EQ(engine.steadyFor(), Millis::max());
+
+    const int fading = play({.loops = kForever, .fadeIn = 100ms});
+    EXPECT_EQ(engine.steadyFor(), Millis{});
+    wait(200ms);
+    EXPECT_EQ(engine.steadyFor(), Millis::max());
+    audio.fadeOut(fading, 100ms);
+    EXPECT_EQ(engine.steadyFor(), Millis{});
+}
+
+TEST_F(Mixing, TheLoopbackMixIsWantedEveryFrame) {
+    engine.takeNeedsDrawing();
+    EXPECT_EQ(engine.steadyFor(), Millis{});
+}
+
 TEST_F(Mixing, LoopsStartAtOnceAndHaveNoGapsWhetherLoadedOrStreamed) {
     for (const Sound& sound : {audio.load(tone), audio.loadStream(tone)}) {
         for (const int loops : {9, kForever}) {

@@ -128,6 +128,37 @@ TEST_F(Motion, AnErrorInOneCallbackIsReportedAndTheRestGoOn) {
 namespace plimble {
 namespace {
 
+/// The frames that the engine foretells to change nothing may wait and run together: none of them may run a callback.
+TEST_F(Motion, FramesForetoldToBeSteadyChangeNothingUntilTheOneThatDoes) {
+    engine.takeNeedsDrawing();
+    EXPECT_EQ(engine.steadyFor(), Millis::max());
+    owner.every(100ms, note("every "), 2);
+    owner.after(250ms, note("after "));
+    const Millis step = engine.clock().frameTime();
+    int steadyFrames = 0;
+    while (engine.clock().now() < 400ms) {
+        const Millis steady = std::min(engine.steadyFor(), Millis{1s});
+        const auto waiting = static_cast<int>(std::ceil(steady / step - 1e-6)) - 1;
+        const std::size_t logged = log.size();
+        for (int frame = 0; frame < waiting; ++frame) engine.step();
+        ASSERT_EQ(log.size(), logged) << engine.clock().now().count();
+        steadyFrames += std::max(0, waiting);
+        engine.step();
+        engine.takeNeedsDrawing();
+    }
+    EXPECT_THAT(log, ElementsAre("every 100", "every 200", "after 250"));
+    EXPECT_GT(steadyFrames, 15);
+
+    // Motion and a picture to draw are never steady.
+    block->tween({.x = 5, .time = 100ms});
+    EXPECT_EQ(engine.steadyFor(), Millis{});
+    wait(200ms);
+    engine.takeNeedsDrawing();
+    EXPECT_EQ(engine.steadyFor(), Millis::max());
+    block->setX(1);
+    EXPECT_EQ(engine.steadyFor(), Millis{});
+}
+
 /// What a frame of logic asks of the next picture: nothing, only idle scenery, or a picture at once.
 enum class Asks { Nothing, IdleScenery, Picture };
 

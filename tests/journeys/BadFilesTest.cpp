@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Damage.h"
 #include "app/AppState.h"
 #include "app/Navigation.h"
 #include "app/packs/PackManager.h"
@@ -21,29 +22,6 @@ using testing::HasSubstr;
 
 constexpr int kStars = 42;
 constexpr const char* kPack = "christmaspuzzle";
-
-void mistype(nlohmann::json& value, Random& random, int oneIn) {
-    const nlohmann::json kStrangers =
-        nlohmann::json::parse(R"([null, true, -7, 0, 1e30, 2147483647, "", "../x", [], [[0]], {"a": 1}])");
-    for (auto& child : value) {
-        if (random.draw(1, oneIn) == 1) {
-            child = random.pick(kStrangers);
-        } else if (child.is_structured()) {
-            mistype(child, random, oneIn);
-        }
-    }
-}
-
-std::string damaged(std::string bytes, int how, Random& random) {
-    if (how == 0) return bytes.substr(0, random.index(bytes.size()));
-    auto json = nlohmann::json::parse(bytes, nullptr, false);
-    if (how == 1 || json.is_discarded()) {
-        for (int i = 0; i < 20; ++i) random.pick(bytes) = static_cast<char>(random.draw(0, 255));
-        return bytes;
-    }
-    mistype(json, random, how);
-    return json.dump();
-}
 
 /// Starts from a documents folder with every kind of file in it.
 class BadFiles : public AppTest {
@@ -96,7 +74,7 @@ TEST_F(BadFiles, WhateverIsCutGarbledOrIllTypedTheAppStartsAndPlays) {
 
     Random random{1};
     for (const std::string& file : files) {
-        for (const int how : {0, 1, 2, 5, 12}) {
+        for (const int how : kDamages) {
             SCOPED_TRACE(testing::Message() << file << ", damage " << how);
             for (const std::string& each : files) documents.write(each, sound.read(each));
             fs::remove(documents / (file + ".broken"));

@@ -1,9 +1,12 @@
 // What each screen of the app costs to build and to run, and whether anything piles up from one to the next.
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include "drive/Driver.h"
 #include "tour/Stops.h"
@@ -23,8 +26,30 @@ double percentile(std::vector<double> values, double share) {
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
+/// A documents folder of its own, removed with it.
+class Documents {
+public:
+    Documents() { std::filesystem::create_directories(path); }
+    ~Documents() { std::filesystem::remove_all(path); }
+    Documents(const Documents&) = delete;
+    Documents& operator=(const Documents&) = delete;
+
+    const std::string path = std::filesystem::temp_directory_path() / ("plimble-screen-" + std::to_string(getpid()));
+};
+
+/// Its build is timed in a fresh app that already has the packs that a first visit downloads, which it times too.
 void screen(benchmark::State& state, const Stop& stop) {
-    Driver driver{kOptions};
+    const Documents documents;
+    DriverOptions options = kOptions;
+    options.documents = documents.path;
+    {
+        Driver first{options};
+        first.awaitStart();
+        const auto start = Time::now();
+        stop.visit(first);
+        state.counters["firstVisitMs"] = Millis{Time::now() - start}.count();
+    }
+    Driver driver{options};
     driver.awaitStart();
     driver.stats();
 

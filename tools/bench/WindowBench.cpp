@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -14,6 +15,9 @@
 #include "app/consts/Names.h"
 #include "app/consts/SceneNames.h"
 #include "desktop/VirtualDesktop.h"
+#include "drive/Driver.h"
+#include "engine/Engine.h"
+#include "engine/device/Device.h"
 #include "engine/motion/Time.h"
 
 namespace plimble {
@@ -28,6 +32,68 @@ constexpr auto kSample = 3s;
 constexpr int kLaunches = 7;
 /// A sample may cut off one of the sixty.
 constexpr int kFullRate = 59;
+/// What the headless app takes to open a link, and to answer a tap, with room to spare.
+constexpr auto kLinkTime = 6s;
+constexpr auto kTapTime = 5s;
+
+/// A scene that a child reaches by a link to its pack, and then by tapping what shows there under these ids.
+struct WindowStop {
+    std::string name;
+    std::string pack;
+    std::vector<std::string> taps;
+};
+
+std::string linkTo(const std::string& pack) { return Deployment::ofThisBuild().bundleID + "://" + pack; }
+
+/// Every Learn and Games activity, and the scenes that their packs lead to. The maze maker's pages are reached only
+/// from the creations' page, which the headless screens cover.
+std::vector<WindowStop> windowStops() {
+    std::vector<WindowStop> stops;
+    for (const ActivityType type : consts::activityType) {
+        for (const ActivityEntry& activity : consts::activitiesOf(type))
+            stops.push_back({activity.id, activity.id, {}});
+    }
+    const std::vector<WindowStop> more{
+        {"SpotDiffPacks", "SpotDiff", {}},
+        {"SpotDiff", "SpotDiff", {"pack1", "level1"}},
+        {"MusicSongs", "MusicSongs", {}},
+        {"MusicTime", "MusicTime", {}},
+        {"TraceABC", "TraceABC", {"letter1"}},
+        {"WordPacks", "WriteWords", {}},
+        {"WriteWords", "WriteWords", {"pack1", "level1"}},
+        {"SpellWords", "SpellWords", {"pack1", "level1"}},
+        {"SortWords", "SortWords", {"pack1", "level1"}},
+        {"FindOddWord", "FindOddWord", {"pack1"}},
+        {"Slingshot", "Slingshot", {}},
+        {"Story", "fourBalloons", {"readittome"}},
+        {"Paint", "paintgame", {}},
+    };
+    stops.insert(stops.end(), more.begin(), more.end());
+    return stops;
+}
+
+/// Where in the window the stop's taps fall, found in the headless app at the window's size.
+std::vector<Vec2> tapPoints(const WindowStop& stop) {
+    if (stop.taps.empty()) return {};
+    Driver driver{{.size = kWindow}};
+    driver.awaitStart();
+    driver.engine().device().receiveUrl(linkTo(stop.pack));
+    driver.wait(kLinkTime);
+    std::vector<Vec2> points;
+    for (const std::string& id : stop.taps) {
+        const auto tree = driver.tree();
+        // The topmost, which a tap reaches first.
+        const auto found = std::find_if(tree.rbegin(), tree.rend(), [&](const Sighting& seen) {
+            return seen.node->id() == id && seen.node->listens();
+        });
+        if (found == tree.rend()) throw std::runtime_error(stop.name + " shows no " + id);
+        const Vec2 centre = found->node->bounds().center();
+        driver.tap(centre);
+        driver.wait(kTapTime);
+        points.push_back(centre - driver.engine().screen().visible().topLeft());
+    }
+    return points;
+}
 
 /// One run of the program on a documents folder of its own.
 class Run {
@@ -41,8 +107,16 @@ public:
 
     /// By a link, which a second launch hands over, and so by way of the pack browser.
     void openPack(const std::string& pack) const {
-        desktop_.launch({"--documents", documents_, Deployment::ofThisBuild().bundleID + "://" + pack})->finish();
+        desktop_.launch({"--documents", documents_, linkTo(pack)})->finish();
         std::this_thread::sleep_for(kTimeToSettle);
+    }
+
+    void open(const WindowStop& stop, const std::vector<Vec2>& taps) const {
+        openPack(stop.pack);
+        for (const Vec2 point : taps) {
+            desktop_.click(point);
+            std::this_thread::sleep_for(kTimeToSettle);
+        }
     }
 
     double peakMebibytes() const { return process_->peakMebibytes(); }
@@ -161,9 +235,12 @@ double movingRate(const std::vector<double>& millis) {
 }
 
 /// One after another in one run, as memory is at its worst after long play. The label names those that fall behind
-/// the full rate while something moves, and those that rest, as "id=rest". Each one's share of a core at rest, the
-/// whole process's, is a counter of its own.
+/// the full rate while something moves, and those that rest, as "name=rest". Each one's share of a core at rest, the
+/// whole process's, is a counter of its own, and so is the peak of memory once it has been shown.
 void windowActivities(benchmark::State& state) {
+    const auto stops = windowStops();
+    std::vector<std::vector<Vec2>> taps;
+    for (const WindowStop& stop : stops) taps.push_back(tapPoints(stop));
     VirtualDesktop desktop;
     for ([[maybe_unused]] auto once : state) {
         const Run run{desktop};
@@ -171,18 +248,18 @@ void windowActivities(benchmark::State& state) {
         std::string underFullRate;
         double slowest = std::numeric_limits<double>::infinity();
         double busiest = 0;
-        for (const ActivityType type : consts::activityType) {
-            for (const ActivityEntry& activity : consts::activitiesOf(type)) {
-                run.openPack(activity.id);
-                const double percent = run.percentOfACore();
-                state.counters[std::string{activity.id} + "CorePercent"] = percent;
-                busiest = std::max(busiest, percent);
-                const double rate = movingRate(desktop.frameTimes(kSample));
-                if (rate > 0) slowest = std::min(slowest, rate);
-                if (rate >= kFullRate) continue;
-                const std::string shown = rate > 0 ? std::to_string(static_cast<int>(rate)) : "rest";
-                underFullRate += std::string{activity.id} + "=" + shown + " ";
-            }
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            run.open(stops[i], taps[i]);
+            const double percent = run.percentOfACore();
+            state.counters[stops[i].name + "CorePercent"] = percent;
+            // The high-water mark so far, which shows where memory was at its worst.
+            state.counters[stops[i].name + "PeakMiB"] = run.peakMebibytes();
+            busiest = std::max(busiest, percent);
+            const double rate = movingRate(desktop.frameTimes(kSample));
+            if (rate > 0) slowest = std::min(slowest, rate);
+            if (rate >= kFullRate) continue;
+            const std::string shown = rate > 0 ? std::to_string(static_cast<int>(rate)) : "rest";
+            underFullRate += stops[i].name + "=" + shown + " ";
         }
         state.SetLabel(underFullRate);
         state.counters["slowestMovingFps"] = slowest;
@@ -191,11 +268,32 @@ void windowActivities(benchmark::State& state) {
     }
 }
 
+/// One scene on its own, for a closer look at what it costs: `--benchmark_filter=windowScene/PopNumber`.
+void windowScene(benchmark::State& state, const WindowStop& stop) {
+    const auto taps = tapPoints(stop);
+    VirtualDesktop desktop;
+    for ([[maybe_unused]] auto once : state) {
+        const Run run{desktop};
+        tapThroughIntro(desktop);
+        run.open(stop, taps);
+        reportLoad(state, desktop, run);
+    }
+}
+
 BENCHMARK(windowStart)->Iterations(1)->Repetitions(kLaunches)->DisplayAggregatesOnly()->Unit(benchmark::kSecond);
 BENCHMARK(windowIntro)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(windowMain)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(windowStill)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(windowActivities)->Iterations(1)->Unit(benchmark::kSecond);
+
+[[maybe_unused]] const bool kSceneBenchmarks = [] {
+    for (const WindowStop& stop : windowStops()) {
+        benchmark::RegisterBenchmark(("windowScene/" + stop.name).c_str(), windowScene, stop)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace plimble

@@ -1,6 +1,8 @@
 #include "activities/stories/StoryPage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "activities/stories/StorySelect.h"
 #include "app/App.h"
@@ -72,6 +74,11 @@ std::optional<std::string> storyPage::soundFileOf(const CreationId& sound, std::
     if (const auto recording = sound.number()) return "v" + std::to_string(*recording) + std::string{voiceExt};
     if (sound.text.empty() || !isPlainName(sound.text)) return std::nullopt;
     return sound.text;
+}
+
+std::optional<Millis> storyPage::spriteTime(std::optional<double> time) {
+    if (!time || !std::isfinite(*time) || std::abs(*time) > std::numeric_limits<int>::max()) return std::nullopt;
+    return Millis{static_cast<long>(*time)};
 }
 
 StoryAct storyPage::actOf(const StoryObject& object, std::string_view voiceExt,
@@ -228,14 +235,13 @@ Ref<Image> StoryPage::makeObject(const StoryObject& record, Ref<Sprite>& sprite)
     AssetLoader& assets = app().assetLoader();
     Ref<Image> view;
     if (record.numOfFrames) {
-        sprite = assets.NewSprite(
-            interactive_, record.id.text,
-            {{.name = record.id.text,
-              .start = record.startFrame.value_or(1),
-              .count = *record.numOfFrames,
-              .time = record.time ? std::optional{Millis{static_cast<long>(*record.time)}} : std::nullopt,
-              .loops = record.loopCount.value_or(0),
-              .backAndForth = record.loopDirection == "bounce"}});
+        sprite = assets.NewSprite(interactive_, record.id.text,
+                                  {{.name = record.id.text,
+                                    .start = record.startFrame.value_or(1),
+                                    .count = *record.numOfFrames,
+                                    .time = storyPage::spriteTime(record.time),
+                                    .loops = record.loopCount.value_or(0),
+                                    .backAndForth = record.loopDirection == "bounce"}});
         view = sprite;
     } else if (record.isCustom.value_or(false) && (editMode_ || inUserStoryContext())) {
         // A photo that has been deleted since is left out.

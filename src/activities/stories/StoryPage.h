@@ -75,6 +75,9 @@ StoryAct actOf(const StoryObject& object, std::string_view voiceExt,
 /// The file that a recording's id or a sound's name stands for, in the story's "sound" folder; none for a name that
 /// would leave it.
 std::optional<std::string> soundFileOf(const CreationId& sound, std::string_view voiceExt);
+/// A sprite's time as its record gives it, in milliseconds; nothing for one that no duration holds, which leaves the
+/// sprite its own.
+std::optional<Millis> spriteTime(std::optional<double> time);
 
 }  // namespace storyPage
 

@@ -13,6 +13,9 @@
 namespace plimble {
 namespace {
 
+/// What was mixed last has had time to be heard.
+constexpr Millis kQuietBeforeRest = 1s;
+
 std::unique_ptr<Mixer> openMixer(const EngineOptions& options) {
     if (!options.headless) return Mixer::openSpeakers();
     return options.mixSound ? Mixer::openLoopback() : nullptr;
@@ -124,6 +127,14 @@ void Audio::advance(Millis step) {
     holdDevice();
 }
 
+Millis Audio::steadyFor() const {
+    // What a mixer that is not live renders is wanted every frame.
+    if ((mixer_ && !mixer_->isLive()) || !completions_.empty()) return {};
+    Millis steady = !mixer_ || resting_ ? Millis::max() : kQuietBeforeRest - quietFor_;
+    for (const auto& channel : channels_) steady = std::min(steady, channel->steadyFor());
+    return std::max(steady, Millis{});
+}
+
 void Audio::setSuspended(bool suspended) {
     suspended_ = suspended;
     holdDevice();
@@ -135,8 +146,6 @@ void Audio::wake() {
 }
 
 void Audio::holdDevice() {
-    // What was mixed last has had time to be heard.
-    constexpr Millis kQuietBeforeRest = 1s;
     const bool rest = suspended_ || quietFor_ >= kQuietBeforeRest;
     if (mixer_ && rest != resting_) mixer_->setPaused(rest);
     resting_ = rest;

@@ -63,6 +63,8 @@ public:
     bool setMicrophoneInput(const std::string& absolutePath);
 
     void advance(Millis step);
+    /// How long its frames would change nothing: the least of the channels', and until the device may rest.
+    Millis steadyFor() const;
     /// Holds the sound device while the app is suspended and no frames run. It is held too, and its mixing thread
     /// sleeps, while nothing has played for a second.
     void setSuspended(bool suspended);

@@ -39,6 +39,21 @@ Channel::Progress Channel::advance(Millis step) {
     return playback.hasRunOut() ? Progress::RanOut : Progress::Going;
 }
 
+Millis Channel::steadyFor() const {
+    // Well within what a stream has decoded ahead.
+    constexpr Millis kFeedingTime = 200ms;
+    if (!isPlaying()) return Millis::max();
+    const Playback& playback = *playback_;
+    if (!playback.fade.isOver()) return {};
+    Millis steady = Millis::max();
+    if (playback.options.timeLimit) steady = *playback.options.timeLimit - playback.elapsed;
+    if (playback.options.loops != kForever) {
+        steady = std::min(steady, playback.sound->duration * (playback.options.loops + 1) - playback.elapsed);
+    }
+    if (playback.voice && playback.voice->isStream()) steady = std::min(steady, kFeedingTime);
+    return std::max(steady, Millis{});
+}
+
 void Channel::fadeOut(Millis time) {
     if (playback_) playback_->fade = {.from = playback_->fade.level(), .to = 0, .time = time};
 }

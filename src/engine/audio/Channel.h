@@ -18,6 +18,9 @@ public:
     /// Frees the channel, and hands back the completion for the caller to run.
     OnSoundEnd release();
     Progress advance(Millis step);
+    /// How long its frames would change nothing: until the sound may end, a stream needs feeding or, while it fades,
+    /// not at all.
+    Millis steadyFor() const;
 
     void fadeOut(Millis time);
     void setPaused(bool paused);

@@ -27,6 +27,8 @@ public:
     void update();
     /// Whether it plays on a real device, which may be a little behind the engine's clock.
     bool isStillAudible() const;
+    /// Decoded as it plays, and so fed a little ahead.
+    bool isStream() const { return stream_ != nullptr; }
 
 private:
     void queueWhole();

@@ -1,6 +1,7 @@
 #include "engine/device/MainLoop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 
@@ -16,9 +17,13 @@ namespace {
 
 /// After a longer stall, time is lost rather than made up for.
 constexpr int kMostStepsAtOnce = 4;
+/// What a sum of frame times may be off by.
+constexpr double kRounding = 1e-6;
 constexpr auto kMinimisedPause = 250ms;
 /// Idle scenery moves slowly enough to look the same at this rate.
 constexpr auto kIdleFrameTime = 50ms;
+/// The longest sleep while all is steady, which is also how long a link that a second launch hands over may wait.
+constexpr Millis kLongestRest = 500ms;
 
 }  // namespace
 
@@ -28,7 +33,7 @@ void MainLoop::run(const Callback& poll) {
     engine_.renderer().drawFrame();
     SDL_StopTextInput();
     while (!engine_.device().exitRequested()) {
-        handleEventsUntil(minimised_ ? Time::now() + kMinimisedPause : nextStep_);
+        handleEventsUntil(minimised_ ? Time::now() + kMinimisedPause : wakingTime());
         if (poll) poll();
         if (minimised_) continue;
         runDueSteps();
@@ -38,22 +43,48 @@ void MainLoop::run(const Callback& poll) {
     engine_.device().exit();
 }
 
+MainLoop::Time::time_point MainLoop::wakingTime() {
+    const Millis step = engine_.clock().frameTime();
+    const Millis steady = engine_.steadyFor();
+    // The frame in which something happens comes on time; those before it change nothing, and wait for it.
+    const double waiting = steady >= kLongestRest ? std::floor(kLongestRest / step)
+                                                  : std::max(0.0, std::ceil(steady / step - kRounding) - 1);
+    resting_ = waiting > 0;
+    return nextStep_ + static_cast<int>(waiting) * stepTime();
+}
+
 void MainLoop::handleEventsUntil(Time::time_point deadline) {
-    const auto millisLeft = [deadline] {
+    const auto millisLeft = [&deadline] {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Time::now());
         return std::max(0, static_cast<int>(left.count()));
     };
     SDL_Event event;
     do {
-        if (SDL_WaitEventTimeout(&event, millisLeft())) handle(event);
+        if (!SDL_WaitEventTimeout(&event, millisLeft())) continue;
+        // An event ends a rest. The frames that waited come first, so that it finds the time as it is.
+        if (std::exchange(resting_, false)) {
+            catchUp();
+            deadline = nextStep_;
+        }
+        handle(event);
         while (SDL_PollEvent(&event)) handle(event);
     } while (millisLeft() > 0);
 }
 
-void MainLoop::runDueSteps() {
-    const auto step = std::chrono::duration_cast<Time::duration>(engine_.clock().frameTime());
+void MainLoop::catchUp() {
     const Time::time_point now = Time::now();
-    nextStep_ = std::max(nextStep_, now - kMostStepsAtOnce * step);
+    for (; nextStep_ <= now; nextStep_ += stepTime()) engine_.step();
+}
+
+MainLoop::Time::duration MainLoop::stepTime() const {
+    return std::chrono::duration_cast<Time::duration>(engine_.clock().frameTime());
+}
+
+void MainLoop::runDueSteps() {
+    const auto step = stepTime();
+    const Time::time_point now = Time::now();
+    // After a rest every frame that waited runs; after a stall, the time is lost.
+    if (!std::exchange(resting_, false)) nextStep_ = std::max(nextStep_, now - kMostStepsAtOnce * step);
     // A further step must be well overdue, or a display of the same rate would see none and two by turns.
     do {
         engine_.step();

@@ -16,6 +16,8 @@ class Engine;
 
 /// Runs an engine in its window in real time: logic in fixed steps whatever the display's rate, a picture only when
 /// something has changed, at a lower rate when that is only idle scenery, and neither while the window is minimised.
+/// While all is steady it sleeps until an event, or until the frame in which something is due, and then runs the
+/// frames that waited.
 class MainLoop {
 public:
     explicit MainLoop(Engine& engine) : engine_(engine) {}
@@ -27,8 +29,13 @@ public:
 private:
     using Time = std::chrono::steady_clock;
 
+    /// When the next frame is due, or the last that may wait while all is steady.
+    Time::time_point wakingTime();
     void handleEventsUntil(Time::time_point deadline);
     void runDueSteps();
+    /// Every frame due by now, and none ahead of its time.
+    void catchUp();
+    Time::duration stepTime() const;
     void drawIfDue();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_Event& event);
@@ -46,6 +53,7 @@ private:
     Time::time_point nextStep_;
     Time::time_point lastDrawn_;
     bool minimised_ = false;
+    bool resting_ = false;
     std::map<std::int64_t, int> fingerIds_;  ///< By SDL's.
     int lastFingerId_ = 0;
     std::optional<Bounds> textArea_;

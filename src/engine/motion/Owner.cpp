@@ -24,6 +24,7 @@ public:
         if (timesLeft_ != kForever && --timesLeft_ == 0) end();
         action_();
     }
+    Millis steadyFor() const override { return interval_ - elapsed_; }
 
 private:
     Millis interval_;

@@ -47,6 +47,14 @@ void Scheduler::dropEnded() {
     std::erase(jobs_, nullptr);
 }
 
+Millis Scheduler::steadyFor() const {
+    Millis steady = Millis::max();
+    for (const auto& job : jobs_) {
+        if (job->running()) steady = std::min(steady, job->steadyFor());
+    }
+    return steady;
+}
+
 int Scheduler::count(Job::Kind kind) const {
     return static_cast<int>(
         std::ranges::count_if(jobs_, [kind](const auto& job) { return !job->ended() && job->kind() == kind; }));

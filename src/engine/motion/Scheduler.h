@@ -21,6 +21,8 @@ public:
     void add(std::shared_ptr<Job> job);
     void advance(Millis step);
     int count(Job::Kind kind) const;
+    /// The least of the running jobs'; for ever when none runs.
+    Millis steadyFor() const;
 
 private:
     void dropEnded();

@@ -36,6 +36,8 @@ public:
 
     /// One frame has passed. Called only for a job that was handed to the scheduler, and only while it runs.
     virtual void advance(Millis /*step*/) {}
+    /// For how long its frames would change nothing, so that they may wait and be run together: none by default.
+    virtual Millis steadyFor() const { return {}; }
     /// Whether what it moves is idle scenery, which looks the same shown less often: it was started within an
     /// `Engine::IdleMotion` or by another such job, or it goes on for ever by itself.
     virtual bool idleScenery() const { return idleScenery_; }

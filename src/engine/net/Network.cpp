@@ -174,6 +174,8 @@ void Network::update() {
     std::erase_if(jobs_, [](const auto& job) { return job->ended(); });
 }
 
+Millis Network::steadyFor() const { return jobs_.empty() ? Millis::max() : Millis{}; }
+
 HttpWorker& Network::worker() {
     if (!worker_) worker_ = std::make_unique<HttpWorker>();
     return *worker_;

@@ -44,6 +44,8 @@ public:
 
     /// Delivers what has happened since the last frame.
     void update();
+    /// For ever while no work is under way, which is then looked for every frame.
+    Millis steadyFor() const;
 
     /// A request or a download has been started.
     Signal<const Request&> requested;

@@ -239,6 +239,13 @@ void Physics::step() {
     deliverContacts();
 }
 
+Millis Physics::steadyFor() const {
+    const bool moving = running_ && std::ranges::any_of(bodies_, [](const auto& record) {
+                            return record->alive() && record->body->IsAwake();
+                        });
+    return moving ? Millis{} : Millis::max();
+}
+
 void Physics::destroyRemovedBodies() {
     for (const auto& record : bodies_) {
         if (!record->alive()) world_->DestroyBody(record->body);

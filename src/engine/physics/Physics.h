@@ -79,6 +79,8 @@ public:
 
     /// For the engine, once a frame.
     void step();
+    /// For ever while no body is awake.
+    Millis steadyFor() const;
 
 private:
     class Listener;

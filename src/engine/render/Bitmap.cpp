@@ -1,28 +1,15 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 namespace plimble {
 namespace {
 
 constexpr double kFull = 255;
-
-/// Of the pixels from `left` and `top` up to, but not including, `right` and `bottom`.
-Pixel meanOf(const Bitmap& bitmap, int left, int top, int right, int bottom) {
-    std::uint64_t b = 0, g = 0, r = 0, a = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const Pixel pixel = bitmap.at(x, y);
-            b += pixel.b;
-            g += pixel.g;
-            r += pixel.r;
-            a += pixel.a;
-        }
-    }
-    const auto count = static_cast<std::uint64_t>(right - left) * (bottom - top);
-    const auto mean = [count](std::uint64_t sum) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
-    return {mean(b), mean(g), mean(r), mean(a)};
-}
 
 /// The two rows, or columns, between which the centre of one in a smaller picture lies.
 struct Neighbours {
@@ -73,13 +60,42 @@ void Bitmap::set(int x, int y, Pixel pixel) {
 
 Bitmap Bitmap::resized(int width, int height) const {
     Bitmap result(width, height);
+    if (empty() || result.empty()) return result;
+    // Each pixel is the mean of the box of pixels that it covers: the rows of a box are added up column by column
+    // first, and then the columns, which reads each pixel once.
+    std::vector<std::pair<int, int>> spans(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        const int left = x * width_ / width;
+        spans[x] = {left, std::max(left + 1, (x + 1) * width_ / width)};
+    }
+    using Sums = std::array<std::uint32_t, 4>;
+    std::vector<Sums> columns(static_cast<std::size_t>(width_));
+    auto out = result.pixels_.begin();
     for (int y = 0; y < height; ++y) {
         const int top = y * height_ / height;
         const int bottom = std::max(top + 1, (y + 1) * height_ / height);
-        for (int x = 0; x < width; ++x) {
-            const int left = x * width_ / width;
-            const int right = std::max(left + 1, (x + 1) * width_ / width);
-            result.set(x, y, meanOf(*this, left, top, right, bottom));
+        std::ranges::fill(columns, Sums{});
+        for (int row = top; row < bottom; ++row) {
+            const Pixel* pixel = &pixels_[indexOf(0, row)];
+            for (Sums& sums : columns) {
+                sums[0] += pixel->b;
+                sums[1] += pixel->g;
+                sums[2] += pixel->r;
+                sums[3] += (pixel++)->a;
+            }
+        }
+        for (const auto& [left, right] : spans) {
+            std::array<std::uint64_t, 4> box{};
+            for (int column = left; column < right; ++column) {
+                for (std::size_t channel = 0; channel < box.size(); ++channel) box[channel] += columns[column][channel];
+            }
+            const auto count = static_cast<std::uint64_t>(right - left) * (bottom - top);
+            // A division takes many times as long as a shift, which does for the usual boxes of one, two or four.
+            const int shift = std::has_single_bit(count) ? std::countr_zero(count) : -1;
+            const auto mean = [count, shift](std::uint64_t sum) {
+                return static_cast<std::uint8_t>(shift >= 0 ? (sum + count / 2) >> shift : (sum + count / 2) / count);
+            };
+            *out++ = {mean(box[0]), mean(box[1]), mean(box[2]), mean(box[3])};
         }
     }
     return result;

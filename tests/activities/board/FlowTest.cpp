@@ -146,7 +146,11 @@ TEST(FlowLevels, ABrokenLevelMakesNoBoard) {
     routeAtTheEnd.lines[0][3].type = kTypes.Route;
     FlowLevelRecord unsized = kTwoRows;
     unsized.size = {2};
-    for (const FlowLevelRecord& level : {overlapping, offBoard, routeAtTheEnd, unsized})
+    FlowLevelRecord unfilled = kTwoRows;
+    unfilled.size = {3, 4};
+    FlowLevelRecord endless = kTwoRows;
+    endless.size = {2147483647, 4};
+    for (const FlowLevelRecord& level : {overlapping, offBoard, routeAtTheEnd, unsized, unfilled, endless})
         EXPECT_FALSE(FlowBoard::make(level, kTypes));
     FlowLevelRecord withAnEmptyLine = kTwoRows;
     withAnEmptyLine.lines.insert(withAnEmptyLine.lines.begin(), std::vector<FlowCell>{});

@@ -100,6 +100,18 @@ TEST_F(MazeFiles, AFailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(mazeFiles::saveMaze(storage(), record));
 }
 
+// The physics cannot hold a wall or a figure so far off, and the screen would never show it.
+TEST_F(MazeFiles, AWallOrAPlaceFarOffTheBoardIsLeftOut) {
+    documents.write("maze/maze9.json", R"({"player": {"id": 1, "x": 1e30, "y": 83},
+        "home": {"id": 1, "x": -2000, "y": 659}, "maze": [[32, 35, 1e30, 35], [32, 2147483647, 32, 83], [-1024, -742, 2048, 1484], [32, 35, 80, 35]]})");
+    const auto maze = load("9", std::nullopt, std::nullopt);
+    ASSERT_TRUE(maze);
+    EXPECT_THAT(maze->maze, ElementsAre(MazeWall{{-1024, -742}, {2048, 1484}}, MazeWall{{32, 35}, {80, 35}}));
+    EXPECT_FALSE(maze->player->x);
+    EXPECT_EQ(maze->player->y, 83);
+    EXPECT_FALSE(maze->home->x);
+}
+
 TEST_F(MazeFiles, ColoursAreListsReadAs255OrAsOne) {
     const Color defaults[] = {mazeColor(std::nullopt, consts::ColorWhiteDim),
                               mazeColor(std::vector{0.5}, consts::ColorBlackDim)};

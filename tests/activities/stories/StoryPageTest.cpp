@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <string>
 #include <tuple>
@@ -113,6 +114,13 @@ TEST(StoryRules, ARecordKeepsItsIdsAsNumbersAndItsEmptyListsWhenWrittenBack) {
     for (const char* part : {R"("id":1797404500)", R"("thumb":1797404501)", R"("objs":[])", R"("text":[])"})
         EXPECT_THAT(text, testing::HasSubstr(part));
     EXPECT_THAT(text, Not(testing::HasSubstr("e+")));
+}
+
+TEST(StoryRules, ASpriteTimeThatNoDurationHoldsIsLeftOut) {
+    EXPECT_EQ(storyPage::spriteTime(1200), Millis{1200});
+    EXPECT_EQ(storyPage::spriteTime(std::nullopt), std::nullopt);
+    for (const double time : {1e30, -1e30, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(storyPage::spriteTime(time), std::nullopt) << time;
 }
 
 TEST(StoryRules, LinesSplitAtHashesAndBeatsAreEmptyWords) {

@@ -7,6 +7,44 @@ using TextureFiles = RenderTest;
 
 std::string png(int width, int height, Color color) { return Bitmap(width, height, color).encode(ImageFormat::Png); }
 
+/// Of the pixels from `left` and `top` up to, but not including, `right` and `bottom`, rounded.
+Pixel meanOf(const Bitmap& bitmap, int left, int top, int right, int bottom) {
+    std::array<int, 4> sums{};
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const Pixel pixel = bitmap.at(x, y);
+            sums = {sums[0] + pixel.b, sums[1] + pixel.g, sums[2] + pixel.r, sums[3] + pixel.a};
+        }
+    }
+    const int count = (right - left) * (bottom - top);
+    const auto mean = [count](int sum) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
+    return {mean(sums[0]), mean(sums[1]), mean(sums[2]), mean(sums[3])};
+}
+
+TEST(Bitmaps, AResizedOneHasTheMeanOfTheBoxThatEachPixelCovers) {
+    Bitmap source(37, 23);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const auto level = [&](int seed) { return static_cast<std::uint8_t>((x * seed + y * (seed + 7)) % 256); };
+            source.set(x, y, {level(31), level(57), level(83), level(11)});
+        }
+    }
+    for (const auto& [width, height] : {std::pair{10, 7}, {36, 22}, {37, 23}, {5, 23}, {50, 30}, {1, 1}}) {
+        const Bitmap resized = source.resized(width, height);
+        ASSERT_EQ(resized.width(), width);
+        ASSERT_EQ(resized.height(), height);
+        for (int y = 0; y < height; ++y) {
+            const int top = y * source.height() / height;
+            const int bottom = std::max(top + 1, (y + 1) * source.height() / height);
+            for (int x = 0; x < width; ++x) {
+                const int left = x * source.width() / width;
+                const int right = std::max(left + 1, (x + 1) * source.width() / width);
+                ASSERT_EQ(resized.at(x, y), meanOf(source, left, top, right, bottom)) << width << "x" << height;
+            }
+        }
+    }
+}
+
 TEST_F(TextureFiles, AreSharedWhileUsedAndLoadAfreshWhenOverwritten) {
     const std::string path = documents.write("photo.png", png(10, 10, kRed));
     const auto first = stage->add<Image>(engine.textures().load(path)).at(20, 20);

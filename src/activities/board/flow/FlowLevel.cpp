@@ -22,7 +22,8 @@ bool FlowLevelRecord::isSound() const {
             if (!onBoard || !seen.insert({cell.col, cell.row}).second) return false;
         }
     }
-    return lineCount > 0;
+    // Lines that leave cells over are no level, and a board that they do not fill may be of any size.
+    return lineCount > 0 && std::ssize(seen) == std::int64_t{rows()} * cols();
 }
 
 std::optional<FlowLevelRecord> FlowLevelRecord::current(App& app) {

@@ -36,7 +36,7 @@ struct FlowLevelRecord {
 
     int rows() const { return size.size() == 2 ? size[0] : 0; }
     int cols() const { return size.size() == 2 ? size[1] : 0; }
-    /// The lines with cells, and no cell off the board or on two lines.
+    /// The lines with cells, which cover every cell of the board once.
     bool isSound() const;
 
     static void fields(auto& self, auto&& field) {

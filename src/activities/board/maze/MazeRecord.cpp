@@ -1,8 +1,11 @@
 #include "activities/board/maze/MazeRecord.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "app/consts/Colors.h"
+#include "app/consts/Numbers.h"
 #include "app/json/Fields.h"
 
 namespace plimble {
@@ -10,6 +13,15 @@ namespace plimble {
 namespace {
 
 constexpr double kMostChannel = 255;
+
+/// A maze is drawn on the design space, and no screen shows more than its own size again beyond each edge. A number
+/// further off is no place on the board, and the physics cannot hold a body or a wall so far away.
+bool isOnBoard(double value, double side) { return std::isfinite(value) && value >= -side && value <= 2 * side; }
+
+std::optional<double> coordinate(const Json& json, double side) {
+    const auto value = decoded<std::optional<double>>(json);
+    return value && isOnBoard(*value, side) ? value : std::nullopt;
+}
 
 }  // namespace
 
@@ -30,8 +42,8 @@ std::optional<MazePicture> MazePicture::fromJson(const Json& json) {
     MazePicture picture;
     decode(json["id"], picture.id);
     decode(json["isPreDefined"], picture.isPreDefined);
-    picture.x = decoded<std::optional<double>>(json["x"]);
-    picture.y = decoded<std::optional<double>>(json["y"]);
+    picture.x = coordinate(json["x"], consts::designSize.width);
+    picture.y = coordinate(json["y"], consts::designSize.height);
     return picture;
 }
 
@@ -47,7 +59,11 @@ Json MazePicture::toJson() const {
 std::optional<MazeWall> MazeWall::fromJson(const Json& json) {
     const auto ends = decoded<std::vector<double>>(json);
     if (ends.size() != 4 || json.items().size() != 4) return std::nullopt;
-    return MazeWall{{ends[0], ends[1]}, {ends[2], ends[3]}};
+    const MazeWall wall{{ends[0], ends[1]}, {ends[2], ends[3]}};
+    for (const Vec2 end : {wall.from, wall.to}) {
+        if (!isOnBoard(end.x, consts::designSize.width) || !isOnBoard(end.y, consts::designSize.height)) return {};
+    }
+    return wall;
 }
 
 Json MazeWall::toJson() const { return encode(std::vector{from.x, from.y, to.x, to.y}); }

@@ -107,6 +107,8 @@ void TraceObject::addCheckpoints() {
 
 void TraceObject::wobble(const Ref<Image>& image) {
     const double target = image->rotation() > 0 ? -kWobble : kWobble;
+    // It goes on for as long as the dot is there, and so looks the same shown less often.
+    const Engine::IdleMotion idle(app_.engine(), true);
     image->tween(
         {.rotation = target, .time = kSwing, .ease = Ease::InOutSine, .onComplete = [this, node = image.get()] {
              wobble(Ref<Image>{node});
