@@ -12,6 +12,8 @@ class Driver;
 struct Stop {
     std::string name;
     std::function<void(Driver&)> visit;
+    /// The gallery lets the screen settle before its shot; a moment of play is shot as it is left.
+    bool settles = true;
 };
 
 /// Every screen that start-up registers, every Learn and Games activity at its highest level, and each standalone

@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "drive/Driver.h"
 #include "toolkit/Texts.h"
+#include "tour/MidPlay.h"
 #include "tour/Stops.h"
 #include "tour/Toddler.h"
 
@@ -21,9 +22,10 @@ struct Request {
     int events = 10'000;
 };
 
-std::vector<Stop> chosenStops(const Request& request) {
+std::vector<Stop> chosenStops(const Request& request, bool midPlay = false) {
     Driver driver{request.driver};
     auto stops = everyStop(driver);
+    if (midPlay) std::ranges::move(midPlayStops(stops), std::back_inserter(stops));
     std::erase_if(stops, [&](const Stop& stop) { return stop.name.find(request.only) == std::string::npos; });
     if (stops.empty()) throw std::invalid_argument("no screen is named like " + request.only);
     return stops;
@@ -32,12 +34,12 @@ std::vector<Stop> chosenStops(const Request& request) {
 void shootGallery(const Request& request) {
     constexpr Millis kTimeToSettle = 7s;
     std::filesystem::create_directories(request.folder);
-    for (const Stop& stop : chosenStops(request)) {
+    for (const Stop& stop : chosenStops(request, true)) {
         Driver driver{request.driver};
         driver.awaitStart();
         setDyslexicFont(driver.app(), request.dyslexic);
         stop.visit(driver);
-        driver.wait(kTimeToSettle);
+        if (stop.settles) driver.wait(kTimeToSettle);
         driver.shot(request.folder + "/" + stop.name + ".png");
     }
 }

@@ -320,12 +320,11 @@ void StoryPage::act(std::size_t index) {
 }
 
 void StoryPage::addButtons() {
-    back_ = ui::newImageButton(app(), fg_, "back", [this] { leave(); }, {.id = "back"});
+    back_ = utils::addBackButton(app(), fg_, [this] { leave(); });
+    back_->setId("back");
     go_ = ui::newImageButton(app(), fg_, "go", [this] { goOn(); }, {.id = "go"});
-    utils::nowAndOnResize(back_, [this] {
+    utils::nowAndOnResize(go_, [this] {
         const AppState& state = app().state();
-        back_->setPosition(
-            {state.sceneX + kButtonInset + back_->width() / 2, state.sceneY + kButtonInset + back_->height() / 2});
         go_->setPosition(
             {state.maxContentX - kButtonInset - go_->width() / 2, state.sceneY + kButtonInset + go_->height() / 2});
     });

@@ -238,6 +238,11 @@ TEST_F(SortWords, EachZoneSortsItsSetByTouchInItsOwnSceneMarksItAndDealsTheNext)
         const int starsBefore = app().character().GetCurrent().coins;
         ASSERT_NO_FATAL_FAILURE(players::sortSet(*this));
         EXPECT_TRUE(completed(1));
+        // No empty card is left on the shelf.
+        for (const DealtPicture& picture : sorting.pictures()) {
+            ASSERT_TRUE(picture.backdrop);
+            EXPECT_EQ(picture.backdrop->alpha(), 0) << picture.tile->name;
+        }
         EXPECT_EQ(sorting.score()->getScore().correctCount, static_cast<int>(sorting.pictures().size()));
         EXPECT_EQ(app().character().GetCurrent().coins - starsBefore, 3 * static_cast<int>(sorting.pictures().size()));
         EXPECT_EQ(findAll({.id = "caption"}).size(), sorting.pictures().size());

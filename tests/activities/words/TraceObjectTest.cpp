@@ -104,6 +104,24 @@ TEST_F(Trace, EachStrokeReportsItsCheckpointsTheLastTwiceThenItselfAndTheLastStr
     EXPECT_EQ(paintedBlobs(), blobs);
 }
 
+TEST_F(Trace, AStrokeEndedNearItsLastCheckpointIsPaintedOnToItsEnd) {
+    const auto painted = [&](Vec2 local) {
+        for (const Ref<>& child : trace->children()) {
+            if (child->id() != "strokePaint") continue;
+            for (const Ref<>& part : child.as<Group>()->children())
+                if (part->bounds().contains(at(local))) return true;
+        }
+        return false;
+    };
+    make();
+    down({0, 0});
+    stroke({0, 0}, {184, 0});
+    ASSERT_EQ(trace->currentStroke(), 2) << "16 short of the last checkpoint ends the stroke";
+    // The paint's round end lies 15 beyond the checkpoint, not beyond the finger.
+    EXPECT_TRUE(painted({210, 0}));
+    EXPECT_FALSE(painted({220, 0}));
+}
+
 TEST_F(Trace, AFingerMayWanderUnderTwoAndAHalfSegmentsFromBothEndsOfItsSegment) {
     make();
     down({0, 0});

@@ -109,7 +109,7 @@ void MyCreations::build() {
     if (items.empty()) {
         invitation = ui::newText(app, view(), app.i10l().getString(kind_->invitationKey),
                                  {.size = messageTitleFontSize,
-                                  .color = headerTextColor,
+                                  .color = headerColor,
                                   .maxWidth = kInvitationWidth * state.screenW,
                                   .wrap = true})
                          .at(state.center);

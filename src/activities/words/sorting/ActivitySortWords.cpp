@@ -244,8 +244,10 @@ void ActivitySortWords::dealSet() {
         tile->setId("picture");
         tile->origX = tile->x();
         tile->origY = tile->y();
-        pictures_.push_back(
-            {.tile = tile, .beginningletter = deal.category, .index = static_cast<int>(pictures_.size()) + 1});
+        pictures_.push_back({.tile = tile,
+                             .backdrop = backdrop,
+                             .beginningletter = deal.category,
+                             .index = static_cast<int>(pictures_.size()) + 1});
     }
     if (kind.shelfFillers) {
         constexpr std::array<double, 4> kFillerAlphas{0.6, 0.7, 0.8, 0.9};
@@ -306,6 +308,8 @@ void ActivitySortWords::take(DealtPicture& picture, const SortBin& bin) {
     tile->setPosition(binsLayer_->toLocal(onScreen));
     const Vec2 inBin = binsLayer_->toLocal(bin.center - Vec2{0, kAboveSnap});
     const int index = picture.index;
+    // An empty card would stand on the shelf like a picture that failed to show.
+    if (picture.backdrop) tween(picture.backdrop, {.alpha = 0, .time = kIntoBin});
     tween(tile, {.position = inBin, .time = kIntoBin, .onComplete = [this, index, inBin] {
                      for (DealtPicture& each : pictures_) {
                          if (each.index != index) continue;

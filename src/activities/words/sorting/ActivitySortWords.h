@@ -16,6 +16,7 @@ namespace plimble {
 /// A picture dealt onto the scene for one of the set's bins.
 struct DealtPicture {
     Ref<WordTile> tile;
+    Ref<> backdrop;               ///< The card that it stands on, on the shelf, which fades as it goes.
     std::string beginningletter;  ///< The key of the bin that it goes into.
     int index = 0;                ///< From 1, in the order dealt.
     bool matched = false;

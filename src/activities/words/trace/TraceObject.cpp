@@ -223,6 +223,12 @@ void TraceObject::reach(const Leg& leg, Vec2 point) {
     strokeCompleted.emit(stroke);
     removeDragger();
     tracing_ = false;
+    // The finger only has to come near the stroke's end; the paint goes on to it, so that no tip is left bare.
+    const Vec2 end = leg.next->image->position();
+    if (params_.iteration <= 1 && !paints_.empty() && point.distanceTo(end) <= leg.cur->image->width()) {
+        paints_.back()->add<Line>(point, end, params_.strokeWidth * params_.scale, params_.paintColor);
+        layBlob(end);
+    }
     layBlob(point);
     dot_ = 1;
     ++stroke_;
