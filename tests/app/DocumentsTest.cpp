@@ -85,10 +85,11 @@ TEST_F(Documents, AStoryIsSavedWholeLessItsUnusedAssets) {
     EXPECT_THAT(saved["bg_image"], IsJson(R"("woodBG")"));
 
     const auto page = engine().stage()->add<Rect>(Size{1000, 500}, Color{1, 0, 0});
-    bool done = false;
-    store().savePhoto(app(), types().storyThumb, page, 42, {.type = &types().story, .id = 17}, [&] { done = true; });
+    bool written = false;
+    store().savePhoto(app(), types().storyThumb, page, 42, {.type = &types().story, .id = 17},
+                      [&](bool ok) { written = ok; });
     wait();
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(written);
     EXPECT_EQ(store().getStoryThumb(17).value().size, Size(360, 180));
     EXPECT_GT(Bitmap::load(documents / "stories/s17/tp42.jpg").value().at(180, 90).r, 240);
 }

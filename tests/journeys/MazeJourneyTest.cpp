@@ -141,7 +141,7 @@ TEST_F(MazeJourney, AMazeOfEachSizeIsMadeWithPhotosAndColoursThenPlayedEditedAnd
         EXPECT_FALSE(engine().alerts().current());
         drawWall(plan.size, 2);
         drawWall(plan.size, 4);
-        // The figure starts in the corner under the back button, and is taken out of it into the first row of cells;
+        // The figure starts in the corner beside the back button, and is taken out of it into the first row of cells;
         // the home goes into the last cell.
         const MazeLattice lattice = MazeLattice::of(plan.size, consts::designSize);
         const Vec2 start = lattice.origin + Vec2{2.5, 0.5} * lattice.cell;

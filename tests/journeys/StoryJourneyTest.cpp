@@ -1,15 +1,22 @@
 #include <string>
 #include <vector>
 
+#include "activities/stories/LibraryItemView.h"
 #include "activities/stories/StoryPage.h"
+#include "activities/stories/StoryPageEditor.h"
 #include "app/AppState.h"
+#include "app/consts/Colors.h"
+#include "app/consts/Playroom.h"
 #include "app/consts/SceneNames.h"
 #include "app/packs/PackManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/storage/Storage.h"
+#include "engine/widgets/ScrollView.h"
 #include "harness/AppTest.h"
 #include "harness/players/StoryPlayer.h"
 
@@ -33,10 +40,35 @@ protected:
     StoryRecord& story() { return *app().state().currStory; }
     std::string folder() { return "stories/s" + story().id.text + "/"; }
 
-    /// In the editor: a text, spoken over when asked, and done.
-    void writePage(const std::string& words, bool spoken) {
+    StoryPageEditor& editor() { return dynamic_cast<StoryPageEditor&>(*engine().scenes().current()); }
+    void openPanel(const char* tool) {
+        tapOn({.id = tool});
+        wait(kPanelTime);
+    }
+    /// In the editor: a toy from the stickers, or with `photo` a photo from the library, placed on the page.
+    void placeSticker(int toy, bool photo = false) {
+        openPanel("stickers");
+        const LibraryItemView& stickers = *editor().stickers();
+        if (!photo) {
+            const Toy& chosen = consts::toys[static_cast<std::size_t>(toy)];
+            return tap(Ref<>(players::cellOf(stickers, {chosen.imageName, chosen.imageIndex})));
+        }
+        const std::string file = documents.write("posed.png", Bitmap(60, 40, kWhite).encode(ImageFormat::Png));
+        ASSERT_TRUE(engine().device().setNextPhoto(file));
+        tap(Ref<>(stickers.items().front()));
+        ASSERT_TRUE(waitUntil([&] { return stickers.items().size() == stickers.itemNum() + 1u; }, 2s));
+        stickers.scrollView()->scrollTo(stickers.scrollView()->maxOffset());
+        wait(100ms);
+        tap(Ref<>(stickers.items().back()));
+    }
+    /// In the editor: a background, a sticker or a photo, a text spoken over when asked, and done.
+    void writePage(const std::string& words, bool spoken, int page) {
         ASSERT_TRUE(waitForScene(consts::StoryPageEditSceneName, 3s));
         wait(kPanelTime);
+        openPanel("backgrounds");
+        tap(Ref<>(players::cellOf(*editor().backgrounds(), {"bg" + std::to_string(page)})));
+        ASSERT_NO_FATAL_FAILURE(placeSticker(page, page == 2));
+        wait(500ms);
         tapOn({.id = "text"});
         wait(kPanelTime);
         tapOn({.id = "textField"});
@@ -69,7 +101,7 @@ protected:
     }
 };
 
-TEST_F(StoryJourney, AChildMakesAStoryOfThreePagesReadsItDeletesOneAndReadsItAgainAfterARestart) {
+TEST_F(StoryJourney, AChildMakesAStoryOfThreePagesReadsAndEditsItDeletesOneAndReadsItAgainAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(openCreations());
     tapOn({.id = "newCreation"});
     ASSERT_NO_FATAL_FAILURE(awaitMaker());
@@ -79,17 +111,22 @@ TEST_F(StoryJourney, AChildMakesAStoryOfThreePagesReadsItDeletesOneAndReadsItAga
 
     // The first page comes with the story; two more are added.
     tap(rightmost("edit"));
-    ASSERT_NO_FATAL_FAILURE(writePage("An ant", false));
+    ASSERT_NO_FATAL_FAILURE(writePage("An ant", false, 1));
     tapOn({.id = "newPage"});
-    ASSERT_NO_FATAL_FAILURE(writePage("finds a leaf", true));
+    ASSERT_NO_FATAL_FAILURE(writePage("finds a leaf", true, 2));
     tapOn({.id = "newPage"});
-    ASSERT_NO_FATAL_FAILURE(writePage("and goes home", false));
+    ASSERT_NO_FATAL_FAILURE(writePage("and goes home", false, 3));
     const std::vector<StoryPageRecord> pages = story().pages;
     ASSERT_EQ(pages.size(), 3U);
-    for (const StoryPageRecord& page : pages) {
+    for (int number = 1; number <= 3; ++number) {
+        const StoryPageRecord& page = pages[static_cast<std::size_t>(number - 1)];
         EXPECT_TRUE(documents.has(folder() + "tp" + page.id->text + ".jpg"));
         ASSERT_EQ(page.text.size(), 1U);
+        EXPECT_EQ(page.bg, "bg" + std::to_string(number));
+        ASSERT_EQ(page.objs.size(), 1U);
     }
+    EXPECT_EQ(pages[1].objs[0].isCustom, true) << "the photo";
+    ASSERT_EQ(story().assets.size(), 1U);
     ASSERT_TRUE(pages[1].text[0].sound);
     const std::string recording = folder() + "sound/v" + pages[1].text[0].sound->text + ".aif";
     EXPECT_TRUE(documents.has(recording));
@@ -98,9 +135,20 @@ TEST_F(StoryJourney, AChildMakesAStoryOfThreePagesReadsItDeletesOneAndReadsItAga
     ASSERT_TRUE(waitFor({.id = "newCreation"}, 3s));
     ASSERT_NO_FATAL_FAILURE(readFromTheCreations(3));
 
-    // The second page goes, with its picture and its voice.
+    // The last page is edited: a second toy joins it.
     tap(rightmost("edit"));
     ASSERT_NO_FATAL_FAILURE(awaitMaker());
+    wait(600ms);  // the cards slide in
+    tap(rightmost("edit"));
+    ASSERT_TRUE(waitForScene(consts::StoryPageEditSceneName, 3s));
+    wait(kPanelTime);
+    EXPECT_EQ(editor().pageIndex(), 3);
+    ASSERT_NO_FATAL_FAILURE(placeSticker(5));
+    tapOn({.id = "done"});
+    ASSERT_NO_FATAL_FAILURE(awaitMaker());
+    EXPECT_EQ(story().pages[2].objs.size(), 2U);
+
+    // The second page goes, with its picture and its voice.
     wait(600ms);  // the cards slide in
     const Bounds second = find({.id = pages[1].id->text})->bounds();
     Ref<> trash;
@@ -118,6 +166,9 @@ TEST_F(StoryJourney, AChildMakesAStoryOfThreePagesReadsItDeletesOneAndReadsItAga
     ASSERT_NO_FATAL_FAILURE(openCreations());
     ASSERT_NO_FATAL_FAILURE(readFromTheCreations(2));
     EXPECT_EQ(story().pages[1].text[0].v, "and goes home");
+    EXPECT_EQ(story().pages[1].objs.size(), 2U) << "as edited";
+    EXPECT_EQ(story().pages[0].bg, "bg1");
+    EXPECT_TRUE(story().assets.empty()) << "the photo's page is gone, and its row with it";
 }
 
 }  // namespace

@@ -48,7 +48,12 @@ void editNewStory(Driver& driver) {
     story->pack_name = "s" + story->id.text + ".json";
     story->bg_image = "woodBG";
     story->pages.push_back({.id = app.character().CreateCustomID(), .bg = "woodBG"});
-    app.bgManager().saveStoryLevelsFile(*story);
+    const FileType& type = app.consts().fileTypes.story;
+    const BgManager& documents = app.bgManager();
+    documents.createFolder(File::document(type.dir), BgManager::getFolderName(type, story->id));
+    const File folder = File::document(BgManager::getFilePath(type, story->id));
+    for (const char* inside : {"sound", "items", "bg"}) documents.createFolder(folder, inside);
+    documents.saveStoryLevelsFile(*story);
     app.character().AddCustomLevel(story->id, MyCreationType::Story);
     app.state().currStory = std::move(story);
     driver.gotoScene(consts::StoryPageEditSceneName, {.pageIndex = 1});

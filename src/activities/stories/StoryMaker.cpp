@@ -47,11 +47,11 @@ constexpr double kHintWidth = 0.9;     ///< Of the card's.
 constexpr Color kTitleBox{1, 1, 1, 0.6};
 constexpr const char* kStoryBackground = "woodBG";
 
-void sayCannotSave(Engine& engine) {
+}  // namespace
+
+void storyMaker::sayCannotSave(Engine& engine) {
     engine.alerts().show({"Can't save story", "The story could not be saved. Please try again."});
 }
-
-}  // namespace
 
 StoryRecord storyMaker::newStory(const CreationId& id, const FileTypes& types) {
     return {.id = id, .pack_name = BgManager::getFileName(types.story, id), .bg_image = kStoryBackground};
@@ -106,7 +106,7 @@ bool StoryCreatePage::openStory() {
     const File folder = File::document(BgManager::getFilePath(types.story, storyId_));
     documents.createFolder(File::document(types.story.dir), BgManager::getFolderName(types.story, storyId_));
     for (const char* inside : {"sound", "items", "bg"}) documents.createFolder(folder, inside);
-    if (!save()) sayCannotSave(engine());
+    if (!save()) storyMaker::sayCannotSave(engine());
     const int position = character.AddCustomLevel(storyId_, MyCreationType::Story);
     character.SetLevel(position, MyCreationType::Story);
     return true;
@@ -116,7 +116,7 @@ void StoryCreatePage::exit() {
     TextField::dismissKeyboard(engine());
     if (!opened_ || saved_) return;
     // Left by another way than the maker's own, such as the back key.
-    if (!save()) sayCannotSave(engine());
+    if (!save()) storyMaker::sayCannotSave(engine());
 }
 
 bool StoryCreatePage::save() {
@@ -312,7 +312,7 @@ void StoryCreatePage::leaveFor(const std::string& scene, SceneParams params, Mil
 
 void StoryCreatePage::failedToSave() {
     // The file keeps the story as it was last saved; the child stays with what is shown, and may try again.
-    sayCannotSave(engine());
+    storyMaker::sayCannotSave(engine());
     engine().activityIndicator().hide();
     if (const auto& loading = app().state().loading) loading->remove();
     leaving_ = false;

@@ -9,6 +9,7 @@
 
 namespace plimble {
 
+class Engine;
 class Text;
 class TextField;
 struct FileTypes;
@@ -22,6 +23,8 @@ StoryRecord newStory(const CreationId& id, const FileTypes& types);
 StoryPageRecord newPage(const CreationId& id);
 /// The recordings of a page's objects and text items, by their files' names in the story's "sound" folder.
 std::vector<std::string> recordingsOf(const StoryPageRecord& page, std::string_view voiceExt);
+/// The alert for a story whose file could not be written.
+void sayCannotSave(Engine& engine);
 
 }  // namespace storyMaker
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/stories/StoryMaker.h"
 #include "activities/stories/StoryPage.h"
 #include "app/AppState.h"
 #include "app/Navigation.h"
@@ -200,7 +201,8 @@ void StoryPageEditor::buildBackgroundPanel() {
                                          {.labelKey = "storyPageEditBGLabel",
                                           .segmentsKey = "storyPageEditBGOptions",
                                           .defaultSegment = bgScaleOption_,
-                                          .onChange = [this](int option) { setScaleOption(option); }})
+                                          .onChange = [this](int option) { setScaleOption(option); },
+                                          .onDarkBoard = true})
         ->setPosition({0, controlY});
 }
 
@@ -407,7 +409,7 @@ void StoryPageEditor::importPhoto(bool forBackground) {
         if (!photo) return;
         own(photo);
         const FileType& type = forBackground ? this->app().consts().fileTypes.bg : this->app().consts().fileTypes.item;
-        this->app().bgManager().savePhoto(*this, type, photo, id, {}, [this, photo, id, forBackground, &type] {
+        this->app().bgManager().savePhoto(*this, type, photo, id, {}, [this, photo, id, forBackground, &type](bool) {
             photo->setScale(1);
             photo->setPosition({0, 0});
             const Ref<LibraryItemView>& panel = forBackground ? backgrounds_ : stickers_;
@@ -433,11 +435,17 @@ void StoryPageEditor::done() {
         own(engine().stage()->add<Image>(engine().textures().fromBitmap(std::move(captured), screen.scale())));
     const FileTypes& types = app.consts().fileTypes;
     app.bgManager().savePhoto(*this, types.storyThumb, thumb, *record.id, {.type = &types.story, .id = story->id},
-                              [this, thumb] {
+                              [this, thumb](bool saved) {
                                   thumb->remove();
-                                  this->app().bgManager().saveStory();
+                                  if (!saved || !this->app().bgManager().saveStory()) return failedToSave();
                                   after(kBeforeLeaving, [this] { leave(); });
                               });
+}
+
+void StoryPageEditor::failedToSave() {
+    // The story's file keeps what it held; the child stays with the page as it is, and may press "done" again.
+    leaving_ = false;
+    storyMaker::sayCannotSave(engine());
 }
 
 void StoryPageEditor::leave() { app().navigation().returnTo(consts::StoryCreateSceneName, {.isEditMode = true}); }

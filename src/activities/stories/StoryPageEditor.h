@@ -89,6 +89,7 @@ private:
     void showPreview(std::string text);
     /// Adds the photo's asset row to the story, unless one with its id is there.
     void addPhotoAsset(const LibraryCell& cell, const std::string& path);
+    void failedToSave();
     void leave();
 
     int pageIndex_ = 1;

@@ -45,6 +45,8 @@ class BgManager {
 public:
     /// Gets the photo as an image on the stage, or an empty handle when the user thought better of it.
     using PhotoListener = std::function<void(Ref<> photo)>;
+    /// Told whether the picture reached its file; when it did not, the file holds what it held before.
+    using SavedListener = std::function<void(bool saved)>;
 
     explicit BgManager(App& app) : app_(app) {}
 
@@ -83,7 +85,7 @@ public:
 
     /// Scales `object` to the type's width, centres it on the screen and, a moment later, saves its picture.
     void savePhoto(Owner& owner, const FileType& type, const Ref<>& object, const CreationId& id,
-                   const FolderRef& folder = {}, Callback onDone = {}) const;
+                   const FolderRef& folder = {}, SavedListener onDone = {}) const;
     /// Without a camera or a library an alert says so, and the listener is not called.
     void takePhoto(Owner& owner, PhotoListener listener) const;
     /// With a `destination`, the photo is also copied there.

@@ -1,5 +1,7 @@
 // Pictures on their way from the screen to a file, and from the camera or the library to the screen.
 
+#include <memory>
+
 #include "app/App.h"
 #include "app/AppState.h"
 #include "app/consts/Consts.h"
@@ -20,8 +22,9 @@ namespace {
 constexpr Millis kCaptureDelay = 10ms;
 constexpr Millis kSavedDelay = 100ms;
 
-void savePicture(const Engine& engine, const Bitmap& picture, const File& file) {
-    if (!picture.empty()) engine.storage().write(file, picture.encode(imageFormatOf(file.path)));
+/// False when nothing reached the file: an empty picture, or a write that failed.
+bool savePicture(const Engine& engine, const Bitmap& picture, const File& file) {
+    return !picture.empty() && engine.storage().write(file, picture.encode(imageFormatOf(file.path)));
 }
 
 /// What a simulator has in place of a photo.
@@ -43,16 +46,18 @@ Photos::OnPhoto deliverTo(App& app, BgManager::PhotoListener listener, std::opti
 }  // namespace
 
 void BgManager::savePhoto(Owner& owner, const FileType& type, const Ref<>& object, const CreationId& id,
-                          const FolderRef& folder, Callback onDone) const {
+                          const FolderRef& folder, SavedListener onDone) const {
     const File target = File::document(getFilePath(folder.type ? *folder.type : type, folder.id, folder.subFolder) +
                                        getFileName(type, id));
     if (type.width > 0 && object->width() > 0) object->setScale(type.width / object->width());
     object->setPosition(app_.state().center);
 
     Engine& engine = app_.engine();
-    object->after(kCaptureDelay,
-                  [&engine, object, target] { savePicture(engine, engine.renderer().capture(object), target); });
-    if (onDone) owner.after(kSavedDelay, std::move(onDone));
+    const auto saved = std::make_shared<bool>(false);
+    object->after(kCaptureDelay, [&engine, object, target, saved] {
+        *saved = savePicture(engine, engine.renderer().capture(object), target);
+    });
+    if (onDone) owner.after(kSavedDelay, [onDone = std::move(onDone), saved] { onDone(*saved); });
 }
 
 void BgManager::takePhoto(Owner& owner, PhotoListener listener) const {

@@ -42,7 +42,7 @@ public:
         : app_(app), factor_(app.consts().isIPad ? 0.8 : 1), view_(parent->add().with({.anchor = anchor::kCenter})) {}
 
     OptionRow& add(SegmentRow row, const RowMeasures& measures = {}) {
-        if (!row.labelKey.empty()) append(label(row.labelKey, measures));
+        if (!row.labelKey.empty()) append(label(row.labelKey, measures, row.onDarkBoard));
         append(segments(std::move(row), measures));
         return *this;
     }
@@ -64,10 +64,10 @@ private:
     }
 
     /// It takes a second line sooner than shrink.
-    Ref<> label(std::string_view key, const RowMeasures& measures) const {
+    Ref<> label(std::string_view key, const RowMeasures& measures, bool onDarkBoard) const {
         const std::string text = app_.i10l().getString(key);
         TextParams params{.size = measures.labelSize * factor_,
-                          .color = consts::getHeaderColor(),
+                          .color = onDarkBoard ? consts::getHeaderTextColor() : consts::getHeaderColor(),
                           .maxWidth = measures.labelWidth,
                           .maxHeight = kLabelHeight,
                           .align = Align::Right,

@@ -27,6 +27,7 @@ struct SegmentRow {
     std::string_view segmentsKey;  ///< Of a list of strings.
     int defaultSegment = 1;
     std::function<void(int segment)> onChange;  ///< Segments count from 1.
+    bool onDarkBoard = false;                   ///< The label is then light, to read over it.
 };
 
 /// Segments that stand for the values of `setting`, in their order.

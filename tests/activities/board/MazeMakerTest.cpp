@@ -59,6 +59,8 @@ TEST(MazeLatticeTest, ASavedMazeAlwaysHasAStartAndAGoal) {
     const MazeCorners corners = mazeCorners({0, 0, 1024, 742}, {164, 158}, {96, 96});
     EXPECT_EQ(corners.player, (Vec2{82, 79}));
     EXPECT_EQ(corners.home, (Vec2{976, 694}));
+    EXPECT_EQ(mazeCorners({0, 0, 1024, 742}, {164, 158}, {96, 96}, 78).player, (Vec2{160, 79}))
+        << "beside the back button";
 
     MazeRecord record;
     record.player = MazePicture{.id = std::int64_t{1699999999}, .isPreDefined = false};
@@ -100,6 +102,12 @@ protected:
     void openBoard() {
         gotoScene(consts::DrawBoardScreenName);
         ASSERT_TRUE(waitFor({.id = "erase"}, 3s));
+    }
+
+    /// Where a new board's figure of the size of the largest board starts: beside the back button.
+    Vec2 figureStart() {
+        return mazeCorners(app().state().safeArea(), {164, 158}, {96, 96}, find({.id = "back"})->bounds().right + 8)
+            .player;
     }
 
     /// Along the top line of the small lattice, from its second node to its fifth.
@@ -160,13 +168,14 @@ TEST_F(MazeMaker, DrawnWallsArePlayableOnceSavedAndErasedNewestFirst) {
     drawRun(227);
     tap({600, 500});  // a tap makes no wall
     tapOn({.id = "erase"});
+    const Vec2 start = figureStart();
     tapOn({.id = "go"});
     wait(400ms);  // the thumbnail, the maze and the way to the hub
 
     const auto maze = saved();
     ASSERT_TRUE(maze && maze->player && maze->home);
     EXPECT_THAT(maze->maze, ElementsAre(MazeWall{{128, 131}, {416, 131}}));
-    EXPECT_EQ(maze->player->position(), mazeCorners(app().state().safeArea(), {164, 158}, {96, 96}).player);
+    EXPECT_EQ(maze->player->position(), start);
     EXPECT_EQ(app().state().mazeSize, SizeOption::Expert);
     EXPECT_THAT(app().character().getCustomTypeLevels(MyCreationType::Maze), ElementsAre(CreationId(kName)));
     EXPECT_TRUE(documents.has("maze/m" + std::to_string(kName) + ".jpg"));
@@ -184,6 +193,28 @@ TEST_F(MazeMaker, DrawnWallsArePlayableOnceSavedAndErasedNewestFirst) {
 }
 
 // A board reached with no maze begun, as a link or the toddler may, saves its walls under an id of its own.
+// A new maze's figure and home start clear of the buttons along the top, on every board and window, so that grabbing
+// the figure never presses back.
+TEST_F(MazeMaker, ANewMazesFigureAndHomeStartClearOfTheButtons) {
+    for (const Size window : {Size{1024, 742}, Size{1920, 1080}, Size{800, 1000}}) {
+        for (const SizeOption size : {SizeOption::Starter, SizeOption::Advanced, SizeOption::Expert}) {
+            SCOPED_TRACE(testing::Message() << window.width << "x" << window.height << " board " << int(size));
+            engine().resize(window);
+            fill(newMaze());
+            app().state().newMaze->size = size;
+            openBoard();
+            const Ref<> player = find({.id = "player"}), home = find({.id = "home"});
+            ASSERT_TRUE(player && home);
+            for (const char* button : {"back", "erase", "go"}) {
+                const Bounds at = find({.id = button})->bounds();
+                EXPECT_FALSE(at.overlaps(player->bounds())) << button;
+                EXPECT_FALSE(at.overlaps(home->bounds())) << button;
+            }
+            EXPECT_TRUE(app().state().visible().contains(player->bounds()));
+        }
+    }
+}
+
 TEST_F(MazeMaker, ABoardOpenedOnItsOwnSavesUnderANewId) {
     app().state().newMaze.reset();
     ASSERT_NO_FATAL_FAILURE(openBoard());
@@ -209,32 +240,49 @@ TEST_F(MazeMaker, TheBoardsCornerButtonsFollowTheScreenAsItTurns) {
     EXPECT_TRUE(waitForScene(consts::MazeCreateSceneName));
 }
 
+// Each operation of the thumbnail's write and then the maze's failed in turn: a save that fails leaves the earlier
+// files whole and the board as it was, and says so; one that still succeeds (a failure once a file is whole) goes on.
 TEST_F(MazeMaker, AFailedSaveKeepsTheEarlierFileAndTheBoardAndSaysSo) {
-    fill(newMaze("edit"));
-    MazeRecord& maze = *app().state().newMaze;
-    maze.maze = {{{32, 35}, {128, 35}}};
-    ASSERT_TRUE(mazeFiles::saveMaze(engine().storage(), maze));
-    const std::string old = documents.read("maze/maze" + std::to_string(kName) + ".json");
+    const std::string file = "maze/maze" + std::to_string(kName) + ".json";
+    const std::string thumb = "maze/m" + std::to_string(kName) + ".jpg";
+    int failures = 0;
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE(operation);
+        fill(newMaze("edit"));
+        MazeRecord& maze = *app().state().newMaze;
+        maze.maze = {{{32, 35}, {128, 35}}};
+        ASSERT_TRUE(mazeFiles::saveMaze(engine().storage(), maze));
+        const std::string old = documents.read(file);
+        documents.write(thumb, Bitmap(8, 8, Color{1, 1, 1}).encode(ImageFormat::Jpeg));
+        const std::string oldThumb = documents.read(thumb);
 
-    ASSERT_NO_FATAL_FAILURE(openBoard());
-    drawRun();
-    tapOn({.id = "go"});
-    wait(60ms);  // the thumbnail is written first
-    {
-        const FailingDisk disk(1);
-        wait(200ms);
-        ASSERT_TRUE(disk.hasFailed());
+        ASSERT_NO_FATAL_FAILURE(openBoard());
+        drawRun();
+        tapOn({.id = "go"});
+        {
+            const FailingDisk disk(operation);
+            wait(300ms);
+            if (!disk.hasFailed()) break;
+        }
+        EXPECT_TRUE(Bitmap::decode(documents.read(thumb))) << "the thumbnail is old or new, never torn";
+        if (!engine().alerts().current()) {
+            EXPECT_EQ(saved()->maze.size(), 2U) << "saved, though an operation failed";
+            EXPECT_NE(documents.read(thumb), oldThumb) << "a maze saved has its new picture";
+            continue;
+        }
+        ++failures;
+        EXPECT_EQ(documents.read(file), old);
+        EXPECT_EQ(engine().alerts().current()->title, "Can't save maze");
+        ASSERT_TRUE(engine().alerts().answer(1));
+        EXPECT_TRUE(find({.id = "erase"}));
+
+        // A second try succeeds, with the wall drawn before the failure.
+        tapOn({.id = "go"});
+        wait(400ms);  // the thumbnail, the maze and the way to the hub
+        EXPECT_EQ(saved()->maze.size(), 2U);
+        EXPECT_NE(documents.read(thumb), oldThumb);
     }
-    EXPECT_EQ(documents.read("maze/maze" + std::to_string(kName) + ".json"), old);
-    ASSERT_TRUE(engine().alerts().current());
-    EXPECT_EQ(engine().alerts().current()->title, "Can't save maze");
-    ASSERT_TRUE(engine().alerts().answer(1));
-    EXPECT_TRUE(find({.id = "erase"}));
-
-    // A second try succeeds, with the wall drawn before the failure.
-    tapOn({.id = "go"});
-    wait(400ms);  // the thumbnail, the maze and the way to the hub
-    EXPECT_EQ(saved()->maze.size(), 2U);
+    EXPECT_GE(failures, 2) << "the thumbnail's write and the maze's";
 }
 
 TEST_F(MazeMaker, ColoursDroppedWithinThreeQuartersOfASwatchAreTakenAndGoKeepsWhatIsShown) {
@@ -350,11 +398,12 @@ TEST_F(MazeMaker, AnErasedPhotoIsDeletedAndTheMazeStillHasAStart) {
     EXPECT_EQ(engine().alerts().current()->title, "Can't find image");
     ASSERT_TRUE(engine().alerts().answer(1));
     drawRun();
+    const Vec2 start = figureStart();
     tapOn({.id = "go"});
     wait(400ms);  // the thumbnail, the maze and the way to the hub
     const auto kept = saved();
     ASSERT_TRUE(kept && kept->player && kept->home);
-    EXPECT_EQ(kept->player->position(), mazeCorners(app().state().safeArea(), {164, 158}, {96, 96}).player);
+    EXPECT_EQ(kept->player->position(), start);
     EXPECT_EQ(kept->player->id, Scalar(std::string("1690000000")));
 }
 

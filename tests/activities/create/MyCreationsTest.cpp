@@ -8,6 +8,7 @@
 #include "app/language/I10l.h"
 #include "app/profiles/Character.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/ActivityIndicator.h"
 #include "harness/AppTest.h"
 #include "harness/players/CreationsPlayer.h"
@@ -185,6 +186,39 @@ std::string mazeFile(int figureX) {
         "player": {"id": 1, "isPreDefined": true, "x": )" +
            std::to_string(figureX) + R"(, "y": 371}, "home": {"id": 1, "isPreDefined": true, "x": 920, "y": 59},
         "maze": [[512, 131, 512, 611]]})";
+}
+
+// The hub's texts read: the invitation over the sky, and a story's pale title, with a dark rim about its letters, over
+// a white first page.
+TEST_F(Creations, TheTextsReadOverTheSkyAndAWhitePage) {
+    const auto darkShare = [this](const Ref<>& text) {
+        const Bitmap shot = engine().renderer().screenshot();
+        const Bounds box = text->bounds();
+        int dark = 0, all = 0;
+        for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
+            for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x, ++all) {
+                const Pixel pixel = shot.at(x, y);
+                dark += 0.3 * pixel.r + 0.59 * pixel.g + 0.11 * pixel.b < 128;
+            }
+        }
+        return all > 0 ? static_cast<double>(dark) / all : 0;
+    };
+    ASSERT_NO_FATAL_FAILURE(players::openCreations(*this, consts::StoryCreatePackName));
+    wait(1s);
+    const Ref<> invitation = find({.text = app().i10l().getString("createYourStoryText")});
+    ASSERT_TRUE(invitation);
+    EXPECT_GT(darkShare(invitation), 0.05);
+
+    documents.write(std::string{"stories/s"} + kStory + "/levels.json", R"({"id": 1700000100, "pack_type": "Story",
+        "thumb": 1700000101, "pages": [{"id": 1700000101, "bg": "woodBG", "objs": [], "text": []}]})");
+    documents.write(std::string{"stories/s"} + kStory + "/tp1700000101.jpg", jpeg());
+    start();
+    app().character().SetStoryName(CreationId{kStory}, "Our cat");
+    ASSERT_NO_FATAL_FAILURE(players::openCreations(*this, consts::StoryCreatePackName));
+    wait(1s);
+    const Ref<> title = find({.text = "Our cat"});
+    ASSERT_TRUE(title);
+    EXPECT_GT(darkShare(title), 0.05);
 }
 
 TEST_F(Creations, MazesPlayInTheOrderOfTheListWhichTheGridShowsAndEditOpensTheSavedMaze) {

@@ -226,6 +226,42 @@ TEST_F(Paint, TheBarsSlideInAndOutAndATransparentCloseButtonLetsTheOpenButtonBeP
     EXPECT_TRUE(canvas.history().empty());
 }
 
+// After a change of window while a panel slides in, the controls are put away off the new screen, and open again
+// within it, so that the back button is always within reach.
+TEST_F(Paint, TheBarsAndPanelsKeepToTheScreenWhenTheWindowChanges) {
+    for (const Size window : {Size{2520, 1080}, Size{480, 320}, Size{800, 1000}}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        engine().resize({1024, 742});
+        open();
+        tap(find({.id = "openControls"}));
+        wait(500ms);
+        tap(find({.id = "stickersIcon"}));
+        wait(400ms);  // on its way in
+        engine().resize(window);
+        wait(20ms);
+        const Bounds screen = engine().screen().visible();
+        const auto onScreen = [&](const char* id) { return screen.grown(1).contains(find({.id = id})->bounds()); };
+        const auto offScreen = [&](const char* id) { return !find({.id = id})->bounds().overlaps(screen); };
+        for (const char* closed : {"topBar", "leftBar", "colourPanel", "pensPanel", "voicePanel", "backgroundsGrid",
+                                   "stickersGrid", "stampsGrid"})
+            EXPECT_TRUE(offScreen(closed)) << closed;
+        EXPECT_TRUE(onScreen("openControls"));
+
+        tap(find({.id = "openControls"}));
+        wait(500ms);
+        EXPECT_TRUE(onScreen("back"));
+        EXPECT_TRUE(onScreen("stickersIcon"));
+        tap(find({.id = "stickersIcon"}));
+        wait(800ms);
+        const Ref<> grid = find({.id = "stickersGrid"});
+        EXPECT_GE(grid->bounds().left, screen.left);
+        EXPECT_LE(grid->toScreen({0, 0}).x, screen.right + 1) << "its top right corner";
+        tap(find({.id = "back"}));
+        wait(200ms);
+        EXPECT_EQ(sceneName(), consts::MyCreationsScreenName);
+    }
+}
+
 TEST_F(Paint, TheSlidersAndPensSetTheBrush) {
     PaintCanvas& canvas = open();
     const auto slider = [&](const char* id) { return find({.id = id}).as<Slider>(); };
@@ -362,6 +398,44 @@ TEST_F(Paint, AnOpenedPictureIsPaintedOverAndSavedUnderItsOwnId) {
     EXPECT_TRUE(near(picture.at(360, 320), kRed));
     EXPECT_TRUE(near(picture.at(360, 100), {0, 0, 1, 1}));
     EXPECT_TRUE(documents.has("thumbs/t1700000000.jpg"));
+}
+
+// An opened picture whose save fails at any operation keeps its earlier picture, and the child stays with the strokes.
+TEST_F(Paint, AFailedSaveOfAnOpenedPictureKeepsItsEarlierFileAndSaysSo) {
+    const std::string file = "puzzles/p1700000000.jpg", thumb = "thumbs/t1700000000.jpg";
+    start();
+    const int position = app().character().AddCustomLevel(CreationId{"1700000000"}, MyCreationType::Puzzle);
+    app().character().SetLevel(position, MyCreationType::Puzzle);
+    int reported = 0;
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE(operation);
+        documents.write(file, Bitmap(720, 640, Color{0, 0, 1, 1}).encode(ImageFormat::Jpeg));
+        documents.write(thumb, Bitmap(180, 160, Color{0, 0, 1, 1}).encode(ImageFormat::Jpeg));
+        const std::string earlier = documents.read(file);
+        PaintCanvas& canvas = open(/*editMode=*/true);
+        stroke(canvas, {{-300, 0}, {300, 0}});
+        bool failed = false;
+        {
+            const FailingDisk disk(operation);
+            canvas.savePicture();
+            failed = disk.hasFailed();
+        }
+        if (!failed) break;
+        EXPECT_EQ(decoded(documents.read(thumb)).size(), (Size{180, 160})) << "the thumbnail is old or new, never torn";
+        if (!engine().alerts().current()) {
+            EXPECT_TRUE(near(decoded(documents.read(file)).at(360, 320), kRed)) << "saved, though an operation failed";
+            continue;
+        }
+        ++reported;
+        EXPECT_EQ(engine().alerts().current()->title, "Can't Save Picture");
+        EXPECT_EQ(documents.read(file), earlier);
+        engine().alerts().answer(1);
+        wait(20ms);
+        EXPECT_EQ(app().navigation().currentScene(), &canvas);
+        EXPECT_THAT(canvas.history(), SizeIs(1));
+        EXPECT_EQ(pictures(), std::vector<CreationId>{CreationId{"1700000000"}}) << "still listed once";
+    }
+    EXPECT_GE(reported, 4);
 }
 
 TEST_F(Paint, PicturesBegunInTheSameSecondHaveTheirOwnIds) {

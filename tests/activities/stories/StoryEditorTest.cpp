@@ -13,16 +13,21 @@
 #include "app/consts/SceneNames.h"
 #include "app/documents/BgManager.h"
 #include "app/json/Fields.h"
+#include "app/language/I10l.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/storage/Storage.h"
+#include "engine/widgets/Alerts.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
 #include "harness/AppTest.h"
+#include "harness/players/StoryPlayer.h"
+#include "support/FailingDisk.h"
 #include "toolkit/Button.h"
 
 namespace plimble {
@@ -66,11 +71,6 @@ protected:
         tapOn({.id = tool});
         wait(kPanelTime);
     }
-    Ref<LibraryCell> cellOf(const LibraryItemView& panel, const LibraryPicture& picture) {
-        for (const auto& cell : panel.items())
-            if (cell->picture == picture) return cell;
-        return {};
-    }
     void speak() {
         const File voice = File::resource("res/sound/acts/Colors.mp3");
         ASSERT_TRUE(engine().audio().setMicrophoneInput(engine().storage().absolutePath(voice)));
@@ -103,7 +103,7 @@ TEST_F(StoryEditor, AChildEditsAPageThatIsSavedInTheRecordFormatAndReadBack) {
     // A background, then a colour, which takes the picture's place.
     openPanel("backgrounds");
     ASSERT_TRUE(editor()->backgroundPanel().isOpen());
-    tap(Ref<>(cellOf(*editor()->backgrounds(), {"bg3"})));
+    tap(Ref<>(players::cellOf(*editor()->backgrounds(), {"bg3"})));
     EXPECT_EQ(record().bg, "bg3");
     EXPECT_EQ(record().isCustom, false);
     EXPECT_EQ(record().scaleOption, 1) << "the editor's own option, whatever the page had";
@@ -115,7 +115,7 @@ TEST_F(StoryEditor, AChildEditsAPageThatIsSavedInTheRecordFormatAndReadBack) {
     // A toy, moved, with a voice.
     openPanel("stickers");
     const Toy& toy = consts::toys.front();
-    tap(Ref<>(cellOf(*editor()->stickers(), {toy.imageName, toy.imageIndex})));
+    tap(Ref<>(players::cellOf(*editor()->stickers(), {toy.imageName, toy.imageIndex})));
     ASSERT_EQ(record().objs.size(), 1u);
     ASSERT_TRUE(page().editHandle());
     wait(500ms);
@@ -205,7 +205,7 @@ TEST_F(StoryEditor, APhotoBackgroundIsNamedByItsFileAndAPageWhosePhotoIsDeletedS
     ASSERT_NO_FATAL_FAILURE(openEditor());
     openPanel("backgrounds");
     const LibraryItemView& backgrounds = *editor()->backgrounds();
-    const Ref<LibraryCell> photo = cellOf(backgrounds, {"1700000005"});
+    const Ref<LibraryCell> photo = players::cellOf(backgrounds, {"1700000005"});
     ASSERT_TRUE(photo);
     EXPECT_EQ(photo->index, 1 + 5 + 10 + 1);
     backgrounds.scrollView()->scrollTo(backgrounds.scrollView()->maxOffset());
@@ -323,6 +323,25 @@ TEST_F(StoryEditor, PanelsTakeTurnsAndPensColourWhatIsOpen) {
     EXPECT_FALSE(editor()->toolbar().isOpen());
 }
 
+// The backgrounds panel's label lies on its dark board, and is drawn light to read over it.
+TEST_F(StoryEditor, TheBackgroundsLabelReadsOverItsBoard) {
+    ASSERT_NO_FATAL_FAILURE(openEditor());
+    openPanel("backgrounds");
+    const Ref<> label = find({.text = app().i10l().getString("storyPageEditBGLabel")});
+    ASSERT_TRUE(label);
+    const Bitmap shot = engine().renderer().screenshot();
+    const Bounds box = label->bounds();
+    int light = 0, all = 0;
+    for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
+        for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x, ++all) {
+            const Pixel pixel = shot.at(x, y);
+            light += 0.3 * pixel.r + 0.59 * pixel.g + 0.11 * pixel.b > 160;
+        }
+    }
+    ASSERT_GT(all, 0);
+    EXPECT_GT(light * 10, all) << light << " of " << all << " pixels are light";
+}
+
 TEST_F(StoryEditor, AWideScreenHasSixteenPensAndNoMore) {
     options.size = {2400, 900};
     start();
@@ -346,6 +365,56 @@ TEST_F(StoryEditor, ASecondVisitEditsItsOwnPage) {
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->id(), "interactive");
     EXPECT_EQ(layer->parent(), editor()->view().get()) << "the page lies in the editor's layer";
+}
+
+// Each operation of the writes that "done" makes, the thumbnail's and then the story's, failed in turn: a save that
+// fails leaves the earlier files whole and the child in the editor with the page as it is, told so; one that still
+// succeeds (a failure after a file is whole) returns to the maker.
+TEST_F(StoryEditor, AFailedSaveKeepsTheEarlierFilesAndThePageAndSaysSo) {
+    const std::string storyFile = std::string{kStory} + "levels.json";
+    const std::string thumb = std::string{kStory} + "tp1700000010.jpg";
+    const std::string earlierStory = documents.read(storyFile);
+    const Toy& toy = consts::toys.front();
+    int failures = 0;
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE(operation);
+        documents.write(storyFile, earlierStory);
+        documents.write(thumb, Bitmap(8, 8, kWhite).encode(ImageFormat::Jpeg));
+        writeStory(earlierStory);
+        ASSERT_NO_FATAL_FAILURE(openEditor());
+        openPanel("stickers");
+        tap(Ref<>(players::cellOf(*editor()->stickers(), {toy.imageName, toy.imageIndex})));
+        ASSERT_EQ(record().objs.size(), 1u);
+        const std::string thumbBytes = documents.read(thumb);
+        {
+            const FailingDisk disk(operation);
+            tapOn({.id = "done"});
+            wait(300ms);
+            if (!disk.hasFailed()) break;
+        }
+        const std::string thumbNow = documents.read(thumb);
+        EXPECT_TRUE(thumbNow == thumbBytes || Bitmap::decode(thumbNow)) << "the thumbnail is old or new, never torn";
+        if (!engine().alerts().current()) {
+            EXPECT_EQ(sceneName(), consts::StoryCreateSceneName) << "saved, though an operation failed";
+            EXPECT_THAT(documents.read(storyFile), HasSubstr(toy.imageName));
+            continue;
+        }
+        ++failures;
+        EXPECT_EQ(engine().alerts().current()->title, "Can't save story");
+        EXPECT_EQ(documents.read(storyFile), earlierStory);
+        ASSERT_TRUE(engine().alerts().answer(1));
+        wait(100ms);
+        EXPECT_EQ(sceneName(), consts::StoryPageEditSceneName);
+        ASSERT_TRUE(editor() && editor()->pageScene());
+        EXPECT_EQ(record().objs.size(), 1u);
+        EXPECT_EQ(page().editedObjects().size(), 1u);
+
+        tapOn({.id = "done"});  // and again, with room on the disk
+        ASSERT_TRUE(waitForScene(consts::StoryCreateSceneName, 2s));
+        EXPECT_THAT(documents.read(storyFile), HasSubstr(toy.imageName));
+        EXPECT_NE(documents.read(thumb), thumbBytes);
+    }
+    EXPECT_GE(failures, 2) << "the thumbnail's write and the story's";
 }
 
 /// A library panel by itself, on a blank screen.

@@ -157,4 +157,10 @@ void readToTheEnd(AppTest& test) {
     }
 }
 
+Ref<LibraryCell> cellOf(const LibraryItemView& panel, const LibraryPicture& picture) {
+    for (const auto& cell : panel.items())
+        if (cell->picture == picture) return cell;
+    return {};
+}
+
 }  // namespace plimble::players

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/stories/LibraryItemView.h"
 #include "activities/stories/StoryPage.h"
 #include "harness/AppTest.h"
 
@@ -22,5 +23,8 @@ void touchEverything(AppTest& test);
 void touchObject(AppTest& test, std::size_t index);
 /// Listens, touches and turns, from the page that is showing to the end of the story.
 void readToTheEnd(AppTest& test);
+
+/// The cell of a library panel that shows the picture; null where there is none.
+Ref<LibraryCell> cellOf(const LibraryItemView& panel, const LibraryPicture& picture);
 
 }  // namespace plimble::players

@@ -35,8 +35,8 @@ bool MazeStroke::moveTo(Vec2 point) {
     return true;
 }
 
-MazeCorners mazeCorners(Bounds safeArea, Size player, Size home) {
-    return {.player = {safeArea.left + player.width / 2, safeArea.top + player.height / 2},
+MazeCorners mazeCorners(Bounds safeArea, Size player, Size home, double clearRightOf) {
+    return {.player = {std::max(safeArea.left, clearRightOf) + player.width / 2, safeArea.top + player.height / 2},
             .home = {safeArea.right - home.width / 2, safeArea.bottom - home.height / 2}};
 }
 

@@ -36,11 +36,12 @@ private:
     double travelled_ = 0;
 };
 
-/// Where the figure and the home stand on a new board: the safe area's top-left and bottom-right corners.
+/// Where the figure and the home stand on a new board: the safe area's top-left and bottom-right corners, the figure
+/// no further left than `clearRightOf`, so that it starts beside the back button and grabbing it never presses back.
 struct MazeCorners {
     Vec2 player, home;
 };
-MazeCorners mazeCorners(Bounds safeArea, Size player, Size home);
+MazeCorners mazeCorners(Bounds safeArea, Size player, Size home, double clearRightOf = 0);
 
 /// The record as it is saved: the walls in drawing order, and the figure and the home where they stand. A picture
 /// that is not on the board keeps its saved place or, without one, takes its corner, so that the maze always has a

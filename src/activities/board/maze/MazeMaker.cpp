@@ -130,6 +130,7 @@ namespace {
 constexpr double kSwatch = 100, kSwatchCorner = 10, kSwatchGap = 130, kPaletteTop = 120;
 constexpr double kTakeWithin = 75;  ///< Three quarters of a swatch, from a target's centre.
 constexpr Millis kGlide = 100ms;
+constexpr double kClearOfButtons = 8;  ///< Between the back button and the figure beside it.
 
 std::vector<double> channelsOf(Color color) { return {color.r, color.g, color.b}; }
 
@@ -245,7 +246,16 @@ void MazeDrawBoard::create() {
     lattice_ = MazeLattice::of(size, consts::designSize);
     const Size playerSize{consts::gridSizes[size], consts::gridSizes[size] - consts::playerHeightDif[size]};
     const Size homeSize{lattice_.cell, lattice_.cell};
-    corners_ = mazeCorners(state.safeArea(), playerSize, homeSize);
+    // The buttons lie above the maze, which was added first; the figure starts beside the back button, in the same
+    // band along the top, clear of the lattice's lines below it.
+    backButton_ = ui::newRoundImageButton(app, view(), "back", [this] { goBack(); }, {.scale = 0.5});
+    backButton_->setId("back");
+    eraseButton_ = ui::newRoundImageButton(app, view(), "erase", [this] { eraseLast(); }, {.scale = 0.5});
+    eraseButton_->setId("erase");
+    goButton_ = ui::newRoundImageButton(app, view(), "go", [this] { save(); }, {.scale = 0.5});
+    goButton_->setId("go");
+    placeButtons();
+    corners_ = mazeCorners(state.safeArea(), playerSize, homeSize, backButton_->bounds().right + kClearOfButtons);
 
     if (const Ref<> bg = addPicture(pictures.bg)) bg.at(state.center);
     underLayer_ = maze_->add();
@@ -265,14 +275,6 @@ void MazeDrawBoard::create() {
             {.type = BodyType::Dynamic, .density = 10, .friction = 0, .bounce = 0, .radius = homeSize.width / 2});
         makeDraggable(home_);
     }
-
-    backButton_ = ui::newRoundImageButton(app, view(), "back", [this] { goBack(); }, {.scale = 0.5});
-    backButton_->setId("back");
-    eraseButton_ = ui::newRoundImageButton(app, view(), "erase", [this] { eraseLast(); }, {.scale = 0.5});
-    eraseButton_->setId("erase");
-    goButton_ = ui::newRoundImageButton(app, view(), "go", [this] { save(); }, {.scale = 0.5});
-    goButton_->setId("go");
-    placeButtons();
 
     const auto dots = view()->add();
     for (int column = 0; column <= lattice_.columns; ++column) {
@@ -359,26 +361,32 @@ void MazeDrawBoard::save() {
     for (const DrawnWall& line : lines_) walls.push_back(line.shape.data);
     const MazeRecord completed = completedMaze(record_, position(player_), position(home_), corners_, std::move(walls));
     after(kLeaveAfter, [this, completed] {
-        this->app().bgManager().savePhoto(*this, this->app().consts().fileTypes.mazeThumb, maze_, *completed.name);
+        this->app().bgManager().savePhoto(*this, this->app().consts().fileTypes.mazeThumb, maze_, *completed.name, {},
+                                          [this, completed](bool thumbSaved) {
+                                              if (!thumbSaved || !mazeFiles::saveMaze(engine().storage(), completed))
+                                                  return failedToSave();
+                                              saved(completed);
+                                          });
     });
-    after(kLeaveAfter + 100ms, [this, completed] {
+}
+
+void MazeDrawBoard::failedToSave() {
+    // The maze stays on the board, so that the child's walls are not lost; the earlier files are as they were.
+    engine().alerts().show({"Can't save maze", "The maze could not be saved. Please try again."});
+    maze_->setScale(1);
+    maze_->setPosition({});
+    leaving_ = false;
+}
+
+void MazeDrawBoard::saved(const MazeRecord& completed) {
+    App& app = this->app();
+    utils::showLoading(app, view());
+    *app.state().newMaze = completed;
+    after(kLeaveAfter, [this, completed] {
         App& app = this->app();
-        if (!mazeFiles::saveMaze(engine().storage(), completed)) {
-            // The maze stays on the board, so that the child's walls are not lost; the earlier file is as it was.
-            engine().alerts().show({"Can't save maze", "The maze could not be saved. Please try again."});
-            maze_->setScale(1);
-            maze_->setPosition({});
-            leaving_ = false;
-            return;
-        }
-        utils::showLoading(app, view());
-        *app.state().newMaze = completed;
-        after(kLeaveAfter, [this, completed] {
-            App& app = this->app();
-            app.state().mazeSize = completed.size;
-            if (completed.mode == "new") app.character().AddCustomLevel(*completed.name, MyCreationType::Maze);
-            app.navigation().returnTo(consts::MyCreationsScreenName);
-        });
+        app.state().mazeSize = completed.size;
+        if (completed.mode == "new") app.character().AddCustomLevel(*completed.name, MyCreationType::Maze);
+        app.navigation().returnTo(consts::MyCreationsScreenName);
     });
 }
 

@@ -68,6 +68,9 @@ private:
     void eraseLast();
     void goBack();
     void save();
+    void failedToSave();
+    /// Keeps the saved maze as the one being made, and returns to the creations.
+    void saved(const MazeRecord& completed);
 
     MazeRecord record_;
     MazeLattice lattice_;

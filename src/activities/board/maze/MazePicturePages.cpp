@@ -170,7 +170,7 @@ void AddPhotoPage::keep() {
     const CreationId id = app().character().CreateCustomID();
     after(kSaveAfter, [this, id, photo = photo_] {
         App& app = this->app();
-        app.bgManager().savePhoto(*this, *newMaze(app).TypeToShow, photo, id, {}, [this, photo] {
+        app.bgManager().savePhoto(*this, *newMaze(app).TypeToShow, photo, id, {}, [this, photo](bool) {
             photo->remove();
             if (photo_ == photo) photo_ = {};
         });

@@ -170,9 +170,10 @@ GridItem MyCreations::storyCard(const CreationId& id) {
             picture->setMask(std::move(mask));
         }
     }
-    const Ref<Text> title =
-        ui::newText(app, card, app.character().GetStoryName(id).value_or(""),
-                    {.size = messageTitleFontSize, .color = headerTextColor, .maxWidth = inner.width, .wrap = true});
+    // A rim about the pale letters keeps them readable over any first page, a white one too.
+    const Ref<Text> title = ui::newText(
+        app, card, app.character().GetStoryName(id).value_or(""),
+        {.size = messageTitleFontSize, .color = headerTextColor, .maxWidth = inner.width, .wrap = true, .halo = true});
     title->setY(-inner.height / 2 + kCardPadding + title->height() / 2);
     return {card, id.text};
 }

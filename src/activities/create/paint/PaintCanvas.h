@@ -108,6 +108,8 @@ private:
     void buildBase();
     void buildPaintLayer();
     void buildControls();
+    /// Where the bars, panels and buttons go on the screen as it is, each at its hidden place.
+    void placeControls();
     void buildBars();
     void buildColourPanel();
     void buildPensPanel();

@@ -68,7 +68,6 @@ void PaintCanvas::buildBackgroundsGrid() {
             cell->setId("bg:" + id);
             cell->whenTapped([this, id] { chooseBackground(id); });
         });
-    backgroundsGrid_.group->setPosition({backgroundsGrid_.hidden, app().state().center.y - height / 2});
 }
 
 void PaintCanvas::buildStickersGrid() {
@@ -86,7 +85,6 @@ void PaintCanvas::buildStickersGrid() {
                 spawnItem(cell, stickersGrid_, sticker.name, sticker.index, sticker.scale, false);
             });
         });
-    stickersGrid_.group->setPosition({stickersGrid_.hidden, app().state().center.y - height / 2});
 }
 
 void PaintCanvas::buildStampsGrid() {
@@ -104,7 +102,6 @@ void PaintCanvas::buildStampsGrid() {
         cell->setId("stamp" + std::to_string(index));
         cell->whenTapped([this, cell, sheet, frame] { spawnItem(cell, stampsGrid_, sheet, frame, 1, true); });
     });
-    stampsGrid_.group->setPosition({stampsGrid_.hidden, app().state().center.y - height / 2});
 }
 
 void PaintCanvas::chooseBackground(const std::string& id) {

@@ -48,7 +48,6 @@ bool SlidingPanel::isOpen() const { return (sideways ? group->x() : group->y()) 
 
 void PaintCanvas::buildControls() {
     buildBars();
-    const AppState& state = app().state();
     // The voice panel.
     const auto voice = config_->add();
     voice->setId("voicePanel");
@@ -58,14 +57,39 @@ void PaintCanvas::buildControls() {
     voice->add<VoiceRecorderControl>(VoiceRecorderOptions{
         .file = File::document(BgManager::getFilePath(type) + BgManager::getFileName(type, level_)),
         .titleKey = "recordYourVoice"});
-    voicePanel_ = {voice, false, state.maxContentFullY + 180, state.center.y};
-    voice->setPosition({state.center.x, voicePanel_.hidden});
+    voicePanel_ = {.group = voice, .sideways = false};
     buildColourPanel();
     buildPensPanel();
     buildShapesGrid();
     buildBackgroundsGrid();
     buildStickersGrid();
     buildStampsGrid();
+    placeControls();
+}
+
+void PaintCanvas::placeControls() {
+    const AppState& state = app().state();
+    constexpr double kTop = 56, kLeft = 12;
+    const auto set = [](SlidingPanel& panel, double hidden, double shown, double across) {
+        panel.hidden = hidden;
+        panel.shown = shown;
+        panel.group->setPosition(panel.sideways ? Vec2{hidden, across} : Vec2{across, hidden});
+    };
+    set(topBar_, state.sceneOriginY - 100, state.sceneY + kTop, state.center.x);
+    set(leftBar_, state.sceneOriginX - 100, state.sceneX + kLeft, state.center.y);
+    set(voicePanel_, state.maxContentFullY + 180, state.center.y, state.center.x);
+    set(colourPanel_, state.maxContentFullX + 240, state.maxContentX + 12, state.sceneOriginY + 16);
+    set(pensPanel_, state.maxContentFullY + 180, state.maxContentFullY - 20, state.center.x + 24);
+    set(shapesGrid_, state.maxContentFullX + kGridWidth, state.maxContentX,
+        colourPanel_.group->y() + colourPanel_.group->height() + 12);
+    for (SlidingPanel* grid : {&backgroundsGrid_, &stickersGrid_, &stampsGrid_}) {
+        // Centred on the screen.
+        const double height = grid->group->children().front()->height();
+        set(*grid, state.maxContentFullX + kGridWidth, state.maxContentX, state.center.y - height / 2);
+    }
+    openButton_->setPosition(Vec2{state.sceneX + 8, state.sceneY + 4} +
+                             Vec2{openButton_->width(), openButton_->height()} / 2);
+    closeButton_->setPosition(openButton_->position());
 }
 
 void PaintCanvas::onDeviceSizeChange() {
@@ -81,9 +105,6 @@ void PaintCanvas::onDeviceSizeChange() {
 
 void PaintCanvas::buildBars() {
     App& app = this->app();
-    const AppState& state = app.state();
-    constexpr double kTop = 56, kLeft = 12;
-
     const auto top = config_->add();
     top->setId("topBar");
     struct TopEntry {
@@ -111,8 +132,7 @@ void PaintCanvas::buildBars() {
         if (std::string_view{entry.icon} == "mail") button->children().back()->setRotation(180);
         x += kBarStep;
     }
-    topBar_ = {top, false, state.sceneOriginY - 100, state.sceneY + kTop};
-    top->setPosition({state.center.x, topBar_.hidden});
+    topBar_ = {.group = top, .sideways = false};
 
     const auto left = config_->add();
     left->setId("leftBar");
@@ -141,22 +161,17 @@ void PaintCanvas::buildBars() {
         button->setPosition({button->width() / 2, y});
         y += kBarStep;
     }
-    leftBar_ = {left, true, state.sceneOriginX - 100, state.sceneX + kLeft};
-    left->setPosition({leftBar_.hidden, state.center.y});
+    leftBar_ = {.group = left};
 
     openButton_ = ui::newImageButton(app, overlay_, "settings", [this] { openToolbars(); });
     openButton_->setId("openControls");
-    openButton_->setPosition(Vec2{state.sceneX + 8, state.sceneY + 4} +
-                             Vec2{openButton_->width(), openButton_->height()} / 2);
     closeButton_ = ui::newImageButton(app, overlay_, "erase", [this] { closeToolbars(); }, {.scale = 0.7});
     closeButton_->setId("closeControls");
-    closeButton_->setPosition(openButton_->position());
     closeButton_->setAlpha(0);
 }
 
 void PaintCanvas::buildColourPanel() {
     App& app = this->app();
-    const AppState& state = app.state();
     constexpr double kSquare = 80, kGap = 12, kRow = 44;
     const auto panel = config_->add();
     panel->setId("colourPanel");
@@ -185,8 +200,7 @@ void PaintCanvas::buildColourPanel() {
         sliders_.push_back(slider);
     }
     sliders_[0]->setValue(static_cast<int>(brush.size));
-    colourPanel_ = {panel, true, state.maxContentFullX + 240, state.maxContentX + 12};
-    panel->setPosition({colourPanel_.hidden, state.sceneOriginY + 16});
+    colourPanel_ = {.group = panel};
     refreshBrushPreview();
 }
 
@@ -220,15 +234,13 @@ void PaintCanvas::buildPensPanel() {
     const Bounds held = panel->bounds();
     for (const Ref<>& child : panel->children())
         child->setPosition(child->position() - Vec2{held.center().x - panel->x(), 0});
-    pensPanel_ = {panel, false, state.maxContentFullY + 180, state.maxContentFullY - 20};
-    panel->setPosition({state.center.x + 24, pensPanel_.hidden});
+    pensPanel_ = {.group = panel, .sideways = false};
     setPenColors(true);
     pickPenColor(brush.color);
 }
 
 SlidingPanel PaintCanvas::buildGrid(const std::string& id, int cells, double height,
                                     const std::function<void(const Ref<Group>& cell, int index)>& fill) {
-    const AppState& state = app().state();
     const auto panel = config_->add();
     panel->setId(id);
     const auto view = panel->add<ScrollView>(ScrollViewOptions{.size = {kGridWidth, height}});
@@ -239,7 +251,7 @@ SlidingPanel PaintCanvas::buildGrid(const std::string& id, int cells, double hei
             {((index - 1) % 2) * kCellPitch + kCellSkin / 2, ((index - 1) / 2) * kCellPitch + kCellSkin / 2});
         fill(cell, index);
     }
-    return {panel, true, state.maxContentFullX + kGridWidth, state.maxContentX};
+    return {.group = panel};
 }
 
 void PaintCanvas::buildShapesGrid() {
@@ -254,7 +266,6 @@ void PaintCanvas::buildShapesGrid() {
         cell->whenTapped([this, index] { selectBrushShape(index); });
     });
     shapeSkins_.at(brush.shape - 1)->setAlpha(0);
-    shapesGrid_.group->setPosition({shapesGrid_.hidden, colourPanel_.group->y() + colourPanel_.group->height() + 12});
 }
 
 // Brush state.
