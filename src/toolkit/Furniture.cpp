@@ -1,5 +1,6 @@
 #include "toolkit/Furniture.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/App.h"
@@ -40,6 +41,15 @@ void utils::nowAndOnResize(const Ref<>& object, const Callback& layOut) {
     if (!object) return;
     layOut();
     object->engine().resized.connect(*object, layOut);
+}
+
+void utils::coverKeepingShape(const Ref<>& object) {
+    if (!object) return;
+    nowAndOnResize(object, [node = object.get()] {
+        const Size visible = node->engine().screen().visible().size();
+        node->setScale(std::max(visible.width / node->width(), visible.height / node->height()));
+    });
+    object.at(object->engine().screen().center());
 }
 
 Ref<Image> utils::createBG(App& app, const Ref<Group>& group, const BackgroundOptions& options) {

@@ -34,6 +34,9 @@ namespace utils {
 /// Lays something out at once, and again whenever the window changes its size, for as long as `object` lives.
 void nowAndOnResize(const Ref<>& object, const Callback& layOut);
 
+/// Scales a picture at the screen's centre, keeping its shape, until it covers the whole screen. It follows the
+/// window's size.
+void coverKeepingShape(const Ref<>& object);
 /// A picture stretched over the whole screen. It follows the window's size.
 Ref<Image> createBG(App& app, const Ref<Group>& group, const BackgroundOptions& options = {});
 /// The standard dark veil over the whole screen. It follows the window's size, and takes no input unless told to.

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "app/Navigation.h"
+#include "app/consts/SceneNames.h"
 #include "engine/storage/Storage.h"
 #include "harness/AppTest.h"
 #include "play/standalone/ActivityDescriptor.h"
@@ -26,6 +31,23 @@ TEST_P(AToddler, BreaksNothingAndGetsHomeFromEverywhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, AToddler, testing::Range(0, kShares));
+
+// Long visits that once ended far from home: in the painting canvas, whose back button lies in a top bar that its
+// settings button slides in, after the window had changed and with the photo picker open over it.
+TEST_F(AppTest, AToddlerGetsHomeFromThePaintingCanvasAndThePhotoPicker) {
+    options.documents.clear();
+    const auto stops = everyStop(driver());
+    const std::pair<const char*, int> visits[] = {{consts::MyCreationsScreenName, 18},
+                                                  {consts::StoryPageEditSceneName, 301}};
+    for (const auto& [name, seed] : visits) {
+        const auto stop = std::ranges::find(stops, std::string{name}, &Stop::name);
+        ASSERT_NE(stop, stops.end()) << name;
+        options.seed = seed;
+        launch();
+        stop->visit(driver());
+        EXPECT_EQ(Toddler(driver(), seed).play(250), std::nullopt) << "starting in " << name << ", seed " << seed;
+    }
+}
 
 class Tour : public AppTest {
 protected:
@@ -102,10 +124,6 @@ constexpr Found kFound[] = {
     {"SubtractNumbers", 300477, {2520, 1080}},
     // The sums' idle hint while the left-hand fruit was still being hung.
     {"activityTraceABC", 301641, {2520, 1080}},
-    // The painting canvas, whose back button lies in a top bar that its settings button slides in, after the window
-    // had changed and with the photo picker open over it.
-    {"myCreations", 18, {1024, 742}},
-    {"storyPageEditPage", 301, {1024, 742}},
     // The page editor turned, with its toolbar and its "done" left off the screen.
     {"storyPageEditPage", 102107, {1024, 742}},
     {"storyPageEditPage", 201765, {1920, 1080}},

@@ -163,10 +163,22 @@ TEST_F(Helpers, FurnitureFollowsTheWindowAndPlatesTheirObjects) {
     EXPECT_EQ(*view->indexOf(plate) + 1, view->indexOf(box));
 
     const auto background = utils::createBG(app(), view);
+    const auto picture = view->add<Rect>(Size{400, 200});
+    utils::coverKeepingShape(picture);
     const auto back = utils::addBackButton(app(), view, count);
     engine().resize({1920, 1080});
     EXPECT_TRUE(background->bounds().grown(0.01).contains(app().state().visible()));
     EXPECT_NEAR(back->bounds().left, app().state().sceneX + 10, 0.01);
+    // A picture twice as wide as it is high fills a wide window by its width and a tall one by its height.
+    for (const Size window : {Size{2520, 1080}, Size{800, 1000}}) {
+        engine().resize(window);
+        const Bounds visible = app().state().visible();
+        EXPECT_TRUE(picture->bounds().grown(0.01).contains(visible)) << window.width;
+        EXPECT_NEAR(picture->bounds().width(), 2 * picture->bounds().height(), 0.01);
+        EXPECT_NEAR(
+            std::min(picture->bounds().width() - visible.width(), picture->bounds().height() - visible.height()), 0,
+            0.01);
+    }
 }
 
 TEST(Conversions, ReadTimesAndWriteTables) {

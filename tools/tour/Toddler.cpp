@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "app/AppState.h"
 #include "app/Navigation.h"
@@ -25,9 +26,11 @@ constexpr int kFingers = 4;
 constexpr int kTriesToGetHome = 400;
 constexpr Size kWindows[] = {{1024, 742}, {1024, 768}, {1920, 1080}, {2520, 1080}, {800, 1000}, {480, 320}};
 /// The ids of buttons that lead out, those of popups first.
-/// The page editor's only way out is its done button, in a toolbar that may first have to be opened; the painting
-/// canvas keeps its back button in a top bar that its settings button slides in.
-constexpr const char* kExits[] = {"cancel", "close", "back", "homeIcon", "done", "openTools", "openControls"};
+/// The page editor's only way out is its done button, in a toolbar that may first have to be opened.
+constexpr const char* kExits[] = {"cancel", "close", "back", "homeIcon", "done", "openTools"};
+/// On the way home only: the painting canvas keeps its back button in a top bar that its settings button slides in,
+/// and while playing that button is as inviting as any other.
+constexpr const char* kWaysToExits[] = {"openControls"};
 constexpr const char* kStrangeLinks[] = {"", "../plimbleDB.json", "nosuchpack", "daily/../../x", "%00%ff"};
 /// Whatever a child's fingers, or an input method, put into a field: letters, a long run, emoji, a joining accent,
 /// right-to-left and wide scripts, digits and controls.
@@ -239,7 +242,9 @@ bool Toddler::findTheWayHome() {
 
 std::optional<Vec2> Toddler::wayOut() const {
     const auto seen = driver_.tree();
-    for (const char* id : kExits) {
+    std::vector<const char*> ids(std::begin(kExits), std::end(kExits));
+    ids.insert(ids.end(), std::begin(kWaysToExits), std::end(kWaysToExits));
+    for (const char* id : ids) {
         for (const Sighting& each : seen) {
             const Vec2 center = each.node->bounds().center();
             if (each.node->id() != id || !driver_.engine().screen().visible().contains(center)) continue;

@@ -226,8 +226,8 @@ TEST_F(Paint, TheBarsSlideInAndOutAndATransparentCloseButtonLetsTheOpenButtonBeP
     EXPECT_TRUE(canvas.history().empty());
 }
 
-// After a change of window, what is open stays on the screen and what is closed stays off it, so that the back button
-// is always within reach.
+// After a change of window while a panel slides in, the controls are put away off the new screen, and open again
+// within it, so that the back button is always within reach.
 TEST_F(Paint, TheBarsAndPanelsKeepToTheScreenWhenTheWindowChanges) {
     for (const Size window : {Size{2520, 1080}, Size{480, 320}, Size{800, 1000}}) {
         SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
@@ -242,20 +242,20 @@ TEST_F(Paint, TheBarsAndPanelsKeepToTheScreenWhenTheWindowChanges) {
         const Bounds screen = engine().screen().visible();
         const auto onScreen = [&](const char* id) { return screen.grown(1).contains(find({.id = id})->bounds()); };
         const auto offScreen = [&](const char* id) { return !find({.id = id})->bounds().overlaps(screen); };
+        for (const char* closed : {"topBar", "leftBar", "colourPanel", "pensPanel", "voicePanel", "backgroundsGrid",
+                                   "stickersGrid", "stampsGrid"})
+            EXPECT_TRUE(offScreen(closed)) << closed;
+        EXPECT_TRUE(onScreen("openControls"));
+
+        tap(find({.id = "openControls"}));
+        wait(500ms);
         EXPECT_TRUE(onScreen("back"));
         EXPECT_TRUE(onScreen("stickersIcon"));
+        tap(find({.id = "stickersIcon"}));
+        wait(800ms);
         const Ref<> grid = find({.id = "stickersGrid"});
         EXPECT_GE(grid->bounds().left, screen.left);
         EXPECT_LE(grid->toScreen({0, 0}).x, screen.right + 1) << "its top right corner";
-        for (const char* closed : {"colourPanel", "pensPanel", "voicePanel", "backgroundsGrid", "stampsGrid"})
-            EXPECT_TRUE(offScreen(closed)) << closed;
-
-        tap(find({.id = "closeControls"}));
-        wait(500ms);
-        for (const char* closed : {"topBar", "leftBar", "stickersGrid"}) EXPECT_TRUE(offScreen(closed)) << closed;
-        EXPECT_TRUE(onScreen("openControls"));
-        tap(find({.id = "openControls"}));
-        wait(500ms);
         tap(find({.id = "back"}));
         wait(200ms);
         EXPECT_EQ(sceneName(), consts::MyCreationsScreenName);

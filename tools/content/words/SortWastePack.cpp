@@ -11,6 +11,7 @@
 #include "content/packs/Archive.h"
 #include "content/sound/Speech.h"
 #include "content/sound/Statement.h"
+#include "formats/WordSounds.h"
 
 namespace plimble::content {
 
@@ -22,19 +23,12 @@ constexpr const char* kName = "SortWaste";
 constexpr const char* kFolder = "packs/SortWaste/";
 constexpr int kPackVersion = 2;
 constexpr const char* kInstruction = "Learnhowtorecycle";
-constexpr std::size_t kLeastItems = 6;
+/// Enough pictures of each category to fill its bin.
+constexpr std::size_t kLeastItems = wordSounds::kMostInBin;
 
 /// The game's waste categories, each with the picture that its bin shows.
-struct Category {
-    const char* name;
-    const char* sample;
-};
-constexpr std::array<Category, 6> kCategories{{{"Organic", "strawberry"},
-                                               {"Paper", "paper10"},
-                                               {"Glass", "glass1"},
-                                               {"Metal", "coke2"},
-                                               {"Plastic", "cup3"},
-                                               {"Electronic", "robot3"}}};
+using Category = wordSounds::WasteBin;
+constexpr const auto& kCategories = wordSounds::wasteBins;
 
 /// A line of what the pack says: the name of its file and the words.
 struct Spoken {

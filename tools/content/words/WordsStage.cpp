@@ -11,6 +11,7 @@
 #include "content/sound/Statement.h"
 #include "content/svg/ArtFile.h"
 #include "content/words/SortWastePack.h"
+#include "formats/WordSounds.h"
 
 namespace plimble::content {
 
@@ -27,17 +28,6 @@ constexpr const char* kClipsFolder = "res/sound/words/Words/";
 /// spoken title among the buttons' sounds, and the key of its name.
 constexpr std::array<const char*, kZones> kZoneNames{"zoneBeginning", "zoneEnding", "zoneMiddle", "zoneBlends"};
 
-/// The blends and digraphs that the games sort, spell and ask for, in the order of their sounds' table.
-const std::vector<std::string> kBlends{"bl", "br", "ch", "cl", "cr", "dr", "fl", "fr", "gl", "gr", "pl", "pr",
-                                       "sc", "sk", "sl", "sp", "sh", "st", "sw", "tr", "th", "wh", "tw"};
-
-/// The sounds from which the odd-one-out game draws the shared one, zone by zone.
-const std::array<std::vector<std::string>, kZones> kOddSounds{
-    std::vector<std::string>{"b", "c", "d", "f", "g", "h", "j", "k", "l", "m",
-                             "n", "p", "q", "r", "s", "t", "v", "w", "y", "z"},
-    {"x", "t", "d", "g", "l", "k", "s", "b", "f", "m", "n", "p"},
-    {"a", "e", "i", "o", "u"},
-    kBlends};
 constexpr std::size_t kLeastOddWords = 3;
 
 /// The spelling game shows a word in large letters beside its picture; the slingshot has twelve targets, two of
@@ -45,8 +35,8 @@ constexpr std::size_t kLeastOddWords = 3;
 constexpr std::size_t kLongestSpelling = 7;
 constexpr std::size_t kLongestSlingshotWord = 10;
 
-/// A sorting bin takes six pictures at most, and a set has two or three bins.
-constexpr std::size_t kSortCap = 6;
+/// A set has two or three bins, and each sound of it enough pictures to fill its bin.
+constexpr std::size_t kSortCap = wordSounds::kMostInBin;
 
 bool isPlainWord(std::string_view word) {
     return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
@@ -140,7 +130,8 @@ void planFindOddWord(Plan& plan, const WordBank& bank) {
     readZones(plan, file, [&](int zone, const Statement& line) {
         if (!line.keyword.ends_with(':')) throw std::runtime_error("a line is a sound, a colon and its words");
         const std::string sound = line.keyword.substr(0, line.keyword.size() - 1);
-        if (std::ranges::find(kOddSounds[zone - 1], sound) == kOddSounds[zone - 1].end()) {
+        const std::span<const std::string_view> sounds = wordSounds::oddSounds(zone);
+        if (std::ranges::find(sounds, sound) == sounds.end()) {
             throw std::runtime_error(fmt::format("\"{}\" is none of the sounds of zone {}", sound, zone));
         }
         for (const std::string& word : line.words) {
@@ -150,8 +141,8 @@ void planFindOddWord(Plan& plan, const WordBank& bank) {
         }
     });
     for (int zone = 1; zone <= kZones; ++zone) {
-        for (const std::string& sound : kOddSounds[zone - 1]) {
-            if (counts[zone - 1][sound] < kLeastOddWords) {
+        for (const std::string_view sound : wordSounds::oddSounds(zone)) {
+            if (counts[zone - 1][std::string{sound}] < kLeastOddWords) {
                 throw Error(plan.nameOf(file), fmt::format("the sound \"{}\" of zone {} needs {} words or more", sound,
                                                            zone, kLeastOddWords));
             }
@@ -170,7 +161,7 @@ std::string missingPart(int zone, const std::string& word) {
             if (word.size() != 3) throw std::runtime_error(fmt::format("\"{}\" has not three letters", word));
             return word.substr(1, 1);
         default:
-            if (std::ranges::find(kBlends, word.substr(0, 2)) == kBlends.end()) {
+            if (std::ranges::find(wordSounds::blends, word.substr(0, 2)) == wordSounds::blends.end()) {
                 throw std::runtime_error(fmt::format("\"{}\" opens with none of the blends", word));
             }
             return word.substr(0, 2);

@@ -21,6 +21,7 @@
 #include "media/ParticleEffect.h"
 #include "media/assets/AssetLoader.h"
 #include "toolkit/Buttons.h"
+#include "toolkit/Furniture.h"
 #include "toolkit/Numerals.h"
 #include "toolkit/Texts.h"
 #include "toolkit/animation/Geometry.h"
@@ -89,11 +90,7 @@ Ref<> ActivityBalloonPop::addBackControl() {
     return inOrder() && built_ ? Ref<>{} : ActivityScene::addBackControl();
 }
 
-void ActivityBalloonPop::addBackground() {
-    const AppState& state = app().state();
-    const auto bg = app().assetLoader().NewImage(view(), "bg").at(state.center);
-    if (bg) bg->setScale(std::max(state.screenFullW / bg->width(), state.screenFullH / bg->height()));
-}
+void ActivityBalloonPop::addBackground() { utils::coverKeepingShape(app().assetLoader().NewImage(view(), "bg")); }
 
 void ActivityBalloonPop::addBackgroundBubbles() {
     const Bounds screen = app().state().visible();

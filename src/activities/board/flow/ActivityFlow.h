@@ -21,7 +21,6 @@ public:
     const FlowBoard& board() const { return *board_; }
     /// The centre of a cell, on the screen's content.
     Vec2 centerOf(int cell) const;
-    double cellWidth() const { return cellSize_.width; }
     bool isHinting() const { return isHinting_; }
     bool isSolved() const { return levelCompleted_; }
     int hintsLeft() const { return hints_; }

@@ -11,6 +11,7 @@
 #include "media/ParticleEffect.h"
 #include "media/assets/AssetLoader.h"
 #include "play/mascot/AvatarEffect.h"
+#include "toolkit/Furniture.h"
 #include "toolkit/Numerals.h"
 
 namespace plimble {
@@ -38,10 +39,9 @@ bool ActivitySpotDiff::build(const SpotDiffLevel& level) {
 }
 
 void ActivitySpotDiff::addBackground(int levelId) {
-    const AppState& state = app().state();
-    const auto bg = app().assetLoader().NewImage(view(), spotDiffBackground(levelId)).at(state.center);
+    const auto bg = app().assetLoader().NewImage(view(), spotDiffBackground(levelId));
     if (!bg) return;
-    bg->setScale(std::max(state.screenFullW / bg->width(), state.screenFullH / bg->height()));
+    utils::coverKeepingShape(bg);
     // Whatever no difference takes comes here: beside them, on a picture, or on one already found.
     bg->whenTapped([this] { app().music().playEventSound("count"); });
 }

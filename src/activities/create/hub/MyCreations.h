@@ -54,8 +54,6 @@ private:
     void makeNew();
     /// The creation's position among its kind now, from 1; none for one that is gone.
     std::optional<int> positionOf(const std::string& id) const;
-    /// Goes to the maker, or, in a build without it, says that it is still to come.
-    bool openMaker(SceneParams params);
     void showLoadingText();
 
     const CreationKind* kind_ = nullptr;

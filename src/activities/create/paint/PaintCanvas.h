@@ -22,7 +22,6 @@ struct SlidingPanel {
     Ref<Group> group;
     bool sideways = true;  ///< Along x; else along y.
     double hidden = 0, shown = 0;
-    bool meantOpen = false;  ///< Where its last motion was taking it: to its shown place or its hidden one.
 
     bool isOpen() const;
 };
@@ -109,7 +108,7 @@ private:
     void buildBase();
     void buildPaintLayer();
     void buildControls();
-    /// Where the bars, panels and buttons go on the screen as it is, each at its shown place if it is meant open.
+    /// Where the bars, panels and buttons go on the screen as it is, each at its hidden place.
     void placeControls();
     void buildBars();
     void buildColourPanel();

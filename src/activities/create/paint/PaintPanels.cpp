@@ -73,8 +73,7 @@ void PaintCanvas::placeControls() {
     const auto set = [](SlidingPanel& panel, double hidden, double shown, double across) {
         panel.hidden = hidden;
         panel.shown = shown;
-        const double along = panel.meantOpen ? shown : hidden;
-        panel.group->setPosition(panel.sideways ? Vec2{along, across} : Vec2{across, along});
+        panel.group->setPosition(panel.sideways ? Vec2{hidden, across} : Vec2{across, hidden});
     };
     set(topBar_, state.sceneOriginY - 100, state.sceneY + kTop, state.center.x);
     set(leftBar_, state.sceneOriginX - 100, state.sceneX + kLeft, state.center.y);
@@ -84,7 +83,7 @@ void PaintCanvas::placeControls() {
     set(shapesGrid_, state.maxContentFullX + kGridWidth, state.maxContentX,
         colourPanel_.group->y() + colourPanel_.group->height() + 12);
     for (SlidingPanel* grid : {&backgroundsGrid_, &stickersGrid_, &stampsGrid_}) {
-        // Centred on the screen at the height it was made with.
+        // Centred on the screen.
         const double height = grid->group->children().front()->height();
         set(*grid, state.maxContentFullX + kGridWidth, state.maxContentX, state.center.y - height / 2);
     }
@@ -331,7 +330,6 @@ void PaintCanvas::refreshBrushPreview() {
 // Motion.
 
 void PaintCanvas::slide(SlidingPanel& panel, double to, Millis time, Callback then) {
-    panel.meantOpen = to != panel.hidden;
     Tween tween{.time = time, .onComplete = std::move(then)};
     (panel.sideways ? tween.x : tween.y) = to;
     panel.group->tween(std::move(tween));

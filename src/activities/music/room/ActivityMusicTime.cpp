@@ -148,17 +148,13 @@ void ActivityMusicTime::select(std::string_view instrument, bool sayName) {
 }
 
 void ActivityMusicTime::buildInstrument() {
-    const AppState& state = app().state();
     AssetLoader& assets = app().assetLoader();
     loop_.reset();
     equaliser_.reset();
     group_ = stage_->add();
     group_->setId("instrument");
 
-    const auto bg = assets.NewImage(group_, "bg_" + std::string{instrument_}).at(state.center);
-    utils::nowAndOnResize(bg, [&state, bg = bg.get()] {
-        bg->setScale(std::max(state.screenFullW / bg->width(), state.screenFullH / bg->height()));
-    });
+    utils::coverKeepingShape(assets.NewImage(group_, "bg_" + std::string{instrument_}));
     rays_ = music::addRays(app(), group_);
     raysTurning_ = music::turnForever(*this, rays_);
     ambient_ = app().emitterEffects().showBGEffect("air_stars", group_, *this);

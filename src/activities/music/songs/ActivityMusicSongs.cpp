@@ -133,11 +133,7 @@ void ActivityMusicSongs::addSongButtons(const Ref<Group>& bar, double left, doub
 }
 
 void ActivityMusicSongs::addBackground() {
-    const AppState& state = app().state();
-    const auto back = app().assetLoader().NewImage(background_, "bg_piano").at(state.center);
-    utils::nowAndOnResize(back, [&state, back = back.get()] {
-        back->setScale(std::max(state.screenFullW / back->width(), state.screenFullH / back->height()));
-    });
+    utils::coverKeepingShape(app().assetLoader().NewImage(background_, "bg_piano"));
     rays_ = addRays(app(), background_);
     turning_ = turnForever(*this, rays_);
 }

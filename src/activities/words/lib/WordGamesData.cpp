@@ -10,6 +10,7 @@
 #include "engine/display/Node.h"
 #include "engine/motion/Owner.h"
 #include "engine/motion/Sequence.h"
+#include "formats/WordSounds.h"
 #include "media/Music.h"
 #include "media/ParticleEffect.h"
 
@@ -28,7 +29,8 @@ std::optional<std::string> letterSound(std::string_view key) {
     if (key.ends_with(kSoundSuffix) && isLetter(key.substr(0, key.size() - kSoundSuffix.size()))) {
         return "sounds/" + std::string{key.substr(0, 1)} + ".mp3";
     }
-    if (std::ranges::find(blends, key) != blends.end()) return "sounds/" + std::string{key} + ".mp3";
+    if (std::ranges::find(wordSounds::blends, key) != wordSounds::blends.end())
+        return "sounds/" + std::string{key} + ".mp3";
     return {};
 }
 

@@ -86,12 +86,8 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 22> s
 /// The clip of an effect; none for a key that is not in the table.
 std::optional<std::string_view> effect(std::string_view key);
 
-/// The blends and digraphs whose sounds the games play, in the order of their table.
-inline constexpr std::array<std::string_view, 23> blends{"bl", "br", "ch", "cl", "cr", "dr", "fl", "fr",
-                                                         "gl", "gr", "pl", "pr", "sc", "sk", "sl", "sp",
-                                                         "sh", "st", "sw", "tr", "th", "wh", "tw"};
-/// The clip, in the words' sound folder, of a letter's name ("b"), a letter's sound ("b_sound") or a blend ("st");
-/// none for any other key.
+/// The clip, in the words' sound folder, of a letter's name ("b"), a letter's sound ("b_sound") or one of the
+/// `wordSounds::blends` ("st"); none for any other key.
 std::optional<std::string> letterSound(std::string_view key);
 
 /// Shuffles in place, every order alike.

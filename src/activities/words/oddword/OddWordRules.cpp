@@ -5,14 +5,10 @@
 
 #include "activities/words/lib/WordGamesData.h"
 #include "engine/Random.h"
+#include "formats/WordSounds.h"
 
 namespace plimble::oddWord {
 namespace {
-
-constexpr std::array<std::string_view, 20> kBeginning{"b", "c", "d", "f", "g", "h", "j", "k", "l", "m",
-                                                      "n", "p", "q", "r", "s", "t", "v", "w", "y", "z"};
-constexpr std::array<std::string_view, 12> kEnding{"x", "t", "d", "g", "l", "k", "s", "b", "f", "m", "n", "p"};
-constexpr std::array<std::string_view, 5> kVowels{"a", "e", "i", "o", "u"};
 
 constexpr std::array<std::array<std::string_view, 3>, 2> kAlike{{{"c", "k", "q"}, {"sc", "sk", ""}}};
 
@@ -20,14 +16,7 @@ int zoneIn(int zone) { return zone >= 1 && zone <= kZones ? zone : 1; }
 
 }  // namespace
 
-std::span<const std::string_view> soundsOf(int zone) {
-    switch (zoneIn(zone)) {
-        case 2: return kEnding;
-        case 3: return kVowels;
-        case 4: return wordGamesData::blends;
-        default: return kBeginning;
-    }
-}
+std::span<const std::string_view> soundsOf(int zone) { return wordSounds::oddSounds(zoneIn(zone)); }
 
 std::string_view instructionOf(int zone) {
     switch (zoneIn(zone)) {

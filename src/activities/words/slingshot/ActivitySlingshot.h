@@ -34,7 +34,6 @@ public:
 
     bool duck() const { return duck_; }
     const Ref<Image>& normal() const { return normal_; }
-    const Ref<Image>& hitImage() const { return hit_; }
     const Ref<Group>& marker() const { return marker_; }
 
     Millis time{};  ///< When it last moved.

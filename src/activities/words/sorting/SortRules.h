@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display/Geometry.h"
+#include "formats/WordSounds.h"
 
 namespace plimble {
 
@@ -42,27 +43,15 @@ struct SortItem {
     }
 };
 
-/// A recycling bin, with the picture shown inside it.
-struct WasteCategory {
-    const char* name;  ///< Both its label and its key.
-    const char* sample;
-    double scale;
-};
+using WasteCategory = wordSounds::WasteBin;
 
 namespace sorting {
 
 inline constexpr const char* kWastePack = "SortWaste";
-inline constexpr std::array<WasteCategory, 6> wasteCategories{{
-    {"Organic", "strawberry", 0.34},
-    {"Paper", "paper10", 0.65},
-    {"Glass", "glass1", 0.65},
-    {"Metal", "coke2", 0.75},
-    {"Plastic", "cup3", 0.5},
-    {"Electronic", "robot3", 0.5},
-}};
+inline constexpr const auto& wasteCategories = wordSounds::wasteBins;
 /// From this many answers in the recycling pack, a set may have three bins.
 inline constexpr int kAnswersForThreeBins = 120;
-inline constexpr int kMostPerCategory = 6;
+inline constexpr int kMostPerCategory = wordSounds::kMostInBin;
 inline constexpr int kMostSlotsUsed = 18;
 
 /// The zones of the word pack, from 1: which sounds are sorted, in which item file, in which scene.

@@ -66,11 +66,7 @@ bool ActivitySpellWords::build() {
     if (words_.empty()) return false;
     index_ = std::clamp(static_cast<int>(child.GetLevelID().number().value_or(1)), 1, static_cast<int>(words_.size()));
 
-    const auto background = app().assetLoader().NewImage(view(), "playground").at(state.center);
-    if (background) {
-        background->setScale(
-            std::max(state.screenFullH / background->height(), state.screenFullW / background->width()));
-    }
+    utils::coverKeepingShape(app().assetLoader().NewImage(view(), "playground"));
     sorting::wordsPicture(app(), view(), "spellBackground", kBoard * wordGamesData::kWScale)
         .at(state.center + Vec2{0, kBoardBelowCentre});
     ui::newText(app(), view(), app().i10l().getString(spelling::zone(zone_).title), {.size = kTitleSize})

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Random.h"
+#include "formats/WordSounds.h"
 
 namespace plimble::spelling {
 namespace {
@@ -14,9 +15,6 @@ constexpr std::array<SpellZone, kZones> kZoneTable{{
     {"spellTitleMiddle", 4},
     {"spellTitleBlends", 5},
 }};
-
-constexpr std::array<const char*, 23> kBlends{"bl", "br", "ch", "cl", "cr", "dr", "fl", "fr", "gl", "gr", "pl", "pr",
-                                              "sc", "sk", "sl", "sp", "sh", "st", "sw", "tr", "th", "wh", "tw"};
 
 /// Letters and blends that a child hears alike, or mistakes for one another.
 constexpr std::array<std::pair<const char*, const char*>, 7> kLetterPartners{
@@ -51,8 +49,8 @@ std::string soundKey(int zone, std::string_view part) {
 
 std::vector<std::string> candidates(int zone) {
     switch (clampZone(zone)) {
-        case 3: return {"a", "e", "i", "o", "u"};
-        case 4: return {kBlends.begin(), kBlends.end()};
+        case 3: return {wordSounds::vowels.begin(), wordSounds::vowels.end()};
+        case 4: return {wordSounds::blends.begin(), wordSounds::blends.end()};
         default: {
             std::vector<std::string> letters;
             for (char letter = 'a'; letter <= 'z'; ++letter) letters.emplace_back(1, letter);
