@@ -83,7 +83,8 @@ std::vector<TextureRef> Textures::loadTogether(std::span<const std::string> path
         if (file && std::ranges::find(unread, *file) == unread.end()) unread.push_back(std::move(*file));
     }
     std::vector<Contents> contents(unread.size());
-    shareAmongThreads(unread.size(), [&](std::size_t i) { contents[i] = contentsOf(unread[i].first, unread[i].second); });
+    shareAmongThreads(unread.size(),
+                      [&](std::size_t i) { contents[i] = contentsOf(unread[i].first, unread[i].second); });
 
     // Held until `load` has found them, which also settles the files that could not be read.
     std::vector<TextureRef> read;
