@@ -5,6 +5,8 @@
 #include <future>
 #include <vector>
 
+#include <SDL_thread.h>
+
 namespace plimble {
 
 void shareAmongThreads(std::size_t count, const std::function<void(std::size_t)>& work) {
@@ -13,8 +15,14 @@ void shareAmongThreads(std::size_t count, const std::function<void(std::size_t)>
     const auto share = [&] {
         for (std::size_t i = next++; i < count; i = next++) work(i);
     };
+    // What the decoders leave behind on a thread, such as the text of an error, goes with it.
+    const auto shareAndTidy = [&] {
+        share();
+        SDL_TLSCleanup();
+    };
     std::vector<std::future<void>> others;
-    while (others.size() + 1 < std::min(count, kMostThreads)) others.push_back(std::async(std::launch::async, share));
+    while (others.size() + 1 < std::min(count, kMostThreads))
+        others.push_back(std::async(std::launch::async, shareAndTidy));
     share();
     for (auto& other : others) other.get();
 }
