@@ -39,6 +39,11 @@ void addOnce(std::vector<std::string>& list, const std::string& entry) {
 Engine::Engine(const EngineOptions& options) : screen_{options.designSize, options.windowSize} {
     // With a heap for each thread, every one that reads pictures would keep room for its largest.
     mallopt(M_ARENA_MAX, 1);
+    // Pictures, sounds and the graphics driver's buffers take a mebibyte or more each, and come and go with scenes.
+    // Left to itself the heap takes them from its own pool once the first is freed, and that pool only grows, with
+    // holes; mapped apart, each is handed back whole when it is freed.
+    constexpr int kMappedApart = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMappedApart);
     window_ = std::make_unique<Window>(options);
     if (!options.headless) screen_.pixels = window_->pixelSize();
     textures_ = std::make_unique<Textures>(screen_, options.resources);

@@ -148,6 +148,7 @@ bool StoryPage::chooseStory() {
 bool StoryPage::build() {
     editMode_ = params().isEditMode && params().pageIndex;
     if (!chooseStory()) return false;
+    const auto readPictures = app().assetLoader().readAhead(packPictures());
     bg_ = addLayer("bg");
     addBackground();
     interactive_ = addLayer("interactive");
@@ -176,6 +177,16 @@ bool StoryPage::build() {
         reading_.add(std::move(block));
     }
     return true;
+}
+
+std::vector<std::string> StoryPage::packPictures() const {
+    std::vector<std::string> ids;
+    if (page_.bg && !page_.isCustom.value_or(false)) ids.push_back(*page_.bg);
+    for (const StoryObject& object : page_.objs) {
+        if (!object.isCustom.value_or(false)) ids.push_back(object.id.text);
+    }
+    if (page_.fg) ids.push_back(*page_.fg);
+    return ids;
 }
 
 void StoryPage::addBackground() {

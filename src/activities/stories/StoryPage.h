@@ -146,6 +146,8 @@ private:
     void overlayEnded() override { overlayShowing_ = false; }
 
     bool chooseStory();
+    /// The ids of the page's own pictures, which are read together before it is built.
+    std::vector<std::string> packPictures() const;
     void addBackground();
     void fillBackgroundColor(const StoryColor& rgb);
     /// Replaces the picture shown; false, and the page looks as it did, when the picture cannot be found.

@@ -1,11 +1,8 @@
 #include "engine/render/Texture.h"
 
-#include <algorithm>
-#include <atomic>
-#include <future>
-
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameHash.h"
+#include "engine/render/Together.h"
 
 namespace plimble {
 
@@ -37,16 +34,7 @@ std::uint64_t Texture::contentKey() {
 }
 
 void Texture::decodeTogether(std::span<Texture* const> textures) {
-    constexpr std::size_t kMostThreads = 4;
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < textures.size(); i = next++) textures[i]->decoded();
-    };
-    std::vector<std::future<void>> others;
-    while (others.size() + 1 < std::min(textures.size(), kMostThreads))
-        others.push_back(std::async(std::launch::async, work));
-    work();
-    for (auto& other : others) other.get();
+    shareAmongThreads(textures.size(), [textures](std::size_t i) { textures[i]->decoded(); });
 }
 
 const Bitmap& Texture::decoded() {

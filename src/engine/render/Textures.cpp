@@ -8,6 +8,7 @@
 #include "engine/display/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/render/Together.h"
 
 namespace plimble {
 namespace {
@@ -69,29 +70,73 @@ std::optional<Textures::Stamp> Textures::stampOf(const std::string& path) {
 TextureRef Textures::loadExactly(const std::string& path, double density) {
     const std::optional<Stamp> stamp = stampOf(path);
     if (!stamp) return {};
-    Entry& entry = byPath_[path];
-    TextureRef texture = entry.texture.lock();
-    if (texture && entry.stamp == *stamp && texture->density() == density) return texture;
-
-    texture = read(path, density);
-    entry = {texture, *stamp};
+    if (TextureRef texture = cached(path, *stamp, density)) return texture;
+    TextureRef texture = made(path, contentsOf(path, density));
+    byPath_[path] = {texture, *stamp, density};
     return texture;
 }
 
-TextureRef Textures::read(const std::string& path, double density) {
-    const bool shipped = !resources_.empty() && path.starts_with(resources_);
-    std::optional<Size> size = shipped ? peekImageSize(path) : std::nullopt;
-    // Any other file may be broken inside, or be gone by the time that it is drawn.
-    std::optional<Bitmap> pixels = size ? std::nullopt : Bitmap::load(path);
-    if (pixels) {
-        shrinkToFit(*pixels, density, screen_);
-        size = pixels->size();
+std::vector<TextureRef> Textures::loadTogether(std::span<const std::string> paths) {
+    std::vector<std::pair<std::string, double>> unread;
+    for (const std::string& path : paths) {
+        auto file = unloaded(path);
+        if (file && std::ranges::find(unread, *file) == unread.end()) unread.push_back(std::move(*file));
     }
-    if (!size) return {};
+    std::vector<Contents> contents(unread.size());
+    shareAmongThreads(unread.size(),
+                      [&](std::size_t i) { contents[i] = contentsOf(unread[i].first, unread[i].second); });
 
-    auto texture = std::make_shared<Texture>(ledger_, *size, density);
+    // Held until `load` has found them, which also settles the files that could not be read.
+    std::vector<TextureRef> read;
+    for (std::size_t i = 0; i < unread.size(); ++i) {
+        const auto& [path, density] = unread[i];
+        const std::optional<Stamp> stamp = stampOf(path);
+        if (!stamp) continue;
+        read.push_back(made(path, std::move(contents[i])));
+        if (read.back()) byPath_[path] = {read.back(), *stamp, density};
+    }
+    std::vector<TextureRef> textures;
+    for (const std::string& path : paths) textures.push_back(load(path));
+    return textures;
+}
+
+std::optional<std::pair<std::string, double>> Textures::unloaded(const std::string& path) {
+    std::vector<std::pair<std::string, double>> files;
+    if (screen_.highResolution()) files.emplace_back(doubleDensityPath(path), kDoubleDensity);
+    files.emplace_back(path, 1);
+    for (auto& [file, density] : files) {
+        const std::optional<Stamp> stamp = stampOf(file);
+        if (!stamp) continue;
+        if (cached(file, *stamp, density)) return {};
+        return std::pair{std::move(file), density};
+    }
+    return {};
+}
+
+TextureRef Textures::cached(const std::string& path, const Stamp& stamp, double density) const {
+    const auto entry = byPath_.find(path);
+    if (entry == byPath_.end() || entry->second.stamp != stamp || entry->second.density != density) return {};
+    return entry->second.texture.lock();
+}
+
+Textures::Contents Textures::contentsOf(const std::string& path, double density) const {
+    Contents contents{.density = density};
+    const bool shipped = !resources_.empty() && path.starts_with(resources_);
+    contents.size = shipped ? peekImageSize(path) : std::nullopt;
+    // Any other file may be broken inside, or be gone by the time that it is drawn.
+    if (!contents.size) contents.pixels = Bitmap::load(path);
+    if (contents.pixels) {
+        shrinkToFit(*contents.pixels, contents.density, screen_);
+        contents.size = contents.pixels->size();
+    }
+    return contents;
+}
+
+TextureRef Textures::made(const std::string& path, Contents contents) {
+    if (!contents.size) return {};
+    auto texture = std::make_shared<Texture>(ledger_, *contents.size, contents.density);
     texture->path_ = path;
-    texture->pixels_ = std::move(pixels);
+    texture->pixels_ = std::move(contents.pixels);
     return texture;
 }
 

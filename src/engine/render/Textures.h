@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -19,6 +21,8 @@ public:
     /// By absolute path; on a high-resolution screen "name@2x.ext" is taken where there is one. A file that has changed
     /// since it was loaded is loaded afresh. Null for a missing or broken file, which is the caller's to report.
     TextureRef load(const std::string& path);
+    /// The same for each path, in order, where the files not yet loaded are read together on a few threads.
+    std::vector<TextureRef> loadTogether(std::span<const std::string> paths);
     /// `density` is the bitmap's pixels to a content unit.
     TextureRef fromBitmap(Bitmap bitmap, double density = 1);
     /// A transparent texture to draw on.
@@ -40,11 +44,24 @@ private:
     struct Entry {
         std::weak_ptr<Texture> texture;
         Stamp stamp;
+        /// As asked for: a picture that was shrunk to fit has less.
+        double density = 1;
+    };
+    /// What a file holds, read without touching the textures, so that several can be read at once.
+    struct Contents {
+        std::optional<Size> size;
+        std::optional<Bitmap> pixels;
+        double density = 1;
     };
 
     static std::optional<Stamp> stampOf(const std::string& path);
     TextureRef loadExactly(const std::string& path, double density);
-    TextureRef read(const std::string& path, double density);
+    /// The file that `load` would read, with its density, unless it is loaded already.
+    std::optional<std::pair<std::string, double>> unloaded(const std::string& path);
+    /// Loaded already from the file as it is now, at that density.
+    TextureRef cached(const std::string& path, const Stamp& stamp, double density) const;
+    Contents contentsOf(const std::string& path, double density) const;
+    TextureRef made(const std::string& path, Contents contents);
 
     const Screen& screen_;
     std::string resources_;

@@ -140,6 +140,20 @@ std::shared_ptr<Texture> AssetLoader::loadTexture(const File& file) {
     return texture;
 }
 
+std::vector<std::shared_ptr<Texture>> AssetLoader::readAhead(std::span<const File> files) {
+    std::vector<std::string> paths;
+    for (const File& file : files) paths.push_back(app_.engine().storage().absolutePath(file));
+    return app_.engine().textures().loadTogether(paths);
+}
+
+std::vector<std::shared_ptr<Texture>> AssetLoader::readAhead(std::span<const std::string> ids) {
+    std::vector<File> files;
+    for (const std::string& id : ids) {
+        if (const auto asset = getAssetById(id)) files.push_back(asset->file);
+    }
+    return readAhead(files);
+}
+
 std::shared_ptr<Texture> AssetLoader::tryTexture(const File& file) const {
     return app_.engine().textures().load(app_.engine().storage().absolutePath(file));
 }

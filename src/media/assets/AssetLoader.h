@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,12 @@ public:
     // The few pictures that are named by file, such as "res/controls/slider.png".
     std::shared_ptr<Texture> loadTexture(const File& file);
     Mask loadMask(const File& file) { return {loadTexture(file)}; }
+    /// Reads these pictures together, to be kept while a scene that shows them is built, so that each is then found at
+    /// once. It is far sooner for the large pictures of a downloaded pack, each of which is read in full when it is
+    /// loaded. Those that are missing are left for the scene to report.
+    std::vector<std::shared_ptr<Texture>> readAhead(std::span<const File> files);
+    /// The same by asset id.
+    std::vector<std::shared_ptr<Texture>> readAhead(std::span<const std::string> ids);
 
 private:
     /// A sheet with the number of the frame that was asked for.

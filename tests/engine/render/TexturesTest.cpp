@@ -84,6 +84,28 @@ TEST_F(TextureFiles, FromOutsideTakeNoMoreMemoryThanTheWindowCanShow) {
     EXPECT_NEAR(kept.width / kept.height, 2, 0.01);
     EXPECT_THAT(screen().at(300, 150), Is(kGreen));
     EXPECT_LT(engine.textures().bytes(), 4u << 20);
+    // Shrunk, it is still the one picture of that file, and is not read again.
+    EXPECT_EQ(engine.textures().load(path), huge->imageFrame().texture);
+    EXPECT_EQ(engine.textures().loadTogether(std::vector{path}).front(), huge->imageFrame().texture);
+}
+
+// Read on several threads, they are what one load after another gives, broken and missing files too.
+TEST_F(TextureFiles, ReadTogetherAreThoseLoadedOneByOne) {
+    const std::string wide = documents.write("wide.png", png(4000, 1000, kGreen));
+    const std::string small = documents.write("small.jpg", Bitmap(30, 20, kRed).encode(ImageFormat::Jpeg));
+    const std::string shipped = resources.write("moon.png", png(7, 5, kBlue));
+    const std::string broken = documents.write("broken.png", png(64, 64, kRed).substr(0, 100));
+    const std::string missing = documents / "absent.png";
+    const std::vector paths{wide, small, broken, shipped, missing, small};
+    const std::vector<TextureRef> together = engine.textures().loadTogether(paths);
+    ASSERT_EQ(together.size(), paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(engine.textures().load(paths[i]), together[i]) << i;
+    EXPECT_FALSE(together[2]);
+    EXPECT_FALSE(together[4]);
+    EXPECT_EQ(together[1], together[5]);
+    EXPECT_EQ(together[0]->size(), Size(4000, 1000));
+    EXPECT_EQ(together[3]->pixelSize(), Size(7, 5));
+    EXPECT_THAT(together[0]->pixels().at(10, 10), Is(kGreen));
 }
 
 TEST_F(TextureFiles, GiveNothingWhenBroken) {

@@ -1,6 +1,7 @@
 #include "activities/board/spotdiff/ActivitySpotDiff.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/AppState.h"
 #include "app/packs/PackManager.h"
@@ -31,6 +32,9 @@ bool ActivitySpotDiff::build(const SpotDiffLevel& level) {
     layout_ = SpotDiffLayout::of(app().state());
     // The mascot's run at the end asks for the world.
     app().physics().start();
+    const File folder = app().packManager().currentPackFolder();
+    const std::array pictures{folder / level.leftPicture, folder / level.rightPicture};
+    const auto readPictures = app().assetLoader().readAhead(pictures);
     addBackground(level.id);
     if (!addPicture(level.leftPicture, layout_.left) || !addPicture(level.rightPicture, layout_.right)) return false;
     addStars(static_cast<int>(level.dots.size()));

@@ -31,6 +31,13 @@ std::optional<int> partOf(App& app, const Zone& zone) {
     return isPart ? std::optional{zone.number} : std::nullopt;
 }
 
+/// A scene of each part stands for it, by its number in the whole pack.
+std::optional<std::string> coverOf(int part) {
+    constexpr std::array kCovers{2, 3, 46, 40};
+    if (part < 1 || part > std::ssize(kCovers)) return {};
+    return "levels/im" + std::to_string(kCovers[part - 1]) + "_1.jpg";
+}
+
 /// The middle square of a picture of the pack's own, such as a level's scene, so that it is not squeezed.
 Ref<Image> addSquarePicture(App& app, const Ref<Group>& parent, const std::string& path, double side) {
     const auto texture = app.assetLoader().loadTexture(app.packManager().currentPackFolder() / path);
@@ -76,6 +83,11 @@ void SpotDiffPackSelectPage::addParts(const Ref<Group>& parts) {
     const double s = app().state().screenW / 5;
     const bool inOneRow = app().consts().screenRatio >= kWideScreen;
     const std::vector<int>& levels = partLevels(app());
+    std::vector<File> covers;
+    for (int part = 1; part <= std::ssize(levels); ++part) {
+        if (const auto cover = coverOf(part)) covers.push_back(app().packManager().currentPackFolder() / *cover);
+    }
+    const auto readCovers = app().assetLoader().readAhead(covers);
     for (int part = 1; part <= std::ssize(levels); ++part) {
         const auto button = addButton(parts, part);
         const double step = kSpread * button->width();
@@ -85,8 +97,6 @@ void SpotDiffPackSelectPage::addParts(const Ref<Group>& parts) {
 }
 
 Ref<UiButton> SpotDiffPackSelectPage::addButton(const Ref<Group>& parts, int part) {
-    // A scene of each part stands for it, by its number in the whole pack.
-    constexpr std::array kCovers{2, 3, 46, 40};
     constexpr double kScale = 2, kPictureSide = 224;
     const auto button = ui::newCustomImageButton(
         app(), parts, "", [this, part] { open(part); },
@@ -94,10 +104,7 @@ Ref<UiButton> SpotDiffPackSelectPage::addButton(const Ref<Group>& parts, int par
     for (const Ref<Image>& skin : {button->skin(), button->pressedSkin()}) {
         if (skin) skin->setColor(consts::getMenuColor(part));
     }
-    if (part <= std::ssize(kCovers)) {
-        const std::string cover = "levels/im" + std::to_string(kCovers[part - 1]) + "_1.jpg";
-        addSquarePicture(app(), button->face(), cover, kPictureSide);
-    }
+    if (const auto cover = coverOf(part)) addSquarePicture(app(), button->face(), *cover, kPictureSide);
     return button;
 }
 

@@ -1,5 +1,6 @@
 // The canvas's bars and panels, and how they slide in and out.
 
+#include <algorithm>
 #include <cmath>
 
 #include "activities/create/paint/PaintCanvas.h"
@@ -79,7 +80,10 @@ void PaintCanvas::placeControls() {
     set(leftBar_, state.sceneOriginX - 100, state.sceneX + kLeft, state.center.y);
     set(voicePanel_, state.maxContentFullY + 180, state.center.y, state.center.x);
     set(colourPanel_, state.maxContentFullX + 240, state.maxContentX + 12, state.sceneOriginY + 16);
-    set(pensPanel_, state.maxContentFullY + 180, state.maxContentFullY - 20, state.center.x + 24);
+    // A little right of the middle, as long as the last pen stays on the screen: a full row is as wide as the screen.
+    const double pensHalf = pensPanel_.group->localBounds().width() / 2;
+    set(pensPanel_, state.maxContentFullY + 180, state.maxContentFullY - 20,
+        std::max(state.sceneOriginX + pensHalf, std::min(state.center.x + 24, state.maxContentFullX - pensHalf)));
     set(shapesGrid_, state.maxContentFullX + kGridWidth, state.maxContentX,
         colourPanel_.group->y() + colourPanel_.group->height() + 12);
     for (SlidingPanel* grid : {&backgroundsGrid_, &stickersGrid_, &stampsGrid_}) {
