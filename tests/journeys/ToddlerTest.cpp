@@ -124,6 +124,12 @@ constexpr Found kFound[] = {
     {"SubtractNumbers", 300477, {2520, 1080}},
     // The sums' idle hint while the left-hand fruit was still being hung.
     {"activityTraceABC", 301641, {2520, 1080}},
+    // The page editor turned, with its toolbar and its "done" left off the screen.
+    {"storyPageEditPage", 102107, {1024, 742}},
+    {"storyPageEditPage", 201765, {1920, 1080}},
+    {"storyPageEditPage", 301801, {2520, 1080}},
+    // The creations' hub, whose spinner outlived an opening that never came.
+    {"myCreations", 202073, {1920, 1080}},
 };
 
 TEST_F(Tour, RepeatsTheVisitsThatOnceWentWrong) {

@@ -95,6 +95,11 @@ void StoryPageEditor::create() {
     utils::createBG(app, bgLayer_, {.image = "woodBG"});
     interactive_ = view()->add().with({.id = "interactive"});
     fg_ = view()->add().with({.id = "fg"});
+    buildControls();
+}
+
+void StoryPageEditor::buildControls() {
+    App& app = this->app();
     // The settings and close buttons come first, for the panels to line up with, and then go in front of them.
     settingsButton_ = ui::newImageButton(app, fg_, "settings", [this] { openToolbar(); }, {.scale = kToolScale});
     settingsButton_->setId("openTools");
@@ -110,6 +115,28 @@ void StoryPageEditor::create() {
     buildTextPanel();
     settingsButton_->toFront();
     closeButton_->toFront();
+}
+
+void StoryPageEditor::onDeviceSizeChange() {
+    App& app = this->app();
+    bgLayer_->removeChildren();
+    utils::createBG(app, bgLayer_, {.image = "woodBG"});
+    const std::string typed = field_ ? field_->text() : std::string{};
+    for (const Ref<>& child : fg_->children()) child->cancelAll();
+    fg_->removeChildren();
+    pens_.clear();
+    preview_ = nullptr;
+    field_ = nullptr;
+    buildControls();
+    if (!typed.empty()) {
+        field_->setText(typed);
+        showPreview(typed);
+    }
+    if (toolsOut_) {
+        toolbar_.group->setX(toolbar_.shown);
+        settingsButton_->setAlpha(0);
+        closeButton_->setAlpha(1);
+    }
 }
 
 void StoryPageEditor::enter() {
@@ -315,12 +342,14 @@ void StoryPageEditor::toggle(EditorPanel& panel, bool withPens) {
 
 void StoryPageEditor::openToolbar() {
     if (settingsButton_->alpha() < 1) return;
+    toolsOut_ = true;
     slide(toolbar_, toolbar_.shown, Ease::OutBack);
     tween(settingsButton_, {.alpha = 0, .time = kSlide});
     tween(closeButton_, {.alpha = 1, .time = kSlide});
 }
 
 void StoryPageEditor::closeToolbar() {
+    toolsOut_ = false;
     slide(toolbar_, toolbar_.hidden, Ease::InBack);
     closeAll();
     tween(settingsButton_, {.alpha = 1, .time = kSlide});

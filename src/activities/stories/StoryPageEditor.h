@@ -68,6 +68,10 @@ public:
     void importPhoto(bool forBackground);
     void done();
 
+    /// The toolbar, panels and pens stand at the screen's edges, so they are built again for its new shape, put away
+    /// but for the toolbar if it was out; the page and the text being typed are kept.
+    void onDeviceSizeChange() override;
+
 private:
     void create() override;
     void enter() override;
@@ -76,6 +80,7 @@ private:
     void overlayEnded() override;
 
     void hostPage();
+    void buildControls();
     void buildToolbar();
     void buildPens();
     void buildTextPanel();
@@ -96,6 +101,7 @@ private:
     int bgScaleOption_ = 1;
     bool overlayShowing_ = false;
     bool leaving_ = false;
+    bool toolsOut_ = false;
     Ref<Group> bgLayer_, interactive_, fg_;
     EditorPanel toolbar_, textPanel_, bgPanel_, stickerPanel_, penTray_;
     Ref<UiButton> settingsButton_, closeButton_;

@@ -181,6 +181,33 @@ TEST_F(Creations, StoriesAreCardsWithTheirTitlesAndAnUnreadableOneStaysShutAndUn
     EXPECT_THAT(listed(MyCreationType::Story), ElementsAre(kBrokenStory));
 }
 
+// An opening that never comes leaves no spinner over the hub: a story that cannot be read, whose maker sends the child
+// back, and a picture chosen just as the screen turns, which builds the hub again.
+TEST_F(Creations, TheSpinnerGoesWhenAnOpeningNeverComes) {
+    documents.write(std::string{"stories/s"} + kBrokenStory + "/levels.json", "{not json");
+    for (const std::string& id : kPictures) writePicture(id);
+    start();
+    ASSERT_NO_FATAL_FAILURE(players::openCreations(*this, consts::StoryCreatePackName));
+    players::editCreation(*this, kBrokenStory);
+    EXPECT_TRUE(engine().activityIndicator().shown());
+    ASSERT_TRUE(waitUntil([this] { return sceneName() != consts::MyCreationsScreenName; }, 2s));
+    ASSERT_NO_FATAL_FAILURE(players::awaitCreations(*this));
+    wait(300ms);
+    EXPECT_FALSE(engine().activityIndicator().shown()) << "back from the story maker";
+    EXPECT_EQ(documents.read(std::string{"stories/s"} + kBrokenStory + "/levels.json"), "{not json");
+
+    ASSERT_NO_FATAL_FAILURE(players::openCreations(*this, consts::PaintPackName));
+    players::editCreation(*this, kPictures[0]);
+    engine().resize({1920, 1080});
+    wait(1s);
+    if (sceneName() == consts::MyCreationsScreenName) {
+        EXPECT_FALSE(engine().activityIndicator().shown()) << "the hub built again for the new screen";
+        players::editCreation(*this, kPictures[0]);
+    }
+    ASSERT_TRUE(waitForScene(consts::PaintScenePath));
+    EXPECT_FALSE(engine().activityIndicator().shown());
+}
+
 std::string mazeFile(int figureX) {
     return R"({"name": 1, "size": 1, "mode": "new", "bg": {"id": 1, "isPreDefined": true},
         "player": {"id": 1, "isPreDefined": true, "x": )" +

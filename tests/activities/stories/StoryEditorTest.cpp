@@ -351,6 +351,36 @@ TEST_F(StoryEditor, AWideScreenHasSixteenPensAndNoMore) {
     EXPECT_EQ(editor()->pens().size(), 16u);
 }
 
+// Begun on a wide screen that turns narrow in the middle of editing, the toolbar and its "done" stay within reach,
+// with the page as it was made and the text being typed.
+TEST_F(StoryEditor, TheToolbarFollowsTheScreenAsItTurns) {
+    options.size = {2520, 1080};
+    start();
+    writeStory(documents.read(std::string{kStory} + "levels.json"));
+    ASSERT_NO_FATAL_FAILURE(openEditor());
+    openPanel("stickers");
+    const Toy& toy = consts::toys.front();
+    tap(Ref<>(players::cellOf(*editor()->stickers(), {toy.imageName, toy.imageIndex})));
+    ASSERT_EQ(record().objs.size(), 1u);
+    openPanel("text");
+    editor()->textField()->setText("Hello");
+    engine().resize({1024, 742});
+    wait(100ms);
+    const Bounds visible = app().state().visible();
+    for (const char* tool : {"done", "backgrounds", "text", "stickers", "closeTools"})
+        EXPECT_TRUE(visible.contains(find({.id = tool})->bounds())) << tool;
+    EXPECT_EQ(editor()->textField()->text(), "Hello");
+    EXPECT_LT(editor()->pens().size(), 16u) << "the pens are laid out for the narrow screen";
+    EXPECT_THAT(page().editedObjects(), testing::SizeIs(1));
+
+    // The panels still open on the new screen, and "done" saves what was made.
+    openPanel("backgrounds");
+    EXPECT_TRUE(editor()->backgroundPanel().isOpen());
+    tapOn({.id = "done"});
+    ASSERT_TRUE(waitForScene(consts::StoryCreateSceneName, 2s));
+    EXPECT_THAT(documents.read(std::string{kStory} + "levels.json"), HasSubstr(toy.imageName));
+}
+
 TEST_F(StoryEditor, ASecondVisitEditsItsOwnPage) {
     ASSERT_NO_FATAL_FAILURE(openEditor(2));
     tapOn({.id = "done"});

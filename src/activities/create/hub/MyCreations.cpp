@@ -128,6 +128,9 @@ void MyCreations::build() {
                                                    .onErase = chosen(&MyCreations::erase)});
     }
     if (state.loading) state.loading->remove();
+    // A spinner left by an opening that never came (the hub built again as the screen turned, or a maker that could
+    // not open what was chosen and came back) would lie over the hub and take every tap.
+    engine().activityIndicator().hide();
     addButtons(invitation);
 }
 
