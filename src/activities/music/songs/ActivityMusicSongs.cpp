@@ -30,11 +30,11 @@ constexpr double kKeyboardDrop = 70;
 
 constexpr Millis kHighlightFade = 200ms;
 constexpr Millis kMarkerFade = 100ms;
-constexpr double kMarkerScale = 0.9;
+constexpr double kMarkerScale = 0.5;
 constexpr double kMarkerAboveKey = 50;
 constexpr int kMarkerPictures = 3;
 /// The marker breathes: smaller, larger, and back, for ever.
-constexpr double kPulseLow = 0.8, kPulseHigh = 1;
+constexpr double kPulseLow = 0.45, kPulseHigh = 0.55;
 constexpr Millis kPulseIn = 500ms, kPulseOut = 1000ms, kPulseBack = 500ms;
 
 /// A song that plays itself holds each key down this long, and waits this long before the next note, and more by the
