@@ -67,7 +67,8 @@ ALCdevice* openDefaultDeviceQuietly() {
 
 std::unique_ptr<Mixer> Mixer::openSpeakers() {
     // Asked of the context as well, for a library that takes the period from there.
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_REFRESH, Audio::kMixRate / kPeriodFrames, 0};
+    const ALCint attributes[] = {
+        ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_REFRESH, Audio::kMixRate / kPeriodFrames, 0};
     const LowLatencySettings settings;
     return open(openDefaultDeviceQuietly(), attributes, true);
 }
@@ -78,7 +79,8 @@ std::unique_ptr<Mixer> Mixer::openLoopback() {
     // clang-format off
     const ALCint attributes[] = {ALC_FREQUENCY, Audio::kMixRate,
                                  ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0};
+                                 ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                 ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
     // clang-format on
     return open(alcLoopbackOpenDeviceSOFT(nullptr), attributes, false);
 }
