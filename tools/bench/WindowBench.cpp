@@ -28,6 +28,10 @@ using Time = std::chrono::steady_clock;
 constexpr Size kWindow{1024, 768};
 constexpr Vec2 kCorner{5, 5};
 constexpr auto kTimeToSettle = 4s;
+/// How long a scene's opening motion, as shapes falling into place, is waited for before it is taken as at rest.
+constexpr auto kLongestOpening = 20s;
+/// Idle scenery is drawn at most twenty times a second: above this rate something moves at the full rate.
+constexpr double kRestingRate = 30;
 constexpr auto kSample = 3s;
 constexpr int kLaunches = 7;
 /// A sample may cut off one of the sixty.
@@ -133,6 +137,15 @@ private:
     std::string documents_ = std::filesystem::temp_directory_path() / ("plimble-bench-" + std::to_string(getpid()));
     std::unique_ptr<Process> process_;
 };
+
+/// Until nothing has moved at the full rate for a second, or the opening has lasted its longest: in seconds.
+double awaitRest(const VirtualDesktop& desktop) {
+    const auto start = Time::now();
+    while (Time::now() - start < kLongestOpening) {
+        if (desktop.framesPerSecond(1s) < kRestingRate) break;
+    }
+    return std::chrono::duration<double>(Time::now() - start).count();
+}
 
 void awaitSplash(VirtualDesktop& desktop) {
     eventually([&] { return desktop.findWindow(consts::gameDisplayName); });
@@ -250,6 +263,9 @@ void windowActivities(benchmark::State& state) {
         double busiest = 0;
         for (std::size_t i = 0; i < stops.size(); ++i) {
             run.open(stops[i], taps[i]);
+            // Only for those whose opening is still moving after the usual settling time.
+            if (const double opening = awaitRest(desktop); opening > 1.5)
+                state.counters[stops[i].name + "OpeningS"] = opening;
             const double percent = run.percentOfACore();
             state.counters[stops[i].name + "CorePercent"] = percent;
             // The high-water mark so far, which shows where memory was at its worst.
@@ -276,6 +292,7 @@ void windowScene(benchmark::State& state, const WindowStop& stop) {
         const Run run{desktop};
         tapThroughIntro(desktop);
         run.open(stop, taps);
+        state.counters["openingS"] = awaitRest(desktop);
         reportLoad(state, desktop, run);
     }
 }
