@@ -36,7 +36,11 @@ void ParticleEffect::Begin() {
     // Bursts that are already under way keep their names.
     if (engine_.listEmitters().empty()) burstCount_ = 0;
     ticker_.cancel();
-    ticker_ = app_.eachFrame([this] { engine_.update(app_.engine().clock().frameTime()); });
+    ticker_ = app_.eachFrame([this] {
+        engine_.update(app_.engine().clock().frameTime());
+        // With nothing to move it rests, so that a window at rest may sleep, until a burst starts or time goes on.
+        if (engine_.still()) ticker_.pause();
+    });
 }
 
 void ParticleEffect::End() {
@@ -57,6 +61,7 @@ void ParticleEffect::OnPause() {
 
 void ParticleEffect::OnResume() {
     engine_.wakeup();
+    ticker_.resume();
     delayedBursts_.resumeAll();
 }
 
@@ -137,6 +142,7 @@ std::shared_ptr<sparkmill::Emitter> ParticleEffect::start(sparkmill::Emitter emi
     engine_.newParticleType({name, std::move(prop)});
     engine_.attachParticleType(name, name, emission);
     engine_.startEmitter(name);
+    ticker_.resume();
     return started;
 }
 

@@ -174,6 +174,54 @@ TEST_F(Motion, FramesForetoldToBeSteadyChangeNothingUntilTheOneThatDoes) {
     EXPECT_EQ(engine.steadyFor(), Millis{});
 }
 
+/// A sky that drifts in steps, as the activities' sun and clouds do, lets the frames between its steps wait: none of
+/// them may move anything, and every change comes in the same frame as when each frame is run on time.
+TEST_F(Motion, MotionInStepsAndWaitsAreSteadyBetweenTheirSteps) {
+    const Millis step = engine.clock().frameTime();
+    const auto drift = [&](bool waits) {
+        const Millis start = engine.clock().now();
+        const Ref<Block> sun = stage->add<Block>();
+        const Ref<Block> cloud = stage->add<Block>();
+        Owner sky{owner};
+        sky.sequence()
+            .tween(sun, {.y = 10, .time = 1s, .every = 100ms})
+            .tween(sun, {.y = -10, .time = 1s, .every = 100ms})
+            .repeat();
+        sky.sequence()
+            .tween(cloud, {.x = 50, .time = 1s, .delay = 250ms, .every = 100ms})
+            .wait(300ms)
+            .tween(cloud, {.x = 0, .time = 1s, .every = 100ms, .iterations = 2})
+            .call(note("drifted "));
+        engine.takeNeedsDrawing();
+        std::vector<long> changes;
+        int steadyFrames = 0;
+        while (engine.clock().now() - start < 4s) {
+            const Millis steady = waits ? std::min(engine.steadyFor(), Millis{1s}) : Millis{};
+            const auto waiting = static_cast<int>(std::ceil(steady / step - 1e-6)) - 1;
+            const Vec2 before[]{sun->position(), cloud->position()};
+            for (int frame = 0; frame < waiting; ++frame) {
+                engine.step();
+                EXPECT_FALSE(engine.takeNeedsDrawing() || sun->position() != before[0] ||
+                             cloud->position() != before[1])
+                    << engine.clock().now().count();
+            }
+            steadyFrames += std::max(0, waiting);
+            engine.step();
+            if (engine.takeNeedsDrawing()) changes.push_back(std::lround((engine.clock().now() - start) / step));
+        }
+        sun->remove();
+        cloud->remove();
+        return std::pair{changes, steadyFrames};
+    };
+    const auto [everyFrame, none] = drift(false);
+    const auto [waiting, steadyFrames] = drift(true);
+    EXPECT_EQ(waiting, everyFrame);
+    EXPECT_GE(everyFrame.size(), 40);
+    // Of the 240 frames, only those of a step, the start of a leg and the end of the wait are run on time.
+    EXPECT_GT(steadyFrames, 150);
+    EXPECT_EQ(log.size(), 2);
+}
+
 /// What a frame of logic asks of the next picture: nothing, only idle scenery, or a picture at once.
 enum class Asks { Nothing, IdleScenery, Picture };
 

@@ -103,6 +103,27 @@ TEST_F(World, ABallRestsOnAnAnchoredFloorUnlessFilteredOrPaused) {
     EXPECT_GT(ghost->y(), 600);
 }
 
+/// A window may sleep once every body lies at rest, or is switched off where it hangs, as the mascot of a quiz is.
+TEST_F(World, IsSteadyWhenItsBodiesSleepOrAreSwitchedOff) {
+    const auto floor = stage->add<Block>(Size{1000, 20}).at(0, 500).with({.anchor = anchor::kTopLeft});
+    physics.addBody(floor, {.type = BodyType::Static});
+    const auto ball = stage->add<Block>().at(300, 0);
+    physics.addBody(ball, {.bounce = 0, .radius = 30});
+    const auto mascot = stage->add<Block>().at(700, 100);
+    const Body held = physics.addBody(mascot, {.radius = 30});
+    held.setActive(false);
+    EXPECT_EQ(physics.steadyFor(), Millis{});
+    wait(5s);
+    EXPECT_NEAR(ball->y(), 470, 1);
+    EXPECT_EQ(mascot->y(), 100);
+    EXPECT_EQ(physics.steadyFor(), Millis::max());
+
+    held.setActive(true);
+    EXPECT_EQ(physics.steadyFor(), Millis{});
+    wait(3s);
+    EXPECT_NEAR(mascot->y(), 470, 1);
+}
+
 TEST_F(World, ARopeHoldsAtItsLengthAndGoesWithABody) {
     const auto hook = stage->add<Block>(Size{10, 10});
     const auto weight = stage->add<Block>(Size{10, 10}).at(0, 50);

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "engine/display/Image.h"
+#include "engine/motion/Scheduler.h"
 #include "engine/physics/Physics.h"
 #include "harness/AppTest.h"
 #include "media/ConsumeEffect.h"
@@ -116,6 +117,29 @@ TEST_F(BurstsTest, DelayedBurstsWaitOutAPauseAndAreDroppedWithTheScene) {
     effects.Begin();
     wait(1s);
     EXPECT_EQ(layer->children().size(), 0u);
+}
+
+/// With no particle left the clock of the bursts rests, so that a window at rest may sleep, and a new burst starts it.
+TEST_F(BurstsTest, TheirClockRestsWhileNoParticleIsLeft) {
+    effects.Begin();
+    wait(100ms);
+    EXPECT_GT(engine().scheduler().steadyFor(), 1s);
+    effects.addPopBubbleEffect(spot);
+    EXPECT_EQ(engine().scheduler().steadyFor(), Millis{});
+    wait(100ms);
+    const std::size_t born = effects.particleCount();
+    EXPECT_GT(born, 0u);
+    effects.OnPause();
+    wait(100ms);
+    EXPECT_GT(engine().scheduler().steadyFor(), 1s);
+    effects.OnResume();
+    EXPECT_EQ(engine().scheduler().steadyFor(), Millis{});
+    wait(5s);
+    EXPECT_EQ(effects.particleCount(), 0u);
+    EXPECT_GT(engine().scheduler().steadyFor(), 1s);
+    effects.addPopBubbleEffect(spot);
+    wait(100ms);
+    EXPECT_EQ(effects.particleCount(), born);
 }
 
 TEST_F(BurstsTest, AConsumedObjectFloatsAwayWithItsValue) {

@@ -49,6 +49,14 @@ public:
 
     bool idleScenery() const override { return Job::idleScenery() || roundsLeft_ == kForever; }
 
+    /// As long as all that is under way is steady, and no step waits to start beside it.
+    Millis steadyFor() const override {
+        if (underWay_.empty() || (next_ < steps_.size() && steps_[next_].alongside)) return {};
+        Millis steady = Millis::max();
+        for (const auto& job : underWay_) steady = std::min(steady, job->ended() ? Millis{} : job->steadyFor());
+        return steady;
+    }
+
 private:
     bool idle() const { return underWay_.empty() && awaited_ == 0; }
 

@@ -1,5 +1,6 @@
 #include "engine/motion/TweenJob.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Node.h"
@@ -35,6 +36,14 @@ void EasedJob::advance(Millis step) {
     completed_ = true;
     end();
     complete();
+}
+
+Millis EasedJob::steadyFor() const {
+    if (!hasReached(elapsed_, 0ms)) return -elapsed_;
+    // A run that has shown nothing yet shows its start in the next frame.
+    if (every_ <= 0ms || !begun_ || lastShown_ < 0ms) return {};
+    const Millis nextStep = every_ * (std::floor((elapsed_ + 1ns) / every_) + 1);
+    return std::min(nextStep, time_) - elapsed_;
 }
 
 TweenJob::TweenJob(Ref<> target, Tween tween)
@@ -99,6 +108,8 @@ void TweenJob::complete() {
 AnimationJob::AnimationJob(Animation animation)
     : EasedJob(animation.time, animation.delay, animation.ease, animation.iterations),
       animation_(std::move(animation)) {}
+
+Millis AnimationJob::steadyFor() const { return animation_.onValue ? EasedJob::steadyFor() : untilTheEnd(); }
 
 void AnimationJob::apply(double progress) {
     if (animation_.onValue) animation_.onValue(std::lerp(animation_.from, animation_.to, progress));

@@ -15,6 +15,8 @@ namespace plimble {
 class EasedJob : public Job {
 public:
     void advance(Millis step) final;
+    /// Through its delay, and between the steps of a tween with `every`.
+    Millis steadyFor() const override;
     /// Ended by reaching its end, not by a cancel.
     bool completed() const { return completed_; }
 
@@ -23,6 +25,8 @@ protected:
 
     virtual void begin() {}
     virtual void apply(double progress) = 0;
+    /// Until the end of this run, or of its delay.
+    Millis untilTheEnd() const { return time_ - elapsed_; }
     virtual void complete() = 0;
 
 private:
@@ -69,6 +73,9 @@ private:
 class AnimationJob final : public EasedJob {
 public:
     explicit AnimationJob(Animation animation);
+
+    /// One that only waits changes nothing until its end.
+    Millis steadyFor() const override;
 
 private:
     void apply(double progress) override;

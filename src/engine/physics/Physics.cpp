@@ -240,8 +240,9 @@ void Physics::step() {
 }
 
 Millis Physics::steadyFor() const {
+    // A body that is switched off stays awake, though it neither moves nor touches anything.
     const bool moving = running_ && std::ranges::any_of(bodies_, [](const auto& record) {
-                            return record->alive() && record->body->IsAwake();
+                            return record->alive() && record->body->IsEnabled() && record->body->IsAwake();
                         });
     return moving ? Millis{} : Millis::max();
 }

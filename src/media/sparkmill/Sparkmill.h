@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +61,8 @@ public:
 
     /// One frame: the particles move, then new ones are born.
     void update(Millis deltaT);
+    /// An update would change nothing: no particle is left and no emitter emits, or time stands still.
+    bool still() const;
     std::size_t particleCount() const { return particles_.size(); }
 
 private:
@@ -83,5 +86,11 @@ private:
     Millis deltaT_ = 33ms;
     bool active_ = true;
 };
+
+inline bool Sparkmill::still() const {
+    return !active_ || (particles_.empty() && std::ranges::none_of(links_, [](const EmissionLink& link) {
+                            return link.running && link.emitter->active;
+                        }));
+}
 
 }  // namespace plimble::sparkmill
