@@ -48,23 +48,26 @@ int Backdrop::standIn(Gpu& gpu, Textures& textures, DrawList& list, std::span<co
         reset();
         return 0;
     }
-    if (!held_.empty() && !startsWith(batches, held_)) reset();
-    if (held_.empty()) {
-        // Only a bottom that has stayed as it was over three frames is kept, so that one that changes every other
-        // frame is not drawn twice for nothing.
-        if (steady_.size() < kFewestHeld || !startsWith(batches, steady_)) {
-            steady_.assign(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(common));
-            return 0;
+    // Only a bottom that has stayed as it was over three frames is kept, so that one that changes every other frame
+    // is not drawn twice for nothing.
+    std::vector<std::uint64_t> steady =
+        startsWith(batches, steady_) ? std::move(steady_) : std::vector<std::uint64_t>{};
+    steady_.assign(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(common));
+    if (!held_.empty() && !startsWith(batches, held_)) held_.clear();
+    if (steady.size() >= kFewestHeld && steady.size() > held_.size()) {
+        held_ = std::move(steady);
+        if (!texture_) {
+            texture_ = textures.blank(size_);
+            texture_->markOpaque();
+            // Not cleared first: only what is drawn on it is shown.
+            texture_->drawing() = DrawList(size_, std::nullopt);
         }
-        held_ = std::exchange(steady_, {});
-        texture_ = textures.blank(size_);
-        texture_->markOpaque();
-        // Not cleared first: only what is drawn on it is shown.
-        texture_->drawing() = DrawList(size_, std::nullopt);
         columns_ = static_cast<int>(std::ceil(size_.width / kTile));
         rows_ = static_cast<int>(std::ceil(size_.height / kTile));
         ready_.assign(static_cast<std::size_t>(columns_ * rows_), false);
     }
+    if (held_.empty()) return 0;
+
     const std::vector<Bounds> missing = lacking(areas);
     const DrawList below = list.replaceFirst(held_.size(), showing(texture_, list.bounds()));
     shown_ = true;
