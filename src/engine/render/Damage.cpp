@@ -53,11 +53,16 @@ void Damage::hashTiles(const DrawList& list) {
     FrameHash start;
     start.add(std::uint64_t{list.background().has_value()}).add(list.background().value_or(kTransparent));
     next_.assign(static_cast<std::size_t>(columns_ * rows_), start);
+    batches_.clear();
 
     for (const Batch& batch : list.batches()) {
         const Bounds clip = batch.material.clip.intersected(list.bounds());
-        if (clip.empty()) continue;
+        if (clip.empty()) {
+            batches_.push_back(0);
+            continue;
+        }
         const std::uint64_t looks = FrameHash::ofLooks(batch);
+        FrameHash whole{looks};
         const auto& vertices = batch.vertices;
         for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
             const Batch::Vertex& a = vertices[i];
@@ -69,11 +74,13 @@ void Damage::hashTiles(const DrawList& list) {
                 tilesOver(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), clip.top, clip.bottom, rows_);
             if (across.last < across.first || down.last < down.first) continue;
             const std::uint64_t triangle = FrameHash{looks}.addBytes(a).addBytes(b).addBytes(c).value();
+            whole.add(triangle);
             for (int row = down.first; row <= down.last; ++row) {
                 FrameHash* tile = &next_[static_cast<std::size_t>(row * columns_ + across.first)];
                 for (int column = across.first; column <= across.last; ++column) (tile++)->add(triangle);
             }
         }
+        batches_.push_back(whole.value());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/display/Geometry.h"
@@ -19,6 +20,9 @@ public:
     const std::vector<Bounds>& update(const DrawList& list);
     /// What the target holds is unknown, and the next frame is drawn whole.
     void forget() { tiles_.clear(); }
+    /// Of each batch of the list last updated with, in order, all that it draws on the target: two batches that hash
+    /// alike draw the same pixels over what lies under them.
+    const std::vector<std::uint64_t>& batches() const { return batches_; }
 
 private:
     void hashTiles(const DrawList& list);
@@ -31,6 +35,7 @@ private:
     std::vector<FrameHash> tiles_;  ///< Of the frame before.
     std::vector<FrameHash> next_;
     std::vector<Bounds> areas_;
+    std::vector<std::uint64_t> batches_;
 };
 
 }  // namespace plimble

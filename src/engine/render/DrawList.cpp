@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/render/FrameHash.h"
@@ -52,6 +53,16 @@ void DrawList::forget() {
     key_.reset();
     batches_.clear();
     background_.reset();
+}
+
+DrawList DrawList::replaceFirst(std::size_t count, Batch instead) {
+    key_.reset();
+    DrawList first(target_, background_);
+    const auto end = batches_.begin() + static_cast<std::ptrdiff_t>(std::min(count, batches_.size()));
+    first.batches_.assign(std::make_move_iterator(batches_.begin()), std::make_move_iterator(end));
+    batches_.erase(batches_.begin(), end);
+    batches_.insert(batches_.begin(), std::move(instead));
+    return first;
 }
 
 std::uint64_t DrawList::contentKey() const {

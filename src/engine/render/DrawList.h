@@ -71,6 +71,9 @@ public:
     Batch& batchFor(const Material& material, const Bounds& extent);
     /// Forgets all so far, as what comes next hides it.
     void forget();
+    /// Moves the first `count` batches to a list of their own, for the same target and background, and puts `instead`
+    /// under the batches that are left.
+    DrawList replaceFirst(std::size_t count, Batch instead);
     /// Has the first batch write into this memory, emptied, so that a list much like an earlier one is written
     /// without growing, copying or touching fresh pages. Most of a screen's triangles come from one sheet, and so share
     /// a batch.

@@ -54,12 +54,13 @@ void Renderer::drawFrame() {
         vertices_ = list.takeVertices();
         return;
     }
+    if (keeps) stats_.drawCalls = backdrop_.standIn(gpu(), engine_.textures(), list, damage_.batches(), areas);
     if (headless) {
-        stats_.drawCalls = gpu().drawOn(*frame_, list, areas);
+        stats_.drawCalls += gpu().drawOn(*frame_, list, areas);
         vertices_ = list.takeVertices();
         return gpu_->finish();
     }
-    stats_.drawCalls = gpu().drawInWindow(list, areas);
+    stats_.drawCalls += gpu().drawInWindow(list, areas);
     vertices_ = list.takeVertices();
     engine_.window().present();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/display/Ref.h"
 #include "engine/motion/Time.h"
+#include "engine/render/Backdrop.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
@@ -34,7 +35,8 @@ struct RenderStats {
 
 /// Draws the stage in the window, and any object into a bitmap. The graphics driver is started by the first of these.
 ///
-/// A frame is drawn over the one before it, only where the two differ, in a window whose driver can keep its buffer.
+/// A frame is drawn over the one before it, only where the two differ, in a window whose driver can keep its buffer;
+/// there, what lies under all that changes is kept on a backdrop while it stays the same, and copied from it.
 class Renderer {
 public:
     explicit Renderer(Engine& engine);
@@ -74,6 +76,7 @@ private:
     RenderStats stats_;
     std::vector<Batch::Vertex> vertices_;  ///< The memory of the stage's largest batch, for the next frame.
     Damage damage_;
+    Backdrop backdrop_;
     bool keepsFrames_ = false;
     std::shared_ptr<Texture> frame_;  ///< What a headless engine shows, if it keeps its frames.
     std::unique_ptr<Gpu> gpu_;

@@ -39,6 +39,8 @@ public:
     /// For hit tests and outlines; they stay in memory from then on. Empty for a texture that is drawn on.
     const Bitmap& pixels();
     bool opaque();
+    /// For one that is drawn on over an opaque background: it is then shown as it is, without blending.
+    void markOpaque() { opaque_ = true; }
 
     /// What is to be drawn on it before it is next shown, for a texture made by `Textures::blank`.
     DrawList& drawing();

@@ -12,6 +12,7 @@ protected:
     /// Draws a frame over the last one, and counts the pixels in which it differs from a frame drawn whole.
     int stalePixels() {
         engine.renderer().drawFrame();
+        drawCalls_ = engine.renderer().stats().drawCalls;
         const Bitmap kept = engine.renderer().lastFrame();
         const Bitmap whole = screen();
         if (kept.size() != whole.size()) return -1;
@@ -21,6 +22,8 @@ protected:
     }
     double pixelsDrawn() const { return engine.renderer().stats().pixelsDrawn; }
     double screenPixels() const { return engine.screen().pixels.width * engine.screen().pixels.height; }
+
+    int drawCalls_ = 0;  ///< Of the frame that `stalePixels` drew.
 };
 
 TEST_F(Damage, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
@@ -128,6 +131,63 @@ TEST_F(Damage, AFrameDrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     ball->moveBy({-50, 0});
     engine.renderer().drawFrame();
     EXPECT_EQ(pixelsDrawn(), 0);
+}
+
+TEST_F(Damage, WhatLiesUnderAllThatChangesIsCopiedFromABackdropForAsLongAsItStaysTheSame) {
+    // Layers that each reach under the moving ball, so that each of them is drawn for it unless a backdrop stands in.
+    stage->add<Image>(striped(64, 64, {kBlue, kGreen, kWhite}))->setSize(engine.screen().visible().size());
+    const auto veil = stage->add<Rect>(engine.screen().visible().size(), kRed.withAlpha(0.3));
+    veil->setPosition(engine.screen().visible().center());
+    const auto picture = stage->add<Image>(striped(300, 300, {kRed, kBlue}));
+    picture->setPosition({300, 300});
+    const auto pane = stage->add<Circle>(200, kWhite.withAlpha(0.4));
+    pane->setPosition({320, 280});
+    const auto ball = stage->add<Image>(striped(30, 30, {kGreen, kWhite}));
+    ball->setPosition({250, 250});
+    ball->setAlpha(0.7);
+    ASSERT_EQ(stalePixels(), 0);
+
+    // It reaches new tiles in every frame, which the backdrop is drawn with as they are needed.
+    const auto moveBall = [&](const char* when, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            ball->moveBy({7, 3});
+            EXPECT_EQ(stalePixels(), 0) << when << ", frame " << frame;
+        }
+    };
+    // The calls of a frame that only moves the ball within the tiles that it has reached.
+    const auto wiggleBall = [&] {
+        for (const double by : {1, -1}) {
+            ball->moveBy({by, 0});
+            EXPECT_EQ(stalePixels(), 0);
+        }
+        return drawCalls_;
+    };
+    ball->moveBy({1, 0});
+    EXPECT_EQ(stalePixels(), 0);
+    const int withoutBackdrop = drawCalls_;
+    moveBall("at first", 6);
+    wiggleBall();
+    EXPECT_EQ(wiggleBall(), 2) << "the backdrop and the ball, rather than " << withoutBackdrop;
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"tinting a layer under the ball", [&] { picture->setColor(kGreen); }},
+        {"moving a layer under the ball",
+         [&] {
+             pane->moveBy({-15, 10});
+         }},
+        {"taking a layer away", [&] { veil->remove(); }},
+        {"bringing the ball under a layer", [&] { ball->toBack(), stage->children().front()->toBack(); }},
+        {"a new background", [&] { engine.renderer().setBackground(kWhite), stage->children().front()->remove(); }},
+        {"a new window size",
+         [&] {
+             engine.resize({900, 700});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(stalePixels(), 0) << name;
+        moveBall(name, 5);
+    }
 }
 
 TEST_F(Damage, AForgottenFrameIsDrawnWhole) {

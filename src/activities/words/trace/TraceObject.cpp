@@ -18,6 +18,8 @@ namespace {
 constexpr double kHiddenScale = 0.01;
 constexpr double kWobble = 25;
 constexpr Millis kSwing = 1000ms;
+/// The figure on a numbered dot moves by about a pixel in this time, so that its wobble is drawn ten times a second.
+constexpr Millis kDotWobbleStep = 100ms;
 constexpr Millis kShowTime = 300ms, kHideTime = 200ms;
 constexpr Millis kStagger = 200ms;
 /// How near its start marker a finger has to come down to start a stroke.
@@ -99,20 +101,21 @@ void TraceObject::addCheckpoints() {
             image->setScale(kHiddenScale);
             image->setAlpha(0);
             image->setId("checkpoint" + std::to_string(stroke) + "." + std::to_string(dot));
-            wobble(image);
+            wobble(image, dot > 1 ? kDotWobbleStep : Millis{});
             checkpoints_.push_back({image, stroke, dot});
         }
     }
 }
 
-void TraceObject::wobble(const Ref<Image>& image) {
+void TraceObject::wobble(const Ref<Image>& image, Millis every) {
     const double target = image->rotation() > 0 ? -kWobble : kWobble;
     // It goes on for as long as the dot is there, and so looks the same shown less often.
     const Engine::IdleMotion idle(app_.engine(), true);
-    image->tween(
-        {.rotation = target, .time = kSwing, .ease = Ease::InOutSine, .onComplete = [this, node = image.get()] {
-             wobble(Ref<Image>{node});
-         }});
+    image->tween({.rotation = target,
+                  .time = kSwing,
+                  .every = every,
+                  .ease = Ease::InOutSine,
+                  .onComplete = [this, node = image.get(), every] { wobble(Ref<Image>{node}, every); }});
 }
 
 void TraceObject::show(const TraceCheckpoint& checkpoint, Millis delay) {

@@ -102,7 +102,7 @@ private:
     };
 
     void addCheckpoints();
-    void wobble(const Ref<Image>& image);
+    void wobble(const Ref<Image>& image, Millis every);
     void show(const TraceCheckpoint& checkpoint, Millis delay);
     void hide(const TraceCheckpoint& checkpoint, Millis delay);
     /// With no delay given, each checkpoint shows 200 ms after the one before it.
