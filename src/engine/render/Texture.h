@@ -39,6 +39,10 @@ public:
     /// For hit tests and outlines; they stay in memory from then on. Empty for a texture that is drawn on.
     const Bitmap& pixels();
     bool opaque();
+    /// Whether every texel within these, in texels from the top left and clamped to the picture, is opaque. It is
+    /// false for a texture drawn on, and until `opaque` has been asked, so that it never reads a picture itself.
+    /// `Damage` asks it of all that it may find hiding others before it looks.
+    bool opaqueWithin(const Bounds& texels) const;
 
     /// What is to be drawn on it before it is next shown, for a texture made by `Textures::blank`.
     DrawList& drawing();
@@ -47,6 +51,7 @@ public:
     std::uint64_t contentKey();
 
 private:
+    friend class Damage;
     friend class Gpu;
     friend class Textures;
 
@@ -62,6 +67,9 @@ private:
     std::optional<Bitmap> pixels_;
     bool keepsPixels_ = false;
     std::optional<bool> opaque_;
+    /// Of a picture that is opaque only in places: for each corner of its blocks of texels, how many blocks above and
+    /// to the left of it show something through.
+    std::vector<std::uint32_t> clearBlocks_;
     std::unique_ptr<DrawList> drawing_;
     unsigned handle_ = 0;
     bool hasMipmaps_ = false;
