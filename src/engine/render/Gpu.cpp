@@ -44,8 +44,11 @@ GLint toGl(Wrap wrap) {
     return wrap == Wrap::Repeat ? GL_REPEAT : GL_MIRRORED_REPEAT;
 }
 
-void setFilter(bool mipmapped) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+/// Where each pixel shows one texel whole, the nearest gives the same for about two thirds of the work.
+void setFilter(bool mipmapped, bool filtered = true) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmapped ? GL_LINEAR_MIPMAP_NEAREST : (filtered ? GL_LINEAR : GL_NEAREST));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered || mipmapped ? GL_LINEAR : GL_NEAREST);
 }
 
 /// It is left bound. The driver tells by the filter how much room to take.
@@ -185,7 +188,7 @@ void Gpu::draw(const Batch& batch, const Transform& toClipSpace) {
         bind(Shaders::kMask, material.effects->mask.frame.texture.get(), Wrap::Clamp, batch.minified);
         bind(Shaders::kSoftLight, material.effects->softLight.get(), Wrap::Clamp, batch.minified);
     }
-    bind(Shaders::kPicture, material.texture, material.wrap, batch.minified);
+    bind(Shaders::kPicture, material.texture, material.wrap, batch.minified, batch.filtered);
 
     if (!batch.translucent && material.opaque()) {
         glDisable(GL_BLEND);
@@ -281,13 +284,13 @@ void Gpu::giveFramebuffer(Texture& target) {
     framebuffers_[framebuffer.texture] = framebuffer;
 }
 
-void Gpu::bind(Shaders::Unit unit, Texture* texture, Wrap wrap, bool minified) const {
+void Gpu::bind(Shaders::Unit unit, Texture* texture, Wrap wrap, bool minified, bool filtered) const {
     if (!texture) return;
     const bool mipmapped = minified && mipmapsAnySize_;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture->handle_);
     if (mipmapped && !std::exchange(texture->hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    setFilter(mipmapped);
+    setFilter(mipmapped, filtered);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, toGl(wrap == Wrap::MirrorDown ? Wrap::Repeat : wrap));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, toGl(wrap));
 }

@@ -47,7 +47,7 @@ private:
     void upload(Texture& texture, bool withMipmaps);
     void setLevel(int level, Size size, const Pixel* pixels) const;
     void giveFramebuffer(Texture& target);
-    void bind(Shaders::Unit unit, Texture* texture, Wrap wrap, bool minified) const;
+    void bind(Shaders::Unit unit, Texture* texture, Wrap wrap, bool minified, bool filtered = true) const;
 
     std::shared_ptr<TextureLedger> ledger_;
     Shaders shaders_;
