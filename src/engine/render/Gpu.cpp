@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include "engine/render/Cover.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameHash.h"
 
@@ -161,11 +162,12 @@ int Gpu::draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds
 
     const Bounds all = list.bounds();
     for (const Bounds& area : areas.empty() ? std::span{&all, 1} : areas) {
-        if (list.background()) {
+        const std::size_t first = firstShown(list, area);
+        if (list.background() && first == 0) {
             scissor(area);
             clear(*list.background());
         }
-        for (const Batch& batch : list.batches()) {
+        for (const Batch& batch : std::span{list.batches()}.subspan(first)) {
             if (areas.empty()) {
                 scissor(batch.material.clip);
             } else {
@@ -179,6 +181,21 @@ int Gpu::draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds
         }
     }
     return calls;
+}
+
+/// The last batch that hides all of the area under an opaque rectangle: none before it need be drawn there.
+std::size_t Gpu::firstShown(const DrawList& list, const Bounds& area) {
+    const std::vector<Batch>& batches = list.batches();
+    const auto holds = [&](const Bounds& extent) { return extent.contains(area); };
+    for (std::size_t i = batches.size(); i-- > 0;) {
+        const Batch& batch = batches[i];
+        if (!Cover::mayHide(batch) || !std::ranges::any_of(batch.extents, holds)) continue;
+        for (std::size_t first = 0; first + 2 < batch.vertices.size(); first += 3) {
+            const std::optional<Cover> cover = Cover::at(batch, first);
+            if (cover && cover->hides(batch, area)) return i;
+        }
+    }
+    return 0;
 }
 
 void Gpu::draw(const Batch& batch, const Transform& toClipSpace) {
