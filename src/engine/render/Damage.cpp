@@ -12,9 +12,11 @@ namespace plimble {
 namespace {
 
 constexpr int kTile = 32;
-/// Beyond this share of the tiles, the whole target is drawn in one go. What changes under a picture that hides it
-/// leaves a frame of changed tiles around it, in a few areas, which cost far less than the whole.
-constexpr double kMostlyChanged = 0.8;
+/// Beyond this share of the tiles, the whole target is drawn in one go, unless they gather into a few areas, as the
+/// frame of changed tiles around a picture that hides what changes under it does; beyond the second, in any case.
+constexpr double kMostlyChanged = 0.6;
+constexpr std::size_t kFewAreas = 12;
+constexpr double kNearlyAllChanged = 0.8;
 /// Each area is a pass over the batches that reach into it: merging two costs less when it adds fewer pixels.
 constexpr double kPixelsOfAPass = 32 * 32;
 constexpr std::size_t kMostAreas = 32;
@@ -69,7 +71,6 @@ void Damage::settleOpacity(const DrawList& list) {
             unsettled.push_back(texture);
     }
     Texture::decodeTogether(unsettled);
-    for (Texture* texture : unsettled) texture->opaque();
 }
 
 void Damage::hashTiles(const DrawList& list) {
@@ -153,11 +154,18 @@ void Damage::gatherChanged() {
             }
         }
     }
-    if (static_cast<double>(changed) > kMostlyChanged * static_cast<double>(next_.size())) {
+    const auto beyond = [&](double share) {
+        return static_cast<double>(changed) > share * static_cast<double>(next_.size());
+    };
+    if (beyond(kNearlyAllChanged)) {
         areas_.assign(1, Bounds::at({}, size_));
         return;
     }
     mergeCheaply();
+    if (beyond(kMostlyChanged) && areas_.size() > kFewAreas) {
+        areas_.assign(1, Bounds::at({}, size_));
+        return;
+    }
     for (Bounds& area : areas_) area = area.intersected(Bounds::at({}, size_));
 }
 

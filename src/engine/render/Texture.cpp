@@ -100,7 +100,7 @@ std::uint64_t Texture::contentKey() {
 }
 
 void Texture::decodeTogether(std::span<Texture* const> textures) {
-    shareAmongThreads(textures.size(), [textures](std::size_t i) { textures[i]->decoded(); });
+    shareAmongThreads(textures.size(), [textures](std::size_t i) { textures[i]->opaque(); });
 }
 
 const Bitmap& Texture::decoded() {

@@ -55,7 +55,8 @@ private:
     friend class Gpu;
     friend class Textures;
 
-    /// Shares the reading of these, all different, among a few threads, and waits for them.
+    /// Shares the reading of these, all different, and the finding of where they are opaque, among a few threads, and
+    /// waits for them.
     static void decodeTogether(std::span<Texture* const> textures);
     const Bitmap& decoded();
     std::size_t bytes() const { return static_cast<std::size_t>(pixelSize_.width * pixelSize_.height) * sizeof(Pixel); }
