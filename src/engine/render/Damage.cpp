@@ -4,14 +4,19 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/Cover.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 
 namespace plimble {
 namespace {
 
 constexpr int kTile = 32;
-/// Beyond this share of the tiles, the whole target is drawn in one go.
+/// Beyond this share of the tiles, the whole target is drawn in one go, unless they gather into a few areas, as the
+/// frame of changed tiles around a picture that hides what changes under it does; beyond the second, in any case.
 constexpr double kMostlyChanged = 0.6;
+constexpr std::size_t kFewAreas = 12;
+constexpr double kNearlyAllChanged = 0.8;
 /// Each area is a pass over the batches that reach into it: merging two costs less when it adds fewer pixels.
 constexpr double kPixelsOfAPass = 32 * 32;
 constexpr std::size_t kMostAreas = 32;
@@ -32,6 +37,14 @@ Span tilesOver(float low, float high, double clipLow, double clipHigh, int count
 
 double area(const Bounds& b) { return b.width() * b.height(); }
 
+std::uint64_t hashOfTriangle(std::uint64_t looks, const std::vector<Batch::Vertex>& vertices, std::size_t first) {
+    return FrameHash{looks}
+        .addBytes(vertices[first])
+        .addBytes(vertices[first + 1])
+        .addBytes(vertices[first + 2])
+        .value();
+}
+
 }  // namespace
 
 const std::vector<Bounds>& Damage::update(const DrawList& list) {
@@ -49,7 +62,19 @@ const std::vector<Bounds>& Damage::update(const DrawList& list) {
     return areas_;
 }
 
+/// Reads together the pictures that are new, as drawing them would, so as to know where they are opaque.
+void Damage::settleOpacity(const DrawList& list) {
+    std::vector<Texture*> unsettled;
+    for (const Batch& batch : list.batches()) {
+        Texture* texture = batch.material.texture;
+        if (texture && !texture->opaque_ && Cover::mayHide(batch) && !std::ranges::count(unsettled, texture))
+            unsettled.push_back(texture);
+    }
+    Texture::decodeTogether(unsettled);
+}
+
 void Damage::hashTiles(const DrawList& list) {
+    settleOpacity(list);
     FrameHash start;
     start.add(std::uint64_t{list.background().has_value()}).add(list.background().value_or(kTransparent));
     next_.assign(static_cast<std::size_t>(columns_ * rows_), start);
@@ -64,7 +89,12 @@ void Damage::hashTiles(const DrawList& list) {
         const std::uint64_t looks = FrameHash::ofLooks(batch);
         FrameHash whole{looks};
         const auto& vertices = batch.vertices;
+        std::optional<Cover> cover;
+        std::size_t coverStart = 0;
         for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+            if (cover && i == coverStart + 6) cover.reset();
+            if (!cover && (cover = Cover::at(batch, i))) coverStart = i;
+            if (cover && i == coverStart + 3) hide(batch, *cover, hashOfTriangle(looks, vertices, coverStart), clip);
             const Batch::Vertex& a = vertices[i];
             const Batch::Vertex& b = vertices[i + 1];
             const Batch::Vertex& c = vertices[i + 2];
@@ -73,7 +103,7 @@ void Damage::hashTiles(const DrawList& list) {
             const Span down =
                 tilesOver(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), clip.top, clip.bottom, rows_);
             if (across.last < across.first || down.last < down.first) continue;
-            const std::uint64_t triangle = FrameHash{looks}.addBytes(a).addBytes(b).addBytes(c).value();
+            const std::uint64_t triangle = hashOfTriangle(looks, vertices, i);
             whole.add(triangle);
             for (int row = down.first; row <= down.last; ++row) {
                 FrameHash* tile = &next_[static_cast<std::size_t>(row * columns_ + across.first)];
@@ -81,6 +111,25 @@ void Damage::hashTiles(const DrawList& list) {
             }
         }
         batches_.push_back(whole.value());
+    }
+}
+
+/// The tiles that the cover hides whole start again from its first triangle, which the second is then added to: what
+/// was drawn there before it no longer matters.
+void Damage::hide(const Batch& batch, const Cover& cover, std::uint64_t firstTriangle, const Bounds& clip) {
+    const Bounds filled = cover.filled().intersected(clip);
+    if (filled.empty()) return;
+    const auto firstTile = [](double low) { return std::max(0, static_cast<int>(std::ceil(low / kTile))); };
+    const Bounds target = Bounds::at({}, size_);
+    for (int row = firstTile(filled.top); row < rows_ && row * kTile < filled.bottom; ++row) {
+        for (int column = firstTile(filled.left); column < columns_ && column * kTile < filled.right; ++column) {
+            const Bounds tile =
+                Bounds{static_cast<double>(column * kTile), static_cast<double>(row * kTile),
+                       static_cast<double>((column + 1) * kTile), static_cast<double>((row + 1) * kTile)}
+                    .intersected(target);
+            if (cover.hides(batch, tile))
+                next_[static_cast<std::size_t>(row * columns_ + column)] = FrameHash(firstTriangle);
+        }
     }
 }
 
@@ -112,11 +161,18 @@ void Damage::gatherChanged() {
             }
         }
     }
-    if (static_cast<double>(changed) > kMostlyChanged * static_cast<double>(next_.size())) {
+    const auto beyond = [&](double share) {
+        return static_cast<double>(changed) > share * static_cast<double>(next_.size());
+    };
+    if (beyond(kNearlyAllChanged)) {
         areas_.assign(1, Bounds::at({}, size_));
         return;
     }
     mergeCheaply();
+    if (beyond(kMostlyChanged) && areas_.size() > kFewAreas) {
+        areas_.assign(1, Bounds::at({}, size_));
+        return;
+    }
     for (Bounds& area : areas_) area = area.intersected(Bounds::at({}, size_));
 }
 

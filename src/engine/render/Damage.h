@@ -9,9 +9,12 @@
 namespace plimble {
 
 class DrawList;
+struct Batch;
+struct Cover;
 
 /// Finds what a frame changes on a target that keeps the last one. The target is cut into tiles, and each keeps a
-/// hash of all that was drawn over it, in order: a tile whose hash is as it was shows the same pixels as before.
+/// hash of all that was drawn over it, in order: a tile whose hash is as it was shows the same pixels as before. A tile
+/// that an opaque rectangle hides whole is hashed from that rectangle on, so that what changes under it costs nothing.
 class Damage {
 public:
     /// The areas of the target, in whole pixels from its top left, where `list` draws other pixels than the list
@@ -25,7 +28,9 @@ public:
     const std::vector<std::uint64_t>& batches() const { return batches_; }
 
 private:
+    static void settleOpacity(const DrawList& list);
     void hashTiles(const DrawList& list);
+    void hide(const Batch& batch, const Cover& cover, std::uint64_t firstTriangle, const Bounds& clip);
     void gatherChanged();
     void mergeCheaply();
 

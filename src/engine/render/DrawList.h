@@ -57,6 +57,8 @@ struct Batch {
     std::vector<Vertex> vertices;
     bool translucent = false;  ///< Some vertex is.
     bool minified = false;     ///< Somewhere the texture is shown so small that it needs its mipmaps.
+    /// Somewhere the texture's texels do not fall one on each pixel, and so are filtered.
+    bool filtered = false;
 };
 
 /// What is to be drawn on one target, the window or a texture: a `Painter` writes it, and the `Gpu` carries it out.

@@ -24,7 +24,8 @@ std::uint64_t FrameHash::ofLooks(const Batch& batch) {
         .add(static_cast<std::uint64_t>(material.blend))
         .add(static_cast<std::uint64_t>(material.wrap))
         .add(material.clip)
-        .add(static_cast<std::uint64_t>(batch.translucent) << 1U | static_cast<std::uint64_t>(batch.minified));
+        .add(static_cast<std::uint64_t>(batch.filtered) << 2U | static_cast<std::uint64_t>(batch.translucent) << 1U |
+             static_cast<std::uint64_t>(batch.minified));
     if (const auto& effects = material.effects) {
         const Filter& filter = effects->filter;
         hash.add(static_cast<std::uint64_t>(filter.kind)).add(filter.amount).add(filter.dark).add(filter.light);

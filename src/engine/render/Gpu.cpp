@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include "engine/render/Cover.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameHash.h"
 
@@ -44,8 +45,11 @@ GLint toGl(Wrap wrap) {
     return wrap == Wrap::Repeat ? GL_REPEAT : GL_MIRRORED_REPEAT;
 }
 
-void setFilter(bool mipmapped) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+/// Where each pixel shows one texel whole, the nearest gives the same for about two thirds of the work.
+void setFilter(bool mipmapped, bool filtered = true) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmapped ? GL_LINEAR_MIPMAP_NEAREST : (filtered ? GL_LINEAR : GL_NEAREST));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered || mipmapped ? GL_LINEAR : GL_NEAREST);
 }
 
 /// It is left bound. The driver tells by the filter how much room to take.
@@ -158,11 +162,12 @@ int Gpu::draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds
 
     const Bounds all = list.bounds();
     for (const Bounds& area : areas.empty() ? std::span{&all, 1} : areas) {
-        if (list.background()) {
+        const std::size_t first = firstShown(list, area);
+        if (list.background() && first == 0) {
             scissor(area);
             clear(*list.background());
         }
-        for (const Batch& batch : list.batches()) {
+        for (const Batch& batch : std::span{list.batches()}.subspan(first)) {
             if (areas.empty()) {
                 scissor(batch.material.clip);
             } else {
@@ -178,6 +183,21 @@ int Gpu::draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds
     return calls;
 }
 
+/// The last batch that hides all of the area under an opaque rectangle: none before it need be drawn there.
+std::size_t Gpu::firstShown(const DrawList& list, const Bounds& area) {
+    const std::vector<Batch>& batches = list.batches();
+    const auto holds = [&](const Bounds& extent) { return extent.contains(area); };
+    for (std::size_t i = batches.size(); i-- > 0;) {
+        const Batch& batch = batches[i];
+        if (!Cover::mayHide(batch) || !std::ranges::any_of(batch.extents, holds)) continue;
+        for (std::size_t first = 0; first + 2 < batch.vertices.size(); first += 3) {
+            const std::optional<Cover> cover = Cover::at(batch, first);
+            if (cover && cover->hides(batch, area)) return i;
+        }
+    }
+    return 0;
+}
+
 void Gpu::draw(const Batch& batch, const Transform& toClipSpace) {
     const Material& material = batch.material;
     shaders_.use(batch, toClipSpace);
@@ -185,7 +205,7 @@ void Gpu::draw(const Batch& batch, const Transform& toClipSpace) {
         bind(Shaders::kMask, material.effects->mask.frame.texture.get(), Wrap::Clamp, batch.minified);
         bind(Shaders::kSoftLight, material.effects->softLight.get(), Wrap::Clamp, batch.minified);
     }
-    bind(Shaders::kPicture, material.texture, material.wrap, batch.minified);
+    bind(Shaders::kPicture, material.texture, material.wrap, batch.minified, batch.filtered);
 
     if (!batch.translucent && material.opaque()) {
         glDisable(GL_BLEND);
@@ -281,13 +301,13 @@ void Gpu::giveFramebuffer(Texture& target) {
     framebuffers_[framebuffer.texture] = framebuffer;
 }
 
-void Gpu::bind(Shaders::Unit unit, Texture* texture, Wrap wrap, bool minified) const {
+void Gpu::bind(Shaders::Unit unit, Texture* texture, Wrap wrap, bool minified, bool filtered) const {
     if (!texture) return;
     const bool mipmapped = minified && mipmapsAnySize_;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture->handle_);
     if (mipmapped && !std::exchange(texture->hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    setFilter(mipmapped);
+    setFilter(mipmapped, filtered);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, toGl(wrap == Wrap::MirrorDown ? Wrap::Repeat : wrap));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, toGl(wrap));
 }

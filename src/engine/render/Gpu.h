@@ -42,12 +42,13 @@ private:
     };
 
     int draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds> areas);
+    static std::size_t firstShown(const DrawList& list, const Bounds& area);
     void draw(const Batch& batch, const Transform& toClipSpace);
     int prepare(const DrawList& list, std::span<const Bounds> areas);
     void upload(Texture& texture, bool withMipmaps);
     void setLevel(int level, Size size, const Pixel* pixels) const;
     void giveFramebuffer(Texture& target);
-    void bind(Shaders::Unit unit, Texture* texture, Wrap wrap, bool minified) const;
+    void bind(Shaders::Unit unit, Texture* texture, Wrap wrap, bool minified, bool filtered = true) const;
 
     std::shared_ptr<TextureLedger> ledger_;
     Shaders shaders_;

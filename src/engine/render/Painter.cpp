@@ -14,6 +14,8 @@ namespace {
 /// With more texels than this to a pixel, plain filtering would miss some.
 constexpr double kMinifiedFrom = 1.9;
 constexpr double kOneToOne = 0.01;
+/// Nearer than this to a whole pixel, a place or a length is taken for one.
+constexpr double kOnAPixel = 1e-4;
 
 Batch::Vertex vertexAt(Vec2 pixel, Vec2 fraction, Pixel color) {
     return {static_cast<float>(pixel.x), static_cast<float>(pixel.y), static_cast<float>(fraction.x),
@@ -28,7 +30,18 @@ struct Side {
 
     bool minified() const { return texels > kMinifiedFrom * pixels; }
     bool oneToOne() const { return std::abs(texels - pixels) <= kOneToOne * pixels; }
+    bool exact() const { return std::abs(texels - pixels) <= kOnAPixel; }
 };
+
+bool onAPixel(double coordinate) { return std::abs(coordinate - std::round(coordinate)) <= kOnAPixel; }
+
+/// Whether each pixel's centre falls on a texel's centre, so that filtering would only give the texel back.
+bool texelForPixel(const Texture& texture, const Bounds& region, Vec2 topLeft, const std::pair<Side, Side>& sides,
+                   const Transform& toPixels) {
+    const bool unturned = toPixels.b == 0 && toPixels.c == 0 && toPixels.a > 0 && toPixels.d > 0;
+    return unturned && sides.first.exact() && sides.second.exact() && onAPixel(topLeft.x) && onAPixel(topLeft.y) &&
+           onAPixel(region.left * texture.pixelSize().width) && onAPixel(region.top * texture.pixelSize().height);
+}
 
 /// The sides, across and down, of a texture's `region` that is stretched over `where`.
 std::pair<Side, Side> sidesOf(const Texture& texture, const Bounds& region, const Bounds& where,
@@ -111,6 +124,8 @@ void Painter::quad(const Bounds& where, const Bounds& extent, Bounds region, Col
     if (const auto& texture = batch.material.texture) {
         const auto sides = sidesOf(*texture, region, where, toPixels_);
         batch.minified |= sides.first.minified() || sides.second.minified();
+        batch.filtered |= where.width() < 0 || where.height() < 0 || region.width() < 0 || region.height() < 0 ||
+                          !texelForPixel(*texture, region, toPixels_(where.topLeft()), sides, toPixels_);
         if (batch.material.wrap == Wrap::Clamp) region = withoutBorder(region, texture->pixelSize(), sides);
     }
 
@@ -143,6 +158,7 @@ void Painter::triangles(const Mesh& mesh, std::size_t first, std::size_t end, Co
     if (fill.frame) {
         const auto sides = sidesOf(*fill.frame.texture, region, box, toPixels_);
         batch.minified |= sides.first.minified() || sides.second.minified();
+        batch.filtered = true;
     }
     // Nearly every vertex lies wholly inside or at the outer edge of the rim.
     const auto tintAt = [&](double coverage) { return Pixel::of(color.withAlpha(color.a * alpha_ * coverage)); };

@@ -41,6 +41,10 @@ public:
     bool opaque();
     /// For one that is drawn on over an opaque background: it is then shown as it is, without blending.
     void markOpaque() { opaque_ = true; }
+    /// Whether every texel within these, in texels from the top left and clamped to the picture, is opaque. It is
+    /// false for a texture drawn on, and until `opaque` has been asked, so that it never reads a picture itself.
+    /// `Damage` asks it of all that it may find hiding others before it looks.
+    bool opaqueWithin(const Bounds& texels) const;
 
     /// What is to be drawn on it before it is next shown, for a texture made by `Textures::blank`.
     DrawList& drawing();
@@ -49,10 +53,12 @@ public:
     std::uint64_t contentKey();
 
 private:
+    friend class Damage;
     friend class Gpu;
     friend class Textures;
 
-    /// Shares the reading of these, all different, among a few threads, and waits for them.
+    /// Shares the reading of these, all different, and the finding of where they are opaque, among a few threads, and
+    /// waits for them.
     static void decodeTogether(std::span<Texture* const> textures);
     const Bitmap& decoded();
     std::size_t bytes() const { return static_cast<std::size_t>(pixelSize_.width * pixelSize_.height) * sizeof(Pixel); }
@@ -64,6 +70,9 @@ private:
     std::optional<Bitmap> pixels_;
     bool keepsPixels_ = false;
     std::optional<bool> opaque_;
+    /// Of a picture that is opaque only in places: for each corner of its blocks of texels, how many blocks above and
+    /// to the left of it show something through.
+    std::vector<std::uint32_t> clearBlocks_;
     std::unique_ptr<DrawList> drawing_;
     unsigned handle_ = 0;
     bool hasMipmaps_ = false;

@@ -190,6 +190,70 @@ TEST_F(Damage, WhatLiesUnderAllThatChangesIsCopiedFromABackdropForAsLongAsItStay
     }
 }
 
+TEST_F(Damage, WhatAnOpaquePictureHidesWholeIsNotDrawnAgainWhenItChangesUnderIt) {
+    stage->add<Image>(striped(64, 64, {kBlue, kGreen}))->setSize(engine.screen().pixels);
+    const auto ball = stage->add<Circle>(20, kRed);
+    // Opaque but for a window in its middle and its corners, at no whole pixel.
+    Bitmap framed = stripes(320, 240, {kWhite, kBlue, kGreen});
+    for (int y = 0; y < framed.height(); ++y) {
+        for (int x = 0; x < framed.width(); ++x) {
+            const bool window = std::abs(x - 160) < 40 && std::abs(y - 120) < 40;
+            const bool corner = std::min(x, 319 - x) < 12 && std::min(y, 239 - y) < 12;
+            if (window || corner) framed.set(x, y, Pixel::of(kRed.withAlpha(0.5)));
+        }
+    }
+    const Vec2 middle{500.3, 380.6};
+    const auto card = stage->add<Image>(engine.textures().fromBitmap(framed));
+    card->setPosition(middle);
+    ball->setPosition(middle + Vec2{-100, 0});
+    ASSERT_EQ(stalePixels(), 0);
+
+    const auto moved = [&](Vec2 by) {
+        ball->moveBy(by);
+        return std::pair{stalePixels(), pixelsDrawn()};
+    };
+    EXPECT_EQ(moved({3, 2}), std::pair(0, 0.0)) << "hidden";
+    const auto [staleInWindow, drawnInWindow] = moved({100, -2});
+    EXPECT_EQ(staleInWindow, 0) << "seen through the window";
+    EXPECT_GT(drawnInWindow, 0);
+    // Out by a clear corner, and beside the card.
+    for (const Vec2 by : {Vec2{150, -115}, Vec2{100, 0}}) {
+        const auto [stale, drawn] = moved(by);
+        EXPECT_EQ(stale, 0) << by.x << ", " << by.y;
+        EXPECT_GT(drawn, 0) << by.x << ", " << by.y;
+    }
+
+    // Faded or blended, the picture hides nothing.
+    ball->setPosition(middle + Vec2{-100, 0});
+    ASSERT_EQ(stalePixels(), 0);
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { card->setAlpha(0.9); }, [&] { card->setAlpha(1), card->setBlend(Blend::Add); }}) {
+        change();
+        ASSERT_EQ(stalePixels(), 0);
+        const auto [stale, drawn] = moved({0, 3});
+        EXPECT_EQ(stale, 0);
+        EXPECT_GT(drawn, 0);
+    }
+}
+
+TEST_F(Damage, WhatAnOpaquePictureHidesIsNotDrawnWhereOnlyWhatIsOverItChanges) {
+    stage->add<Image>(striped(64, 64, {kBlue, kGreen}))->setSize(engine.screen().pixels);
+    stage->add<Circle>(30, kRed.withAlpha(0.5))->setPosition({300, 300});
+    const auto card = stage->add<Image>(striped(200, 200, {kWhite, kBlue}));
+    card->setPosition({300.4, 300.7});
+    const auto marker = stage->add<Rect>(Size{10, 10}, kGreen);
+    marker->setPosition({300, 300});
+    ASSERT_EQ(stalePixels(), 0);
+
+    marker->setColor(kRed);
+    EXPECT_EQ(drawCalls(), 2) << "the card and the marker";
+    EXPECT_EQ(stalePixels(), 0);
+    // Half out of the card, beside which the background shows.
+    marker->setPosition({200, 300});
+    EXPECT_EQ(drawCalls(), 1 + 3) << "the card where the marker was, and the background, the card and the marker";
+    EXPECT_EQ(stalePixels(), 0);
+}
+
 TEST_F(Damage, AForgottenFrameIsDrawnWhole) {
     stage->add<Rect>(Size{20, 20}, kRed);
     engine.renderer().drawFrame();

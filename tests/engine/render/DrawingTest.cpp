@@ -151,6 +151,26 @@ TEST_F(Drawing, APictureShownSmallBlendsItsDetailAndKeepsItsPlace) {
     }
 }
 
+TEST_F(Drawing, APictureTexelForPixelShowsItsTexelsAndOneBetweenPixelsBlendsThem) {
+    // Lines a texel wide, which any shift or blur would show.
+    Bitmap fine(64, 32);
+    for (int y = 0; y < fine.height(); ++y) {
+        for (int x = 0; x < fine.width(); ++x) fine.set(x, y, Pixel::of((x + y / 2) % 2 ? kRed : kBlue));
+    }
+    const auto image = stage->add<Image>(engine.textures().fromBitmap(fine)).at(132, 116);
+    const Bitmap shown = screen();
+    int unlike = 0;
+    for (int y = 0; y < fine.height(); ++y) {
+        for (int x = 0; x < fine.width(); ++x) unlike += shown.at(100 + x, 100 + y) != fine.at(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(unlike, 0);
+
+    image->moveBy({0.5, 0});
+    const Pixel between = screen().at(120, 110);
+    EXPECT_NEAR(between.r, 128, 8);
+    EXPECT_NEAR(between.b, 128, 8);
+}
+
 TEST_F(Drawing, BatchesAreFewAndKeepTheOrderOfWhatOverlaps) {
     const TextureRef picture = striped(20, 20, {kGreen});
     for (int card = 0; card < 10; ++card) {
