@@ -238,19 +238,28 @@ TEST_F(Damage, WhatAnOpaquePictureHidesWholeIsNotDrawnAgainWhenItChangesUnderIt)
 
 TEST_F(Damage, WhatAnOpaquePictureHidesIsNotDrawnWhereOnlyWhatIsOverItChanges) {
     stage->add<Image>(striped(64, 64, {kBlue, kGreen}))->setSize(engine.screen().pixels);
-    stage->add<Circle>(30, kRed.withAlpha(0.5))->setPosition({300, 300});
+    const auto hidden = stage->add<Circle>(30, kRed.withAlpha(0.5));
+    hidden->setPosition({300, 300});
     const auto card = stage->add<Image>(striped(200, 200, {kWhite, kBlue}));
     card->setPosition({300.4, 300.7});
     const auto marker = stage->add<Rect>(Size{10, 10}, kGreen);
     marker->setPosition({300, 300});
     ASSERT_EQ(stalePixels(), 0);
+    // What the card hides changes in every frame too, which draws nothing, and keeps a backdrop from standing in for
+    // what lies under the marker.
+    int frame = 0;
+    const auto drawCallsOfAFrame = [&] {
+        hidden->setColor(++frame % 2 ? kBlue : kRed);
+        return drawCalls();
+    };
 
     marker->setColor(kRed);
-    EXPECT_EQ(drawCalls(), 2) << "the card and the marker";
+    EXPECT_EQ(drawCallsOfAFrame(), 2) << "the card and the marker";
     EXPECT_EQ(stalePixels(), 0);
     // Half out of the card, beside which the background shows.
     marker->setPosition({200, 300});
-    EXPECT_EQ(drawCalls(), 1 + 3) << "the card where the marker was, and the background, the card and the marker";
+    EXPECT_EQ(drawCallsOfAFrame(), 1 + 3)
+        << "the card where the marker was, and the background, the card and the marker";
     EXPECT_EQ(stalePixels(), 0);
 }
 
