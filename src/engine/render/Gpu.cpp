@@ -75,6 +75,29 @@ std::array<Texture*, 3> texturesOf(const Batch& batch) {
     return {material.texture, material.effects->mask.frame.texture.get(), material.effects->softLight.get()};
 }
 
+/// The opaque rectangles of a list's batches, each with the place of its batch, the last first.
+std::vector<std::pair<std::size_t, Cover>> coversOf(const DrawList& list) {
+    std::vector<std::pair<std::size_t, Cover>> covers;
+    const std::vector<Batch>& batches = list.batches();
+    for (std::size_t i = batches.size(); i-- > 0;) {
+        const Batch& batch = batches[i];
+        if (!Cover::mayHide(batch)) continue;
+        for (std::size_t first = 0; first + 2 < batch.vertices.size(); first += 3) {
+            if (const std::optional<Cover> cover = Cover::at(batch, first)) covers.emplace_back(i, *cover);
+        }
+    }
+    return covers;
+}
+
+/// The last batch that hides all of the area under an opaque rectangle: none before it need be drawn there.
+std::size_t firstShown(const DrawList& list, std::span<const std::pair<std::size_t, Cover>> covers,
+                       const Bounds& area) {
+    for (const auto& [batch, cover] : covers) {
+        if (cover.hides(list.batches()[batch], area)) return batch;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Gpu::Gpu(std::shared_ptr<TextureLedger> ledger)
@@ -161,8 +184,9 @@ int Gpu::draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds
     const Transform toClipSpace = Transform::mapping(list.bounds(), {-1, up, 1, -up});
 
     const Bounds all = list.bounds();
+    const auto covers = coversOf(list);
     for (const Bounds& area : areas.empty() ? std::span{&all, 1} : areas) {
-        const std::size_t first = firstShown(list, area);
+        const std::size_t first = firstShown(list, covers, area);
         if (list.background() && first == 0) {
             scissor(area);
             clear(*list.background());
@@ -181,21 +205,6 @@ int Gpu::draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds
         }
     }
     return calls;
-}
-
-/// The last batch that hides all of the area under an opaque rectangle: none before it need be drawn there.
-std::size_t Gpu::firstShown(const DrawList& list, const Bounds& area) {
-    const std::vector<Batch>& batches = list.batches();
-    const auto holds = [&](const Bounds& extent) { return extent.contains(area); };
-    for (std::size_t i = batches.size(); i-- > 0;) {
-        const Batch& batch = batches[i];
-        if (!Cover::mayHide(batch) || !std::ranges::any_of(batch.extents, holds)) continue;
-        for (std::size_t first = 0; first + 2 < batch.vertices.size(); first += 3) {
-            const std::optional<Cover> cover = Cover::at(batch, first);
-            if (cover && cover->hides(batch, area)) return i;
-        }
-    }
-    return 0;
 }
 
 void Gpu::draw(const Batch& batch, const Transform& toClipSpace) {

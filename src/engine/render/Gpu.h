@@ -42,7 +42,6 @@ private:
     };
 
     int draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds> areas);
-    static std::size_t firstShown(const DrawList& list, const Bounds& area);
     void draw(const Batch& batch, const Transform& toClipSpace);
     int prepare(const DrawList& list, std::span<const Bounds> areas);
     void upload(Texture& texture, bool withMipmaps);
