@@ -20,6 +20,9 @@ constexpr double kNearlyAllChanged = 0.8;
 /// Each area is a pass over the batches that reach into it: merging two costs less when it adds fewer pixels.
 constexpr double kPixelsOfAPass = 32 * 32;
 constexpr std::size_t kMostAreas = 32;
+/// A smaller picture would only cut holes in an area that changes, which would then take more passes to draw than the
+/// pixels that it saves.
+constexpr std::size_t kFewestHidden = 16;
 
 /// In whole tiles, the last one included.
 struct Span {
@@ -115,22 +118,24 @@ void Damage::hashTiles(const DrawList& list) {
 }
 
 /// The tiles that the cover hides whole start again from its first triangle, which the second is then added to: what
-/// was drawn there before it no longer matters.
+/// was drawn there before it no longer matters. A small cover is left out.
 void Damage::hide(const Batch& batch, const Cover& cover, std::uint64_t firstTriangle, const Bounds& clip) {
     const Bounds filled = cover.filled().intersected(clip);
     if (filled.empty()) return;
     const auto firstTile = [](double low) { return std::max(0, static_cast<int>(std::ceil(low / kTile))); };
     const Bounds target = Bounds::at({}, size_);
+    std::vector<std::size_t> hidden;
     for (int row = firstTile(filled.top); row < rows_ && row * kTile < filled.bottom; ++row) {
         for (int column = firstTile(filled.left); column < columns_ && column * kTile < filled.right; ++column) {
             const Bounds tile =
                 Bounds{static_cast<double>(column * kTile), static_cast<double>(row * kTile),
                        static_cast<double>((column + 1) * kTile), static_cast<double>((row + 1) * kTile)}
                     .intersected(target);
-            if (cover.hides(batch, tile))
-                next_[static_cast<std::size_t>(row * columns_ + column)] = FrameHash(firstTriangle);
+            if (cover.hides(batch, tile)) hidden.push_back(static_cast<std::size_t>(row * columns_ + column));
         }
     }
+    if (hidden.size() < kFewestHidden) return;
+    for (const std::size_t tile : hidden) next_[tile] = FrameHash(firstTriangle);
 }
 
 void Damage::gatherChanged() {
