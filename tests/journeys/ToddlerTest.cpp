@@ -130,6 +130,8 @@ constexpr Found kFound[] = {
     {"storyPageEditPage", 301801, {2520, 1080}},
     // The creations' hub, whose spinner outlived an opening that never came.
     {"myCreations", 202073, {1920, 1080}},
+    // The painting's copies for the photo library, each with its alert, piled up by quick presses.
+    {"maze.addPhotoPage", 215531, {1920, 1080}},
 };
 
 TEST_F(Tour, RepeatsTheVisitsThatOnceWentWrong) {

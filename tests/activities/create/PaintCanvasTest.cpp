@@ -328,11 +328,15 @@ TEST_F(Paint, AFloatingStickerGoesIntoThePhotoLibraryCopyAndTheCanvasStaysOpen) 
     PaintCanvas& canvas = open();
     stroke(canvas, {{-100, 0}, {100, 0}});
     const Ref<> sticker = canvas.itemsLayer()->add<Circle>(30, Color{0, 0, 1, 1}).at(canvas.paintLayer()->position());
+    // Pressed again before the copy is made, as a child does.
+    canvas.saveToPhotoLibrary();
+    wait(100ms);
     canvas.saveToPhotoLibrary();
     wait(400ms);
     ASSERT_TRUE(engine().alerts().current());
     EXPECT_EQ(engine().alerts().current()->title, "Well Done!");
     engine().alerts().answer(1);
+    EXPECT_FALSE(engine().alerts().current()) << "one copy, one alert";
     EXPECT_EQ(sticker->parent(), canvas.paintLayer().get());
     EXPECT_EQ(sticker->position(), (Vec2{}));
     EXPECT_THAT(canvas.history(), SizeIs(1));

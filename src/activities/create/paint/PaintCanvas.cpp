@@ -271,7 +271,9 @@ bool PaintCanvas::savePicture() {
 }
 
 bool PaintCanvas::saveToPhotoLibrary() {
-    after(300ms, [this] {
+    // Each copy says so in an alert of its own, and a child's quick presses would pile them up one behind another.
+    if (photoSave_.active()) return true;
+    photoSave_ = after(300ms, [this] {
         const Ref<Group> picture = composePicture();
         const Bitmap captured = engine().renderer().capture(picture, {.background = consts::ColorWhite});
         decompose(picture);

@@ -8,6 +8,7 @@
 #include "engine/display/Color.h"
 #include "engine/display/Group.h"
 #include "engine/display/Line.h"
+#include "engine/motion/Task.h"
 #include "toolkit/Button.h"
 
 namespace plimble {
@@ -161,6 +162,7 @@ private:
     std::vector<Color> penColors_;
 
     bool leaving_ = false;  ///< Set by the first press that saves or leaves, and cleared if the save fails.
+    Task photoSave_;        ///< A copy for the photo library about to be made: further presses wait for it.
 };
 
 }  // namespace plimble
