@@ -17,6 +17,7 @@ pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11 xext)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 
 # What only the tests, the benchmarks and their virtual desktop need. `scripts/setup --tests` installs it; without it

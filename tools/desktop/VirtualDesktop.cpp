@@ -14,6 +14,9 @@
 namespace plimble {
 namespace {
 
+/// In milliseconds: a quarter of a frame at sixty a second.
+constexpr double kSamePicture = 4;
+
 /// The server prints its number on a line of its own when it is ready.
 std::string displayNameIn(const std::string& output) {
     std::istringstream lines{output};
@@ -90,11 +93,12 @@ std::vector<double> VirtualDesktop::frameTimes(std::chrono::seconds time) const 
     XDamageDestroy(display_, damage);
     XSync(display_, False);
 
-    // A picture may come in several strips, of which one starts at the top.
+    // A picture comes whole in several strips, or as the few areas that changed, handed over together: those a
+    // frame apart at sixty a second are a different picture.
     std::vector<double> times;
     for (XEvent event; XCheckTypedEvent(display_, firstEvent + XDamageNotify, &event);) {
-        const auto& notice = reinterpret_cast<const XDamageNotifyEvent&>(event);
-        if (notice.area.y == 0) times.push_back(static_cast<double>(notice.timestamp));
+        const auto time = static_cast<double>(reinterpret_cast<const XDamageNotifyEvent&>(event).timestamp);
+        if (times.empty() || time - times.back() > kSamePicture) times.push_back(time);
     }
     return times;
 }

@@ -29,7 +29,7 @@ public:
     Pixel pixelAt(Vec2 point) const;
     /// Watches for so long, and counts the pictures that the window is given.
     double framesPerSecond(std::chrono::seconds time) const;
-    /// Watches for so long: when each picture came, in milliseconds of the server's clock.
+    /// Watches for so long: when each picture came, in milliseconds of the server's clock, whole or in part.
     std::vector<double> frameTimes(std::chrono::seconds time) const;
     void click(Vec2 point) const;
     void resize(Size size) const;

@@ -5,9 +5,11 @@
 #include <string>
 
 #include <EGL/egl.h>
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include "engine/EngineOptions.h"
+#include "engine/device/SharedFrame.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Surface.h"
 
@@ -29,6 +31,13 @@ bool keepBuffer() {
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
     if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
     return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+}
+
+/// Of the current context: whether its driver draws in memory rather than on a graphics card.
+bool drawsInMemory() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe") || renderer.starts_with("Software");
 }
 
 /// SDL falls back on these where it finds no display.
@@ -83,9 +92,12 @@ Window::Window(const EngineOptions& options)
     SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);
     SDL_GL_SetSwapInterval(1);
     keepsFrames_ = keepBuffer();
+    if (drawsInMemory()) shared_ = SharedFrame::open(window_.get());
 }
 
 Window::~Window() = default;
+
+void Window::stopSharing() { shared_.reset(); }
 
 void Window::open(const char* title, Size size, unsigned flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

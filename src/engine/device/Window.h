@@ -9,6 +9,7 @@ struct SDL_Window;
 namespace plimble {
 
 class Bitmap;
+class SharedFrame;
 struct EngineOptions;
 
 /// The app's one window and its graphics context. Where there is no display or no OpenGL ES it throws an error of one
@@ -34,6 +35,11 @@ public:
     /// Whether what was drawn stays in the window's buffer after it is shown, so that the next frame need only draw
     /// what changes. Never for a headless one.
     bool keepsFrames() const { return keepsFrames_; }
+    /// Where the graphics driver draws in memory and the display shares memory with us, frames are drawn on a texture
+    /// and shown through this, area by area, rather than by `present`. Null otherwise.
+    SharedFrame* sharedFrame() const { return shared_.get(); }
+    /// From now on, frames are shown by `present`.
+    void stopSharing();
 
 private:
     struct Video;
@@ -46,6 +52,7 @@ private:
     std::unique_ptr<Video> video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    std::unique_ptr<SharedFrame> shared_;
 };
 
 }  // namespace plimble

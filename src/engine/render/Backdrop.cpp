@@ -13,12 +13,14 @@ namespace plimble {
 namespace {
 
 constexpr double kTile = 32;
-/// A backdrop that stood in for fewer would cost as much to show as they do to draw.
-constexpr std::size_t kFewestHeld = 2;
+/// A backdrop that is drawn to be shown, rather than copied, and stood in for fewer would cost as much to show as they
+/// do to draw.
+constexpr std::size_t kFewestDrawn = 2;
 
 /// Shows a texture that covers `box` pixel for pixel.
 Batch showing(const std::shared_ptr<Texture>& texture, const Bounds& box) {
-    Batch batch{.material = {.texture = texture.get(), .clip = box}, .texture = texture, .extents = {box}};
+    Batch batch{
+        .material = {.texture = texture.get(), .clip = box}, .texture = texture, .extents = {box}, .copies = true};
     const Pixel white = Pixel::of(kWhite);
     const auto corner = [&](double x, double y) {
         return Batch::Vertex{static_cast<float>(x), static_cast<float>(y),
@@ -54,7 +56,8 @@ int Backdrop::standIn(Gpu& gpu, Textures& textures, DrawList& list, std::span<co
         startsWith(batches, steady_) ? std::move(steady_) : std::vector<std::uint64_t>{};
     steady_.assign(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(common));
     if (!held_.empty() && !startsWith(batches, held_)) held_.clear();
-    if (steady.size() >= kFewestHeld && steady.size() > held_.size()) {
+    const std::size_t fewest = gpu.copiesFramebuffers() ? 1 : kFewestDrawn;
+    if (steady.size() >= fewest && steady.size() > held_.size()) {
         held_ = std::move(steady);
         if (!texture_) {
             texture_ = textures.blank(size_);

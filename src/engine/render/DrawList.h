@@ -59,6 +59,9 @@ struct Batch {
     bool minified = false;     ///< Somewhere the texture is shown so small that it needs its mipmaps.
     /// Somewhere the texture's texels do not fall one on each pixel, and so are filtered.
     bool filtered = false;
+    /// It shows a texture that has been drawn on, of the target's size, texel for pixel and opaque all over its clip:
+    /// a driver that can copy between framebuffers may copy it there rather than draw it.
+    bool copies = false;
 };
 
 /// What is to be drawn on one target, the window or a texture: a `Painter` writes it, and the `Gpu` carries it out.

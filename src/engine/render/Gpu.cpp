@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <utility>
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
+// After those, for the few calls of OpenGL ES 3 that are used where the driver offers them.
+#include <GLES3/gl3.h>
 
 #include "engine/render/Cover.h"
 #include "engine/render/DrawList.h"
@@ -17,6 +20,13 @@ namespace {
 constexpr GLuint kWindow = 0;
 
 int whole(double number) { return static_cast<int>(number); }
+
+/// From OpenGL ES 3 on, a driver copies between framebuffers, which a software one does as plain memory.
+bool offersCopies() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
+}
 
 bool hasExtension(std::string_view name) {
     const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -103,7 +113,9 @@ std::size_t firstShown(const DrawList& list, std::span<const std::pair<std::size
 Gpu::Gpu(std::shared_ptr<TextureLedger> ledger)
     : ledger_(std::move(ledger)),
       takesBgra_(hasExtension("GL_EXT_texture_format_BGRA8888")),
-      mipmapsAnySize_(hasExtension("GL_OES_texture_npot")) {
+      mipmapsAnySize_(hasExtension("GL_OES_texture_npot")),
+      copiesFramebuffers_(offersCopies()),
+      readsBgra_(takesBgra_ && hasExtension("GL_EXT_read_format_bgra")) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture_);
     glDisable(GL_DITHER);
     for (const auto attribute : {Shaders::kPosition, Shaders::kFraction, Shaders::kColor}) {
@@ -153,6 +165,24 @@ Bitmap Gpu::readWindow(Size size) {
     return withRedAndBlueSwapped(std::move(bitmap));
 }
 
+void Gpu::readInto(const Texture& target, std::span<const Bounds> areas, std::span<std::byte> rows, int rowLength) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_.at(target.handle_).handle);
+    glPixelStorei(GL_PACK_ROW_LENGTH, rowLength);
+    const Bounds all = Bounds::at({}, target.pixelSize());
+    for (const Bounds& area : areas) {
+        const Bounds box = area.intersected(all);
+        if (box.empty()) continue;
+        const auto first = (static_cast<std::size_t>(box.top) * rowLength + static_cast<std::size_t>(box.left)) * 4;
+        const auto last =
+            first +
+            ((static_cast<std::size_t>(box.height()) - 1) * rowLength + static_cast<std::size_t>(box.width())) * 4;
+        if (last > rows.size()) continue;
+        glReadPixels(whole(box.left), whole(box.top), whole(box.width()), whole(box.height()), GL_BGRA_EXT,
+                     GL_UNSIGNED_BYTE, rows.subspan(first).data());
+    }
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+}
+
 void Gpu::finish() const { glFinish(); }
 
 void Gpu::collect() {
@@ -184,9 +214,16 @@ int Gpu::draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds
     const Transform toClipSpace = Transform::mapping(list.bounds(), {-1, up, 1, -up});
 
     const Bounds all = list.bounds();
+    const std::span<const Bounds> drawn = areas.empty() ? std::span{&all, 1} : areas;
+    // A copied bottom goes into every area at once, before anything is drawn over it, and leaves nothing to clear.
+    std::size_t bottom = 0;
+    if (!list.batches().empty() && canCopy(list.batches().front())) {
+        calls += copy(list.batches().front(), framebuffer, list.target(), drawn);
+        bottom = 1;
+    }
     const auto covers = coversOf(list);
-    for (const Bounds& area : areas.empty() ? std::span{&all, 1} : areas) {
-        const std::size_t first = firstShown(list, covers, area);
+    for (const Bounds& area : drawn) {
+        const std::size_t first = std::max(firstShown(list, covers, area), bottom);
         if (list.background() && first == 0) {
             scissor(area);
             clear(*list.background());
@@ -204,6 +241,32 @@ int Gpu::draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds
             ++calls;
         }
     }
+    return calls;
+}
+
+bool Gpu::canCopy(const Batch& batch) const {
+    return copiesFramebuffers_ && batch.copies && framebuffers_.contains(batch.material.texture->handle_);
+}
+
+int Gpu::copy(const Batch& batch, unsigned framebuffer, Size target, std::span<const Bounds> areas) {
+    int calls = 0;
+    // A copy heeds the scissor, and is as quick as plain memory only without it.
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers_.at(batch.material.texture->handle_).handle);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    for (const Bounds& area : areas) {
+        const Bounds box = area.intersected(batch.material.clip);
+        if (box.empty()) continue;
+        const int left = whole(box.left), right = whole(box.right), top = whole(box.top), bottom = whole(box.bottom);
+        // Into a window, whose rows count from the bottom, the rows are turned over.
+        const int height = whole(target.height);
+        const int toTop = framebuffer == kWindow ? height - top : top;
+        const int toBottom = framebuffer == kWindow ? height - bottom : bottom;
+        glBlitFramebuffer(left, top, right, bottom, left, toTop, right, toBottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        ++calls;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glEnable(GL_SCISSOR_TEST);
     return calls;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <span>
@@ -28,8 +29,16 @@ public:
     Bitmap read(const Texture& target);
     /// What the window's buffer holds, from its top row.
     Bitmap readWindow(Size size);
+    /// Whether `readInto` can be used.
+    bool readsIntoMemory() const { return copiesFramebuffers_ && readsBgra_; }
+    /// These areas of a texture that has been drawn on, into rows from the top of four bytes a pixel, blue, green, red
+    /// and alpha, `rowLength` pixels apart, where they lie in the texture.
+    void readInto(const Texture& target, std::span<const Bounds> areas, std::span<std::byte> rows, int rowLength);
     /// For a frame that is neither shown nor read, which the driver would put off while holding on to its textures.
     void finish() const;
+
+    /// Whether a batch that `Batch::copies` is copied as plain memory rather than drawn.
+    bool copiesFramebuffers() const { return copiesFramebuffers_; }
 
     /// Frees what discarded textures held. Their framebuffers wait one round, for textures of the same size.
     void collect();
@@ -43,6 +52,9 @@ private:
 
     int draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds> areas);
     void draw(const Batch& batch, const Transform& toClipSpace);
+    bool canCopy(const Batch& batch) const;
+    /// Of a batch that `canCopy`, into each of the areas, with no scissor. Returns the copies made.
+    int copy(const Batch& batch, unsigned framebuffer, Size target, std::span<const Bounds> areas);
     int prepare(const DrawList& list, std::span<const Bounds> areas);
     void upload(Texture& texture, bool withMipmaps);
     void setLevel(int level, Size size, const Pixel* pixels) const;
@@ -56,6 +68,8 @@ private:
     int largestTexture_ = 0;
     bool takesBgra_ = false;
     bool mipmapsAnySize_ = false;
+    bool copiesFramebuffers_ = false;
+    bool readsBgra_ = false;
 };
 
 }  // namespace plimble

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/device/SharedFrame.h"
 #include "engine/device/Window.h"
 #include "engine/display/Group.h"
 #include "engine/render/DrawList.h"
@@ -41,11 +42,14 @@ void Renderer::drawFrame() {
         return gpu_->finish();
     }
     DrawList list = recordStage();
-    if (headless && (!frame_ || frame_->pixelSize() != list.target())) {
+    SharedFrame* const shared = sharedFrame();
+    // Headless, or shown through shared memory, the frame is kept on a texture.
+    const bool onTexture = headless || shared;
+    if (onTexture && (!frame_ || frame_->pixelSize() != list.target())) {
         frame_ = engine_.textures().blank(list.target());
         damage_.forget();
     }
-    const bool keeps = headless || engine_.window().keepsFrames();
+    const bool keeps = onTexture || engine_.window().keepsFrames();
     const std::span<const Bounds> areas = keeps ? damageBy(list) : std::span<const Bounds>{};
     stats_.drawCalls = 0;
     stats_.pixelsDrawn = keeps ? 0 : list.bounds().width() * list.bounds().height();
@@ -55,14 +59,34 @@ void Renderer::drawFrame() {
         return;
     }
     if (keeps) stats_.drawCalls = backdrop_.standIn(gpu(), engine_.textures(), list, damage_.batches(), areas);
-    if (headless) {
+    if (onTexture) {
         stats_.drawCalls += gpu().drawOn(*frame_, list, areas);
         vertices_ = list.takeVertices();
+        if (shared) return show(*shared, areas);
         return gpu_->finish();
     }
     stats_.drawCalls += gpu().drawInWindow(list, areas);
     vertices_ = list.takeVertices();
     engine_.window().present();
+}
+
+SharedFrame* Renderer::sharedFrame() {
+    SharedFrame* const shared = engine_.window().sharedFrame();
+    if (!shared || gpu().readsIntoMemory()) return shared;
+    engine_.window().stopSharing();
+    return nullptr;
+}
+
+void Renderer::show(SharedFrame& shared, std::span<const Bounds> areas) {
+    const std::span<std::byte> rows = shared.rows(frame_->pixelSize());
+    if (rows.empty()) {
+        // The display no longer takes our memory: from the next frame on, the driver shows them.
+        engine_.window().stopSharing();
+        frame_.reset();
+        return forgetFrame();
+    }
+    gpu().readInto(*frame_, areas, rows, shared.rowLength());
+    shared.show(areas);
 }
 
 void Renderer::forgetFrame() {
@@ -76,7 +100,8 @@ Bitmap Renderer::screenshot() {
 }
 
 Bitmap Renderer::lastFrame() {
-    if (!engine_.window().headless()) return opaque(gpu().readWindow(engine_.screen().pixels));
+    if (!engine_.window().headless() && !engine_.window().sharedFrame())
+        return opaque(gpu().readWindow(engine_.screen().pixels));
     return frame_ ? opaque(gpu().read(*frame_)) : screenshot();
 }
 

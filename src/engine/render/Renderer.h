@@ -17,6 +17,7 @@ namespace plimble {
 class DrawList;
 class Engine;
 class Gpu;
+class SharedFrame;
 class Texture;
 
 struct CaptureOptions {
@@ -70,6 +71,10 @@ private:
     std::shared_ptr<Texture> drawStageOffscreen();
     /// Where the kept frame differs from the stage.
     std::span<const Bounds> damageBy(const DrawList& list);
+    /// The window's, where the driver can read frames into it.
+    SharedFrame* sharedFrame();
+    /// What has changed of the kept frame.
+    void show(SharedFrame& shared, std::span<const Bounds> areas);
 
     Engine& engine_;
     Color background_ = kBlack;

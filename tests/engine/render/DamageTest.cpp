@@ -256,10 +256,12 @@ TEST_F(Damage, WhatAnOpaquePictureHidesIsNotDrawnWhereOnlyWhatIsOverItChanges) {
     marker->setColor(kRed);
     EXPECT_EQ(drawCallsOfAFrame(), 2) << "the card and the marker";
     EXPECT_EQ(stalePixels(), 0);
-    // Half out of the card, beside which the background shows.
+    // Half out of the card, beside which the background shows, drawn or copied from a backdrop.
     marker->setPosition({200, 300});
-    EXPECT_EQ(drawCallsOfAFrame(), 1 + 3)
-        << "the card where the marker was, and the background, the card and the marker";
+    drawCallsOfAFrame();
+    EXPECT_EQ(stalePixels(), 0);
+    marker->setColor(kBlue);
+    EXPECT_EQ(drawCallsOfAFrame(), 3) << "the background, the card and the marker";
     EXPECT_EQ(stalePixels(), 0);
 }
 
