@@ -80,6 +80,21 @@ Pixel VirtualDesktop::pixelAt(Vec2 point) const {
     return Pixel::of(Color::hex(rgb));
 }
 
+Bitmap VirtualDesktop::picture() const {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window_, &attributes)) return {};
+    XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image) return {};
+    Bitmap picture(attributes.width, attributes.height);
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x)
+            picture.set(x, y, Pixel::of(Color::hex(static_cast<unsigned>(XGetPixel(image, x, y)))));
+    }
+    XDestroyImage(image);
+    return picture;
+}
+
 double VirtualDesktop::framesPerSecond(std::chrono::seconds time) const {
     return static_cast<double>(frameTimes(time).size()) / static_cast<double>(time.count());
 }

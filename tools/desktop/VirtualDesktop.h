@@ -27,6 +27,8 @@ public:
     /// Whether a window with that title is showing. The rest acts on the one last found.
     bool findWindow(const std::string& title);
     Pixel pixelAt(Vec2 point) const;
+    /// All that the window shows.
+    Bitmap picture() const;
     /// Watches for so long, and counts the pictures that the window is given.
     double framesPerSecond(std::chrono::seconds time) const;
     /// Watches for so long: when each picture came, in milliseconds of the server's clock, whole or in part.
