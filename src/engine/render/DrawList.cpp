@@ -10,11 +10,16 @@
 namespace plimble {
 namespace {
 
-/// Keeps the pieces of a batch apart, so that others can be drawn between them, until there are too many to search.
-void include(std::vector<Bounds>& extents, const Bounds& extent) {
+/// Keeps the pieces of a batch apart, so that others can be drawn between them and an area draws only those that reach
+/// it, until there are too many to search.
+void include(Batch& batch, const Bounds& extent) {
     constexpr std::size_t kMostPieces = 48;
-    if (extents.size() < kMostPieces) return extents.push_back(extent);
-    extents.back() = extents.back().united(extent);
+    if (batch.extents.size() >= kMostPieces) {
+        batch.extents.back() = batch.extents.back().united(extent);
+        return;
+    }
+    batch.extents.push_back(extent);
+    batch.starts.push_back(static_cast<std::uint32_t>(batch.vertices.size()));
 }
 
 }  // namespace
@@ -30,13 +35,13 @@ Batch& DrawList::batchFor(const Material& material, const Bounds& extent) {
     auto batch = batches_.rbegin();
     for (; batch != oldest; ++batch) {
         if (batch->material == material) {
-            include(batch->extents, extent);
+            include(*batch, extent);
             return *batch;
         }
         if (std::ranges::any_of(batch->extents, [&](const Bounds& taken) { return taken.overlaps(extent); })) break;
     }
     // As early as it can go, which leaves later triangles the most batches to join.
-    Batch& made = *batches_.insert(batch.base(), Batch{.material = material, .extents = {extent}});
+    Batch& made = *batches_.insert(batch.base(), Batch{.material = material, .extents = {extent}, .starts = {0}});
     if (material.texture) made.texture = material.texture->shared_from_this();
     made.vertices = std::exchange(spare_, {});
     made.vertices.clear();

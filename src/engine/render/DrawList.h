@@ -54,6 +54,8 @@ struct Batch {
     Material material;
     std::shared_ptr<Texture> texture;  ///< The material's, until it is drawn.
     std::vector<Bounds> extents;       ///< Together they hold all its triangles.
+    /// Where the triangles that each of the extents holds start among the vertices, each running on to the next's.
+    std::vector<std::uint32_t> starts;
     std::vector<Vertex> vertices;
     bool translucent = false;  ///< Some vertex is.
     bool minified = false;     ///< Somewhere the texture is shown so small that it needs its mipmaps.

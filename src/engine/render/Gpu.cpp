@@ -108,6 +108,30 @@ std::size_t firstShown(const DrawList& list, std::span<const std::pair<std::size
     return 0;
 }
 
+/// The runs of the batch's vertices whose pieces reach the area: the rest draw nothing there, though each of their
+/// triangles would cost the driver its setting up.
+std::vector<Gpu::Run> runsWithin(const Batch& batch, const Bounds& area) {
+    std::vector<Gpu::Run> runs;
+    const auto count = static_cast<GLint>(batch.vertices.size());
+    if (batch.starts.size() != batch.extents.size()) {
+        const auto reaches = [&](const Bounds& extent) { return extent.overlaps(area); };
+        if (std::ranges::any_of(batch.extents, reaches)) runs.push_back({0, count});
+        return runs;
+    }
+    for (std::size_t i = 0; i < batch.extents.size(); ++i) {
+        if (!batch.extents[i].overlaps(area)) continue;
+        const auto first = static_cast<GLint>(batch.starts[i]);
+        const GLint end = i + 1 < batch.starts.size() ? static_cast<GLint>(batch.starts[i + 1]) : count;
+        if (end <= first) continue;
+        if (!runs.empty() && runs.back().first + runs.back().count == first) {
+            runs.back().count = end - runs.back().first;
+        } else {
+            runs.push_back({first, end - first});
+        }
+    }
+    return runs;
+}
+
 }  // namespace
 
 Gpu::Gpu(std::shared_ptr<TextureLedger> ledger)
@@ -231,14 +255,15 @@ int Gpu::draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds
         for (const Batch& batch : std::span{list.batches()}.subspan(first)) {
             if (areas.empty()) {
                 scissor(batch.material.clip);
-            } else {
-                const auto reaches = [&](const Bounds& extent) { return extent.overlaps(area); };
-                const Bounds clip = batch.material.clip.intersected(area);
-                if (clip.empty() || !std::ranges::any_of(batch.extents, reaches)) continue;
-                scissor(clip);
+                calls += draw(batch, toClipSpace, {});
+                continue;
             }
-            draw(batch, toClipSpace);
-            ++calls;
+            const Bounds clip = batch.material.clip.intersected(area);
+            if (clip.empty()) continue;
+            const std::vector<Run> runs = runsWithin(batch, area);
+            if (runs.empty()) continue;
+            scissor(clip);
+            calls += draw(batch, toClipSpace, runs);
         }
     }
     return calls;
@@ -270,7 +295,7 @@ int Gpu::copy(const Batch& batch, unsigned framebuffer, Size target, std::span<c
     return calls;
 }
 
-void Gpu::draw(const Batch& batch, const Transform& toClipSpace) {
+int Gpu::draw(const Batch& batch, const Transform& toClipSpace, std::span<const Run> runs) {
     const Material& material = batch.material;
     shaders_.use(batch, toClipSpace);
     if (material.effects) {
@@ -290,7 +315,12 @@ void Gpu::draw(const Batch& batch, const Transform& toClipSpace) {
     glVertexAttribPointer(Shaders::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
     glVertexAttribPointer(Shaders::kFraction, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.u);
     glVertexAttribPointer(Shaders::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+    if (runs.empty()) {
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+        return 1;
+    }
+    for (const Run& run : runs) glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    return static_cast<int>(runs.size());
 }
 
 /// Layers and canvases are drawn first, so that the list's own target is drawn in one go: those that are to be seen.

@@ -43,6 +43,12 @@ public:
     /// Frees what discarded textures held. Their framebuffers wait one round, for textures of the same size.
     void collect();
 
+    /// Of a batch's vertices, for a draw call.
+    struct Run {
+        int first = 0;
+        int count = 0;
+    };
+
 private:
     struct Framebuffer {
         unsigned handle = 0;
@@ -51,7 +57,8 @@ private:
     };
 
     int draw(const DrawList& list, unsigned framebuffer, std::span<const Bounds> areas);
-    void draw(const Batch& batch, const Transform& toClipSpace);
+    /// All of its triangles where `runs` is empty. Returns the draw calls made.
+    int draw(const Batch& batch, const Transform& toClipSpace, std::span<const Run> runs);
     bool canCopy(const Batch& batch) const;
     /// Of a batch that `canCopy`, into each of the areas, with no scissor. Returns the copies made.
     int copy(const Batch& batch, unsigned framebuffer, Size target, std::span<const Bounds> areas);
