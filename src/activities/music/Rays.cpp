@@ -14,11 +14,14 @@ namespace {
 
 constexpr double kTurn = 10;
 constexpr Millis kTurnTime = 3000ms;
+/// A third of a degree at a time, which looks the same as turning smoothly, and draws the rays a tenth of a second
+/// apart rather than every frame.
+constexpr Millis kTurnStep = 100ms;
 
 }  // namespace
 
 Task turnForever(Owner& owner, const Ref<>& target) {
-    return owner.sequence().tween(target, {.dRotation = kTurn, .time = kTurnTime}).repeat();
+    return owner.sequence().tween(target, {.dRotation = kTurn, .time = kTurnTime, .every = kTurnStep}).repeat();
 }
 
 Ref<Image> addRays(App& app, const Ref<Group>& parent) {

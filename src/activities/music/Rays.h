@@ -11,8 +11,8 @@ class Owner;
 
 namespace plimble::music {
 
-/// Turns an object by 10° every three seconds, for as long as `owner` lets it: the rays behind an instrument and
-/// around the chosen one's icon.
+/// Turns an object by 10° every three seconds, in steps of a tenth of a second, for as long as `owner` lets it: the
+/// rays behind an instrument and around the chosen one's icon.
 Task turnForever(Owner& owner, const Ref<>& target);
 
 /// The rays at the middle of the screen, multiplied over the background below them, large enough that their turning
