@@ -15,13 +15,34 @@ namespace {
 constexpr int kJpegQuality = 95;
 constexpr int kFull = 255;
 
-void premultiply(Bitmap& bitmap) {
-    for (Pixel& pixel : bitmap.pixels()) {
-        if (pixel.a == kFull) continue;
-        pixel.b = static_cast<std::uint8_t>((pixel.b * pixel.a + kFull / 2) / kFull);
-        pixel.g = static_cast<std::uint8_t>((pixel.g * pixel.a + kFull / 2) / kFull);
-        pixel.r = static_cast<std::uint8_t>((pixel.r * pixel.a + kFull / 2) / kFull);
+void premultiply(Pixel& pixel) {
+    if (pixel.a == kFull) return;
+    pixel.b = static_cast<std::uint8_t>((pixel.b * pixel.a + kFull / 2) / kFull);
+    pixel.g = static_cast<std::uint8_t>((pixel.g * pixel.a + kFull / 2) / kFull);
+    pixel.r = static_cast<std::uint8_t>((pixel.r * pixel.a + kFull / 2) / kFull);
+}
+
+/// The decoders give photos, and most pictures, as bytes of red, green and blue, with or without alpha. These are
+/// copied by hand, and premultiplied on the way, many times as fast as SDL converts a pixel of any layout; the result
+/// is the same. False for any other layout, and for a picture that has a colour which stands for transparent.
+bool copiedByHand(SDL_Surface* decoded, Bitmap& bitmap) {
+    const Uint32 layout = decoded->format->format;
+    if ((layout != SDL_PIXELFORMAT_RGB24 && layout != SDL_PIXELFORMAT_RGBA32) || SDL_HasColorKey(decoded)) return false;
+    const int bytes = decoded->format->BytesPerPixel;
+    const auto* line = static_cast<const std::uint8_t*>(decoded->pixels);
+    Pixel* out = bitmap.pixels().data();
+    for (int y = 0; y < decoded->h; ++y, line += decoded->pitch) {
+        const std::uint8_t* from = line;
+        if (layout == SDL_PIXELFORMAT_RGB24) {
+            for (int x = 0; x < decoded->w; ++x, from += bytes) *out++ = {from[2], from[1], from[0], kFull};
+        } else {
+            for (int x = 0; x < decoded->w; ++x, from += bytes) {
+                *out = {from[2], from[1], from[0], from[3]};
+                premultiply(*out++);
+            }
+        }
     }
+    return true;
 }
 
 Bitmap turnedClockwise(const Bitmap& bitmap) {
@@ -76,9 +97,11 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     if (!decoded) return {};
 
     Bitmap bitmap(decoded->w, decoded->h);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) return {};
-    premultiply(bitmap);
+    if (!copiedByHand(decoded.get(), bitmap)) {
+        SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+        if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) return {};
+        for (Pixel& pixel : bitmap.pixels()) premultiply(pixel);
+    }
     for (int turns = quarterTurnsToUpright(bytes); turns > 0; --turns) bitmap = turnedClockwise(bitmap);
     return bitmap;
 }
