@@ -52,16 +52,15 @@ int shiftToDivideBy(int count) {
     return std::has_single_bit(whole) ? std::countr_zero(whole) : -1;
 }
 
-/// Each pixel of `out` is the mean of the box of `picture` that it covers, rounded: the rows of a box are added up
-/// column by column first, and then the columns, which reads each pixel once.
+/// Each pixel of `out` is the mean of the box of the picture's pixels that it covers, rounded: the rows of a box are
+/// added up column by column first, and then the columns, which reads each pixel once.
 template <typename Sum>
-void meansOfBoxes(const Bitmap& picture, const std::vector<Box>& columns, const std::vector<Box>& rows, Pixel* out) {
-    const auto across = static_cast<std::size_t>(picture.width());
-    std::vector<std::uint32_t> sums(across * 4);
+void meansOfBoxes(int across, const std::function<const Pixel*(int)>& line, const std::vector<Box>& columns,
+                  const std::vector<Box>& rows, Pixel* out) {
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(across) * 4);
     std::vector<int> shifts;
     for (const Box& column : columns) shifts.push_back(shiftToDivideBy(column.size()));
     for (const Box& row : rows) {
-        const auto line = [&](int y) { return &picture.pixels()[static_cast<std::size_t>(y) * across]; };
         const Pixel* pixel = line(row.first);
         for (std::uint32_t* sum = sums.data(); sum != sums.data() + sums.size(); sum += 4, ++pixel) {
             sum[0] = pixel->b;
@@ -127,19 +126,24 @@ void Bitmap::set(int x, int y, Pixel pixel) {
 }
 
 Bitmap Bitmap::resized(int width, int height) const {
+    return resized(width_, height_, width, height, [this](int y) { return &pixels_[indexOf(0, y)]; });
+}
+
+Bitmap Bitmap::resized(int fromWidth, int fromHeight, int width, int height,
+                       const std::function<const Pixel*(int y)>& line) {
     Bitmap result(width, height);
-    if (empty() || result.empty()) return result;
-    const auto columns = boxesAlong(width_, width);
-    const auto rows = boxesAlong(height_, height);
+    if (fromWidth <= 0 || fromHeight <= 0 || result.empty()) return result;
+    const auto columns = boxesAlong(fromWidth, width);
+    const auto rows = boxesAlong(fromHeight, height);
     const auto longest = [](const std::vector<Box>& boxes) {
         return static_cast<std::uint64_t>(std::ranges::max(boxes, {}, &Box::size).size());
     };
     // Sums of 32 bits are quicker, and hold those of a box of up to 2^24 pixels with the half that rounds them.
     constexpr std::uint64_t kLevels = 256;
     if (longest(columns) * longest(rows) * kLevels <= std::numeric_limits<std::uint32_t>::max()) {
-        meansOfBoxes<std::uint32_t>(*this, columns, rows, result.pixels_.data());
+        meansOfBoxes<std::uint32_t>(fromWidth, line, columns, rows, result.pixels_.data());
     } else {
-        meansOfBoxes<std::uint64_t>(*this, columns, rows, result.pixels_.data());
+        meansOfBoxes<std::uint64_t>(fromWidth, line, columns, rows, result.pixels_.data());
     }
     return result;
 }
