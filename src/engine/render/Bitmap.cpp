@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace plimble {
@@ -27,6 +28,72 @@ std::vector<Neighbours> neighboursAlong(int side, int smallerSide) {
         all.push_back({first, std::min(first + 1, side - 1), static_cast<int>((centre - first) * Neighbours::kWhole)});
     }
     return all;
+}
+
+/// The rows, or columns, of a picture that one of a smaller picture covers, from `first` up to but not including `end`.
+struct Box {
+    int first;
+    int end;
+    int size() const { return end - first; }
+};
+
+std::vector<Box> boxesAlong(int side, int smallerSide) {
+    std::vector<Box> boxes;
+    for (int i = 0; i < smallerSide; ++i) {
+        const int first = i * side / smallerSide;
+        boxes.push_back({first, std::max(first + 1, (i + 1) * side / smallerSide)});
+    }
+    return boxes;
+}
+
+/// A division takes many times as long as a shift, which does for the usual boxes of one, two or four.
+int shiftToDivideBy(int count) {
+    const auto whole = static_cast<unsigned>(count);
+    return std::has_single_bit(whole) ? std::countr_zero(whole) : -1;
+}
+
+/// Each pixel of `out` is the mean of the box of the picture's pixels that it covers, rounded: the rows of a box are
+/// added up column by column first, and then the columns, which reads each pixel once.
+template <typename Sum>
+void meansOfBoxes(int across, const std::function<const Pixel*(int)>& line, const std::vector<Box>& columns,
+                  const std::vector<Box>& rows, Pixel* out) {
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(across) * 4);
+    std::vector<int> shifts;
+    for (const Box& column : columns) shifts.push_back(shiftToDivideBy(column.size()));
+    for (const Box& row : rows) {
+        const Pixel* pixel = line(row.first);
+        for (std::uint32_t* sum = sums.data(); sum != sums.data() + sums.size(); sum += 4, ++pixel) {
+            sum[0] = pixel->b;
+            sum[1] = pixel->g;
+            sum[2] = pixel->r;
+            sum[3] = pixel->a;
+        }
+        for (int y = row.first + 1; y < row.end; ++y) {
+            pixel = line(y);
+            for (std::uint32_t* sum = sums.data(); sum != sums.data() + sums.size(); sum += 4, ++pixel) {
+                sum[0] += pixel->b;
+                sum[1] += pixel->g;
+                sum[2] += pixel->r;
+                sum[3] += pixel->a;
+            }
+        }
+        const int down = row.size();
+        const int downShift = shiftToDivideBy(down);
+        for (std::size_t x = 0; x < columns.size(); ++x) {
+            const std::uint32_t* column = &sums[static_cast<std::size_t>(columns[x].first) * 4];
+            std::array<Sum, 4> box{column[0], column[1], column[2], column[3]};
+            for (int more = columns[x].size() - 1; more > 0; --more) {
+                column += 4;
+                for (std::size_t channel = 0; channel < box.size(); ++channel) box[channel] += column[channel];
+            }
+            const Sum count = static_cast<Sum>(columns[x].size()) * static_cast<Sum>(down);
+            const int shift = shifts[x] >= 0 && downShift >= 0 ? shifts[x] + downShift : -1;
+            const auto mean = [count, shift](Sum sum) {
+                return static_cast<std::uint8_t>(shift >= 0 ? (sum + count / 2) >> shift : (sum + count / 2) / count);
+            };
+            *out++ = {mean(box[0]), mean(box[1]), mean(box[2]), mean(box[3])};
+        }
+    }
 }
 
 Pixel between(Pixel first, Pixel second, int share) {
@@ -59,44 +126,24 @@ void Bitmap::set(int x, int y, Pixel pixel) {
 }
 
 Bitmap Bitmap::resized(int width, int height) const {
+    return resized(width_, height_, width, height, [this](int y) { return &pixels_[indexOf(0, y)]; });
+}
+
+Bitmap Bitmap::resized(int fromWidth, int fromHeight, int width, int height,
+                       const std::function<const Pixel*(int y)>& line) {
     Bitmap result(width, height);
-    if (empty() || result.empty()) return result;
-    // Each pixel is the mean of the box of pixels that it covers: the rows of a box are added up column by column
-    // first, and then the columns, which reads each pixel once.
-    std::vector<std::pair<int, int>> spans(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x) {
-        const int left = x * width_ / width;
-        spans[x] = {left, std::max(left + 1, (x + 1) * width_ / width)};
-    }
-    using Sums = std::array<std::uint32_t, 4>;
-    std::vector<Sums> columns(static_cast<std::size_t>(width_));
-    auto out = result.pixels_.begin();
-    for (int y = 0; y < height; ++y) {
-        const int top = y * height_ / height;
-        const int bottom = std::max(top + 1, (y + 1) * height_ / height);
-        std::ranges::fill(columns, Sums{});
-        for (int row = top; row < bottom; ++row) {
-            const Pixel* pixel = &pixels_[indexOf(0, row)];
-            for (Sums& sums : columns) {
-                sums[0] += pixel->b;
-                sums[1] += pixel->g;
-                sums[2] += pixel->r;
-                sums[3] += (pixel++)->a;
-            }
-        }
-        for (const auto& [left, right] : spans) {
-            std::array<std::uint64_t, 4> box{};
-            for (int column = left; column < right; ++column) {
-                for (std::size_t channel = 0; channel < box.size(); ++channel) box[channel] += columns[column][channel];
-            }
-            const auto count = static_cast<std::uint64_t>(right - left) * (bottom - top);
-            // A division takes many times as long as a shift, which does for the usual boxes of one, two or four.
-            const int shift = std::has_single_bit(count) ? std::countr_zero(count) : -1;
-            const auto mean = [count, shift](std::uint64_t sum) {
-                return static_cast<std::uint8_t>(shift >= 0 ? (sum + count / 2) >> shift : (sum + count / 2) / count);
-            };
-            *out++ = {mean(box[0]), mean(box[1]), mean(box[2]), mean(box[3])};
-        }
+    if (fromWidth <= 0 || fromHeight <= 0 || result.empty()) return result;
+    const auto columns = boxesAlong(fromWidth, width);
+    const auto rows = boxesAlong(fromHeight, height);
+    const auto longest = [](const std::vector<Box>& boxes) {
+        return static_cast<std::uint64_t>(std::ranges::max(boxes, {}, &Box::size).size());
+    };
+    // Sums of 32 bits are quicker, and hold those of a box of up to 2^24 pixels with the half that rounds them.
+    constexpr std::uint64_t kLevels = 256;
+    if (longest(columns) * longest(rows) * kLevels <= std::numeric_limits<std::uint32_t>::max()) {
+        meansOfBoxes<std::uint32_t>(fromWidth, line, columns, rows, result.pixels_.data());
+    } else {
+        meansOfBoxes<std::uint64_t>(fromWidth, line, columns, rows, result.pixels_.data());
     }
     return result;
 }

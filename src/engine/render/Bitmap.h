@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,9 +46,13 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = kTransparent);
 
-    /// Nothing for what is not a PNG or JPEG picture, or is absurdly large. A photo is turned upright.
-    static std::optional<Bitmap> load(const std::string& path);
-    static std::optional<Bitmap> decode(std::string_view bytes);
+    /// The size that a picture of this size, upright, is to be `resized` to as it is read.
+    using Fit = std::function<Size(Size)>;
+
+    /// Nothing for what is not a PNG or JPEG picture, or is absurdly large. A photo is turned upright. Most pictures
+    /// that are to be shrunk are shrunk as they are read, without ever holding the whole of them.
+    static std::optional<Bitmap> load(const std::string& path, const Fit& fit = {});
+    static std::optional<Bitmap> decode(std::string_view bytes, const Fit& fit = {});
     /// The bytes of a file, or none for an empty bitmap. A JPEG has white where the bitmap is transparent.
     std::string encode(ImageFormat format) const;
 
@@ -71,6 +76,10 @@ public:
     bool operator==(const Bitmap&) const = default;
 
 private:
+    /// `resized`, from a picture of the given size whose rows `line` gives one at a time, each until it is next asked.
+    static Bitmap resized(int fromWidth, int fromHeight, int width, int height,
+                          const std::function<const Pixel*(int y)>& line);
+
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 

@@ -22,15 +22,13 @@ std::string doubleDensityPath(std::string path) {
 
 /// A picture from outside may be far larger than any window could show. It is kept at most as large as this window
 /// is, and so that it lays out at its full size.
-void shrinkToFit(Bitmap& pixels, double& density, const Screen& screen) {
+Size fitted(Size pixels, const Screen& screen) {
     const double most = std::max(screen.pixels.width, screen.pixels.height);
-    const double longest = std::max(pixels.width(), pixels.height());
-    if (longest <= most || most < 1) return;
-    const int width = pixels.width();
+    const double longest = std::max(pixels.width, pixels.height);
+    if (longest <= most || most < 1) return pixels;
     const double factor = most / longest;
-    pixels = pixels.resized(std::max(1, static_cast<int>(std::lround(pixels.width() * factor))),
-                            std::max(1, static_cast<int>(std::lround(pixels.height() * factor))));
-    density *= static_cast<double>(pixels.width()) / width;
+    return {std::max(1, static_cast<int>(std::lround(pixels.width * factor))),
+            std::max(1, static_cast<int>(std::lround(pixels.height * factor)))};
 }
 
 }  // namespace
@@ -123,10 +121,15 @@ Textures::Contents Textures::contentsOf(const std::string& path, double density)
     Contents contents{.density = density};
     const bool shipped = !resources_.empty() && path.starts_with(resources_);
     contents.size = shipped ? peekImageSize(path) : std::nullopt;
+    if (contents.size) return contents;
     // Any other file may be broken inside, or be gone by the time that it is drawn.
-    if (!contents.size) contents.pixels = Bitmap::load(path);
+    Size whole;
+    contents.pixels = Bitmap::load(path, [&](Size upright) {
+        whole = upright;
+        return fitted(upright, screen_);
+    });
     if (contents.pixels) {
-        shrinkToFit(*contents.pixels, contents.density, screen_);
+        contents.density *= static_cast<double>(contents.pixels->width()) / whole.width;
         contents.size = contents.pixels->size();
     }
     return contents;

@@ -29,7 +29,7 @@ TEST(Bitmaps, AResizedOneHasTheMeanOfTheBoxThatEachPixelCovers) {
             source.set(x, y, {level(31), level(57), level(83), level(11)});
         }
     }
-    for (const auto& [width, height] : {std::pair{10, 7}, {36, 22}, {37, 23}, {5, 23}, {50, 30}, {1, 1}}) {
+    for (const auto& [width, height] : {std::pair{10, 7}, {30, 17}, {36, 22}, {37, 23}, {5, 23}, {50, 30}, {1, 1}}) {
         const Bitmap resized = source.resized(width, height);
         ASSERT_EQ(resized.width(), width);
         ASSERT_EQ(resized.height(), height);
@@ -41,6 +41,48 @@ TEST(Bitmaps, AResizedOneHasTheMeanOfTheBoxThatEachPixelCovers) {
                 const int right = std::max(left + 1, (x + 1) * source.width() / width);
                 ASSERT_EQ(resized.at(x, y), meanOf(source, left, top, right, bottom)) << width << "x" << height;
             }
+        }
+    }
+}
+
+// A file is read row by row, which may be padded, and a picture to be shrunk is shrunk as it is read: it has the pixels
+// of one read whole and then shrunk.
+TEST(Bitmaps, ReadShrunkAreThoseReadWholeAndThenShrunk) {
+    constexpr int kWidth = 31, kHeight = 18;
+    Bitmap source(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const double across = x / (kWidth - 1.0), down = y / (kHeight - 1.0);
+            source.set(x, y, Pixel::of(Color{across, down, 0.5, 1 - across * down / 2}));
+        }
+    }
+    for (const ImageFormat format : {ImageFormat::Png, ImageFormat::Jpeg}) {
+        const std::string bytes = source.encode(format);
+        const Bitmap whole = Bitmap::decode(bytes).value_or(Bitmap{});
+        ASSERT_EQ(whole.size(), source.size());
+        if (format == ImageFormat::Png) {
+            EXPECT_EQ(whole, source);
+        } else {
+            // Near enough, over white, for a photo; a row out of place would be far off.
+            int worst = 0;
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < kWidth; ++x) {
+                    const Pixel read = whole.at(x, y), written = source.at(x, y);
+                    const auto off = [gap = 255 - written.a](int got, int level) {
+                        return std::abs(got - level - gap);
+                    };
+                    worst = std::max({worst, off(read.r, written.r), off(read.g, written.g), off(read.b, written.b)});
+                }
+            }
+            EXPECT_LE(worst, 16);
+        }
+        for (const Size size : {Size{30, 17}, Size{11, 5}, Size{kWidth, 9}, Size{1, 1}}) {
+            const auto shrunk = Bitmap::decode(bytes, [&](Size upright) {
+                EXPECT_EQ(upright, source.size());
+                return size;
+            });
+            EXPECT_EQ(shrunk, whole.resized(static_cast<int>(size.width), static_cast<int>(size.height)))
+                << size.width << "x" << size.height;
         }
     }
 }
